@@ -1,0 +1,26 @@
+#ifndef VELKOR_TESTS_SUPPORT_TEMPDIR_H
+#define VELKOR_TESTS_SUPPORT_TEMPDIR_H
+
+#include <filesystem>
+#include <string>
+
+// A fresh folder removed with everything in it when the test ends.
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "velkor-XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The folder with a trailing separator, as the log expects it.
+    std::string folder() const { return path_.string() + "/"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+#endif
