@@ -1,0 +1,101 @@
+#include "taskmanage/TaskManage.h"
+
+#include <atomic>
+
+namespace {
+
+constexpr int kMaxTicks = 60;
+
+std::atomic<CTaskManage*> s_instance{nullptr};
+
+}  // namespace
+
+CTaskEvent& CTaskEvent::pushData(void* item) {
+    data_.push_back(item);
+    return *this;
+}
+
+void* CTaskEvent::popData() { return next_ < data_.size() ? data_[next_++] : nullptr; }
+
+CTaskManage* CTaskManage::getInstance() {
+    CTaskManage* manager = s_instance.load();
+    if (!manager) {
+        manager = new CTaskManage();
+        s_instance.store(manager);
+    }
+    return manager;
+}
+
+void CTaskManage::addHandle(CTaskHandle* task) {
+    if (task) tasks_.push_back(Entry{std::unique_ptr<CTaskHandle>(task)});
+}
+
+// The end is tested afresh at every step, so a task registered during the
+// walk receives the same event. A task is deleted only when none of its
+// reactions is running; every walk's place is a task whose reaction is
+// running, so nested walks never unlink the entry an outer walk stands on.
+void CTaskManage::notify(CTaskEvent& event) {
+    for (auto it = tasks_.begin(); it != tasks_.end();) {
+        Entry& entry = *it;
+        if (!entry.task->isFinished()) {
+            event.rewind();
+            ++entry.running;
+            entry.task->upData(event);
+            --entry.running;
+            if (event.getEventId() == kEventEndRequestTasks && entry.task->finishesOnEvent2()) entry.task->finish();
+        }
+        if (entry.task->isFinished() && entry.running == 0) {
+            std::lock_guard<std::mutex> lock(taskLock_);
+            it = tasks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CTaskManage::sendEvent(CTaskEvent& event) {
+    if (CTaskManage* manager = s_instance.load()) manager->notify(event);
+}
+
+// Walks a snapshot of the pending ids, so reactions may set or cancel any
+// entry, including the next one, while the tick goes on.
+void CTaskManage::update() {
+    std::vector<TASK_EVENT> ids;
+    {
+        std::lock_guard<std::mutex> lock(scheduleLock_);
+        for (const auto& [id, ticks] : scheduled_) ids.push_back(id);
+    }
+    for (TASK_EVENT id : ids) {
+        bool due = false;
+        {
+            std::lock_guard<std::mutex> lock(scheduleLock_);
+            auto entry = scheduled_.find(id);
+            if (entry == scheduled_.end()) continue;
+            int& ticks = entry->second;
+            if (ticks >= 1 && ticks <= kMaxTicks) {
+                --ticks;
+                continue;
+            }
+            due = ticks == 0;
+            scheduled_.erase(entry);
+        }
+        if (due) {
+            CTaskEvent event(id);
+            notify(event);
+        }
+    }
+}
+
+void CTaskManage::setEvent(TASK_EVENT id, int ticks) {
+    std::lock_guard<std::mutex> lock(scheduleLock_);
+    scheduled_[id] = ticks;
+}
+
+void CTaskManage::removeEvent(TASK_EVENT id) {
+    std::lock_guard<std::mutex> lock(scheduleLock_);
+    scheduled_.erase(id);
+}
+
+void CTaskManage::sendDelayEvent(TASK_EVENT id, int ticks) { getInstance()->setEvent(id, ticks); }
+
+void CTaskManage::cancelDelayEvent(TASK_EVENT id) { getInstance()->removeEvent(id); }

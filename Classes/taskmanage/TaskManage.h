@@ -1,0 +1,99 @@
+#ifndef VELKOR_TASKMANAGE_TASKMANAGE_H
+#define VELKOR_TASKMANAGE_TASKMANAGE_H
+
+// The main thread's event bus. Tasks register with the manager; every event
+// posted with CTaskManage::sendEvent is delivered at once to every task in
+// registration order, and a task that finished in its reaction is deleted
+// right after it. Scheduled events are counted down by the half-second tick
+// (CTaskManage::update) and delivered when their count is used up.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Event ids are plain numbers; the ones the network core itself posts or
+// awaits are named here.
+using TASK_EVENT = int32_t;
+constexpr TASK_EVENT kEventEndRequestTasks = 2;
+constexpr TASK_EVENT kEventBusyLock = 100000;
+constexpr TASK_EVENT kEventRequestTimeout = 100001;
+constexpr TASK_EVENT kEventSignOut = 100002;
+constexpr TASK_EVENT kEventReplySeen = 100003;
+
+// The request time-out: 32 ticks of the 0.5 s scan, 16 s.
+constexpr int kRequestTimeoutTicks = 32;
+
+// An event and its data pointers. The event owns nothing they point to.
+// Every task reads the same items: the manager rewinds the reading place
+// before each task's reaction.
+class CTaskEvent {
+public:
+    explicit CTaskEvent(TASK_EVENT id) : id_(id) {}
+
+    TASK_EVENT getEventId() const { return id_; }
+    CTaskEvent& pushData(void* item);
+    // The next item in push order; null past the last.
+    void* popData();
+    void rewind() { next_ = 0; }
+
+private:
+    TASK_EVENT id_;
+    std::vector<void*> data_;
+    size_t next_ = 0;
+};
+
+class CTaskHandle {
+public:
+    virtual ~CTaskHandle() = default;
+    virtual void upData(CTaskEvent& event) = 0;
+
+    void finish() { finished_ = true; }
+    bool isFinished() const { return finished_; }
+    bool finishesOnEvent2() const { return finishOnEvent2_; }
+
+protected:
+    // Tasks that must outlive event 2 (the sign-in and network busy tasks)
+    // clear it in their constructors.
+    bool finishOnEvent2_ = true;
+    bool finished_ = false;
+};
+
+class CTaskManage {
+public:
+    static CTaskManage* getInstance();
+
+    CTaskManage(const CTaskManage&) = delete;
+    CTaskManage& operator=(const CTaskManage&) = delete;
+
+    // Takes ownership; null is ignored.
+    void addHandle(CTaskHandle* task);
+    void notify(CTaskEvent& event);
+    // Delivers to the manager's tasks; nothing when there is no manager yet.
+    static void sendEvent(CTaskEvent& event);
+
+    // One tick: counts 1-60 go down by one, 0 fires, other counts are dropped.
+    void update();
+    // Sets or replaces the pending count of an id. Safe from any thread.
+    void setEvent(TASK_EVENT id, int ticks);
+    void removeEvent(TASK_EVENT id);
+    static void sendDelayEvent(TASK_EVENT id, int ticks);
+    static void cancelDelayEvent(TASK_EVENT id);
+
+private:
+    CTaskManage() = default;
+
+    struct Entry {
+        std::unique_ptr<CTaskHandle> task;
+        int running = 0;  // reactions of this task in progress (nested posts)
+    };
+
+    std::list<Entry> tasks_;
+    std::map<TASK_EVENT, int> scheduled_;
+    std::mutex taskLock_;
+    std::mutex scheduleLock_;
+};
+
+#endif
