@@ -1,0 +1,3 @@
+#include "data/bindings/EatCard.h"
+
+EatCard g_EatCard[90];

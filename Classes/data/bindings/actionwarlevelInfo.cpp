@@ -1,0 +1,5 @@
+#include "data/bindings/actionwarlevelInfo.h"
+
+actionwarlevelInfo g_actionfubeninfo[20];
+
+void actionwarlevelInfo::init() { *this = actionwarlevelInfo{}; }

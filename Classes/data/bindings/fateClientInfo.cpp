@@ -1,0 +1,3 @@
+#include "data/bindings/fateClientInfo.h"
+
+fateClientInfo g_FateClientInfo[20];
