@@ -1,0 +1,78 @@
+#include "tcpengine/http/GameNetwork.h"
+
+#include "tcpengine/http/WebService.h"
+
+namespace velkor {
+
+CBaseNetwork::~CBaseNetwork() {
+    for (CURL* h : m_easyHandles)
+        if (h) curl_easy_cleanup(h);
+}
+
+void CBaseNetwork::prepareHandle(int flags) {
+    CURL* h = curl_easy_init();
+    curl_easy_setopt(h, CURLOPT_URL, m_url.c_str());
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, 30L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CBaseNetwork::writeData);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
+    secureTransfer(h);
+    if (flags & 1) {
+        m_responses.emplace_back();
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &m_responses.back());
+    }
+    if ((flags & 2) && !m_postBody.empty()) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_COPYPOSTFIELDS, m_postBody.c_str());
+    }
+    m_easyHandles.push_back(h);
+}
+
+size_t CBaseNetwork::writeData(char* data, size_t size, size_t count, void* target) {
+    if (!target) return 0;
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+CGameNetwork::~CGameNetwork() { releaseBatch(); }
+
+bool CGameNetwork::getPageEx() {
+    if (!m_multi) m_multi = curl_multi_init();
+    prepareHandle(1);
+    curl_multi_add_handle(m_multi, m_easyHandles.back());
+    return true;
+}
+
+int CGameNetwork::updata() {
+    if (!m_multi || m_easyHandles.empty()) return m_running;
+    curl_multi_perform(m_multi, &m_running);
+    if (m_running > 0) return m_running;
+
+    int result = 0;
+    for (size_t i = 0; i < m_easyHandles.size(); ++i) {
+        if (result == 0 && !onGetPage(&m_responses.front(), static_cast<int>(i))) result = -1;
+        curl_multi_remove_handle(m_multi, m_easyHandles[i]);
+        curl_easy_cleanup(m_easyHandles[i]);
+        m_easyHandles[i] = nullptr;
+        m_responses.pop_front();
+    }
+    releaseBatch();
+    m_running = result;
+    return result;
+}
+
+void CGameNetwork::releaseBatch() {
+    for (CURL* h : m_easyHandles) {
+        if (!h) continue;
+        if (m_multi) curl_multi_remove_handle(m_multi, h);
+        curl_easy_cleanup(h);
+    }
+    m_easyHandles.clear();
+    m_responses.clear();
+    if (m_multi) curl_multi_cleanup(m_multi);
+    m_multi = nullptr;
+}
+
+}  // namespace velkor

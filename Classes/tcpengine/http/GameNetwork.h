@@ -1,0 +1,77 @@
+#ifndef VELKOR_TCPENGINE_HTTP_GAMENETWORK_H
+#define VELKOR_TCPENGINE_HTTP_GAMENETWORK_H
+
+// Page fetches from the maker's web service, driven from the main loop.
+//
+// A screen keeps one fetch object, sets the address, starts one or more
+// requests with `getPageEx` and calls `updata` every frame. The transfers run
+// inside libcurl's multi interface and never block: `updata` only advances
+// them. When every transfer of the batch has ended, each response text is
+// handed to `onGetPage` in the order the requests were started. The outcome
+// of a transfer is not looked at: a failed one hands over whatever arrived
+// (usually nothing), which the readers reject as unreadable JSON.
+
+#include <curl/curl.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+namespace velkor {
+
+class CUncopyable {
+protected:
+    CUncopyable() = default;
+    ~CUncopyable() = default;
+
+public:
+    CUncopyable(const CUncopyable&) = delete;
+    CUncopyable& operator=(const CUncopyable&) = delete;
+};
+
+class CBaseNetwork : public CUncopyable {
+public:
+    CBaseNetwork() = default;
+    virtual ~CBaseNetwork();
+
+    void setUrl(const char* url) { m_url = url ? url : ""; }
+    void setPostBody(const std::string& body) { m_postBody = body; }
+
+    // Bit 0: collect the response into a new text; bit 1: POST the body.
+    virtual void prepareHandle(int flags);
+
+protected:
+    static size_t writeData(char* data, size_t size, size_t count, void* target);
+
+    std::string m_url;
+    std::string m_postBody;
+    std::vector<CURL*> m_easyHandles;
+    // A list, so that texts never move while their transfers write into them.
+    std::list<std::string> m_responses;
+};
+
+class CGameNetwork : public CBaseNetwork {
+public:
+    CGameNetwork() = default;
+    ~CGameNetwork() override;
+
+    // Starts a request for the stored URL; always true.
+    bool getPageEx();
+    // More than 0: transfers still running; 0: idle or all handed out;
+    // -1: a reader rejected a response (the rest of the batch was dropped).
+    int updata();
+
+    // Reads one response; index is the request's position in start order.
+    // False stops the hand-out of the batch.
+    virtual bool onGetPage(const std::string* page, int index) = 0;
+
+private:
+    void releaseBatch();
+
+    CURLM* m_multi = nullptr;
+    int m_running = 0;
+};
+
+}  // namespace velkor
+
+#endif

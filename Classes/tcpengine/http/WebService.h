@@ -1,0 +1,41 @@
+#ifndef VELKOR_TCPENGINE_HTTP_WEBSERVICE_H
+#define VELKOR_TCPENGINE_HTTP_WEBSERVICE_H
+
+// Addresses on the maker's web service and the transport security every
+// transfer to it uses.
+//
+// The host and port come from the client settings; HTTPS is the default and
+// every transfer verifies the peer certificate and the host name. Any text
+// from outside the program (open id, token, account name, kind) placed in a
+// query is percent-encoded with `urlEncode` first.
+
+#include <curl/curl.h>
+
+#include <string>
+#include <string_view>
+
+namespace velkor {
+
+struct WebServiceSettings {
+    std::string host = "api.velkorgame.com";
+    int port = 443;
+    bool https = true;
+    // A PEM bundle of trusted certificates; empty means the system store.
+    std::string caFile;
+};
+WebServiceSettings& webServiceSettings();
+
+// "scheme://host[:port]" + pathAndQuery, the scheme from the settings.
+std::string webServiceUrl(std::string_view pathAndQuery);
+// The same address, always over HTTPS: downloaded code never comes over a
+// plain connection.
+std::string webServiceHttpsUrl(std::string_view pathAndQuery);
+// RFC 3986 percent-encoding of everything but the unreserved characters.
+std::string urlEncode(std::string_view text);
+// Certificate and host-name verification on, the settings' CA file when set;
+// only HTTPS (also for redirects) when `httpsOnly` or the settings ask for it.
+void secureTransfer(CURL* handle, bool httpsOnly = false);
+
+}  // namespace velkor
+
+#endif

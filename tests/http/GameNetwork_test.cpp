@@ -1,0 +1,123 @@
+#include "tcpengine/http/GameNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "servers/HttpTestServer.h"
+#include "tcpengine/http/WebService.h"
+
+namespace {
+
+struct Seen {
+    int index;
+    std::string page;
+};
+
+class RecordingFetch : public velkor::CGameNetwork {
+public:
+    bool onGetPage(const std::string* page, int index) override {
+        seen.push_back({index, *page});
+        return *page != "reject";
+    }
+    std::vector<Seen> seen;
+};
+
+// Advances the transfers the way the owning screen does, frame by frame.
+int pump(velkor::CGameNetwork& fetch) {
+    int r = fetch.updata();
+    for (int frame = 0; r > 0 && frame < 5000; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        r = fetch.updata();
+    }
+    return r;
+}
+
+class GameNetworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        velkor::webServiceSettings().https = true;
+        velkor::webServiceSettings().caFile = testsrv::HttpTestServer::caFile();
+    }
+    void TearDown() override { velkor::webServiceSettings() = saved; }
+
+    void start(RecordingFetch& fetch, const std::string& target) {
+        fetch.setUrl(server.url(target).c_str());
+        ASSERT_TRUE(fetch.getPageEx());
+    }
+
+    velkor::WebServiceSettings saved = velkor::webServiceSettings();
+    testsrv::HttpTestServer server{true};
+};
+
+TEST_F(GameNetworkTest, UpdataBeforeAnyRequestIsIdle) {
+    RecordingFetch fetch;
+    EXPECT_EQ(fetch.updata(), 0);
+    EXPECT_TRUE(fetch.seen.empty());
+}
+
+TEST_F(GameNetworkTest, HandsResponsesOutInStartOrderOnlyWhenAllEnded) {
+    server.route("/api/Server", {200, "[servers]"});
+    server.route("/install/clientversionnow?chanel=1", {200, "{version}"});
+    RecordingFetch fetch;
+    start(fetch, "/api/Server");
+    start(fetch, "/install/clientversionnow?chanel=1");
+    EXPECT_EQ(pump(fetch), 0);
+    ASSERT_EQ(fetch.seen.size(), 2u);
+    EXPECT_EQ(fetch.seen[0].index, 0);
+    EXPECT_EQ(fetch.seen[0].page, "[servers]");
+    EXPECT_EQ(fetch.seen[1].index, 1);
+    EXPECT_EQ(fetch.seen[1].page, "{version}");
+
+    // The object is idle again and serves a new batch.
+    start(fetch, "/api/Server");
+    EXPECT_EQ(pump(fetch), 0);
+    EXPECT_EQ(fetch.seen.size(), 3u);
+    EXPECT_EQ(fetch.seen[2].index, 0);
+}
+
+TEST_F(GameNetworkTest, ARejectedResponseDropsTheRestOfTheBatch) {
+    server.route("/a", {200, "reject"});
+    server.route("/b", {200, "never read"});
+    RecordingFetch fetch;
+    start(fetch, "/a");
+    start(fetch, "/b");
+    EXPECT_EQ(pump(fetch), -1);
+    ASSERT_EQ(fetch.seen.size(), 1u);
+    EXPECT_EQ(fetch.seen[0].page, "reject");
+    // The -1 stays until a new batch is started.
+    EXPECT_EQ(fetch.updata(), -1);
+}
+
+// A failed transfer hands its reader whatever arrived: the error page of a
+// 404, nothing at all when the peer is not trusted or not over HTTPS.
+TEST_F(GameNetworkTest, FailedTransfersHandOverWhatArrived) {
+    testsrv::HttpTestServer plain;
+    plain.route("/api/Server", {200, "[plain]"});
+    server.route("/api/Server", {200, "[secret]"});
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string caFile;
+        const char* page;
+    };
+    const Case kCases[] = {
+        {"missing page", server.url("/missing"), testsrv::HttpTestServer::caFile(), "not found"},
+        {"untrusted certificate", server.url("/api/Server"), "/nonexistent-ca.pem", ""},
+        {"plain http while https is configured", plain.url("/api/Server"), testsrv::HttpTestServer::caFile(), ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        velkor::webServiceSettings().caFile = c.caFile;
+        RecordingFetch fetch;
+        fetch.setUrl(c.url.c_str());
+        fetch.getPageEx();
+        EXPECT_EQ(pump(fetch), 0);
+        ASSERT_EQ(fetch.seen.size(), 1u);
+        EXPECT_EQ(fetch.seen[0].page, c.page);
+    }
+    EXPECT_TRUE(plain.requests().empty());
+}
+
+}  // namespace

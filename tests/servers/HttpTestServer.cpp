@@ -1,0 +1,151 @@
+#include "servers/HttpTestServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace testsrv {
+
+namespace {
+
+const char* reasonOf(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 404: return "Not Found";
+        default: return "Status";
+    }
+}
+
+// Plain or TLS byte pipe over one accepted socket.
+class Connection {
+public:
+    Connection(int fd, SSL_CTX* ctx) : fd_(fd) {
+        if (ctx) {
+            ssl_ = SSL_new(ctx);
+            SSL_set_fd(ssl_, fd);
+            if (SSL_accept(ssl_) != 1) ok_ = false;
+        }
+    }
+    ~Connection() {
+        if (ssl_) {
+            if (ok_) SSL_shutdown(ssl_);
+            SSL_free(ssl_);
+        }
+        close(fd_);
+    }
+    bool ok() const { return ok_; }
+    long read(char* buf, std::size_t n) {
+        return ssl_ ? SSL_read(ssl_, buf, static_cast<int>(n)) : ::recv(fd_, buf, n, 0);
+    }
+    bool write(const char* buf, std::size_t n) {
+        while (n > 0) {
+            long w = ssl_ ? SSL_write(ssl_, buf, static_cast<int>(n)) : ::send(fd_, buf, n, MSG_NOSIGNAL);
+            if (w <= 0) return false;
+            buf += w;
+            n -= static_cast<std::size_t>(w);
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+    SSL* ssl_ = nullptr;
+    bool ok_ = true;
+};
+
+}  // namespace
+
+HttpTestServer::HttpTestServer(bool tls) : tls_(tls) {
+    if (tls_) {
+        SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+        const std::string dir = std::string(VELKOR_FIXTURES) + "/http/";
+        if (!ctx || SSL_CTX_use_certificate_file(ctx, (dir + "localhost-cert.pem").c_str(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_use_PrivateKey_file(ctx, (dir + "localhost-key.pem").c_str(), SSL_FILETYPE_PEM) != 1)
+            throw std::runtime_error("test TLS context");
+        sslCtx_ = ctx;
+    }
+    listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listenFd_, 16) != 0)
+        throw std::runtime_error("test HTTP server bind");
+    socklen_t len = sizeof addr;
+    getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { serve(); });
+}
+
+HttpTestServer::~HttpTestServer() {
+    stop_ = true;
+    thread_.join();
+    close(listenFd_);
+    if (sslCtx_) SSL_CTX_free(static_cast<SSL_CTX*>(sslCtx_));
+}
+
+std::string HttpTestServer::url(const std::string& target) const {
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + target;
+}
+
+void HttpTestServer::route(const std::string& target, HttpReply reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    routes_[target] = std::move(reply);
+}
+
+std::vector<std::string> HttpTestServer::requests() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+std::string HttpTestServer::caFile() { return std::string(VELKOR_FIXTURES) + "/http/localhost-cert.pem"; }
+
+void HttpTestServer::serve() {
+    while (!stop_) {
+        pollfd p{listenFd_, POLLIN, 0};
+        if (poll(&p, 1, 20) <= 0) continue;
+        int fd = accept(listenFd_, nullptr, nullptr);
+        if (fd >= 0) handle(fd);
+    }
+}
+
+void HttpTestServer::handle(int fd) {
+    timeval tv{0, 500000};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    Connection conn(fd, static_cast<SSL_CTX*>(sslCtx_));
+    if (!conn.ok()) return;
+    std::string head;
+    char buf[4096];
+    while (head.find("\r\n\r\n") == std::string::npos) {
+        long n = conn.read(buf, sizeof buf);
+        if (n <= 0) return;
+        head.append(buf, static_cast<std::size_t>(n));
+    }
+    const std::size_t sp1 = head.find(' ');
+    const std::size_t sp2 = head.find(' ', sp1 + 1);
+    const std::string method = head.substr(0, sp1);
+    const std::string target = head.substr(sp1 + 1, sp2 - sp1 - 1);
+    HttpReply reply{404, "not found"};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back(method + " " + target);
+        auto it = routes_.find(target);
+        if (it != routes_.end()) reply = it->second;
+    }
+    if (reply.beforeReply) reply.beforeReply();
+    std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonOf(reply.status) +
+                      "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                      "\r\nConnection: close\r\n\r\n";
+    if (method != "HEAD") out += reply.body.substr(0, reply.cutAfter);
+    conn.write(out.data(), out.size());
+}
+
+}  // namespace testsrv

@@ -1,0 +1,66 @@
+#ifndef VELKOR_TESTS_SERVERS_HTTPTESTSERVER_H
+#define VELKOR_TESTS_SERVERS_HTTPTESTSERVER_H
+
+// A small HTTP/1.1 server on 127.0.0.1 for the web-service tests: one
+// request per connection, replies registered per request target, optionally
+// behind TLS with the self-signed certificate of tests/fixtures/http (issued
+// for 127.0.0.1 and localhost; clients trust it through `caFile()`).
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testsrv {
+
+struct HttpReply {
+    int status = 200;
+    std::string body;
+    // When set, the connection is closed after this many body bytes although
+    // Content-Length announces the whole body: an interrupted download.
+    std::size_t cutAfter = std::string::npos;
+    // Runs on the server thread before the reply is sent (to hold a transfer
+    // open while a test looks at the client).
+    std::function<void()> beforeReply;
+};
+
+class HttpTestServer {
+public:
+    explicit HttpTestServer(bool tls = false);
+    ~HttpTestServer();
+    HttpTestServer(const HttpTestServer&) = delete;
+    HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+    int port() const { return port_; }
+    // "http(s)://127.0.0.1:<port>" + target.
+    std::string url(const std::string& target) const;
+    // Replies to requests whose target (path and query) equals `target`;
+    // every other target gets 404.
+    void route(const std::string& target, HttpReply reply);
+    // "METHOD target" of every request served so far, in order.
+    std::vector<std::string> requests() const;
+
+    static std::string caFile();
+
+private:
+    void serve();
+    void handle(int fd);
+
+    bool tls_;
+    void* sslCtx_ = nullptr;
+    int listenFd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    std::map<std::string, HttpReply> routes_;
+    std::vector<std::string> requests_;
+    std::thread thread_;
+};
+
+}  // namespace testsrv
+
+#endif
