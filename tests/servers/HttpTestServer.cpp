@@ -5,6 +5,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -63,6 +64,8 @@ private:
 }  // namespace
 
 HttpTestServer::HttpTestServer(bool tls) : tls_(tls) {
+    // TLS writes to a client that hung up must fail, not end the test program.
+    signal(SIGPIPE, SIG_IGN);
     if (tls_) {
         SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
         const std::string dir = std::string(VELKOR_FIXTURES) + "/http/";

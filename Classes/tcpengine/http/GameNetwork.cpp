@@ -1,6 +1,7 @@
 #include "tcpengine/http/GameNetwork.h"
 
 #include "tcpengine/http/WebService.h"
+#include "tcpengine/util/log.h"
 
 namespace velkor {
 
@@ -39,6 +40,7 @@ size_t CBaseNetwork::writeData(char* data, size_t size, size_t count, void* targ
 CGameNetwork::~CGameNetwork() { releaseBatch(); }
 
 bool CGameNetwork::getPageEx() {
+    LOGD("get page ex:%s", m_url.c_str());
     if (!m_multi) m_multi = curl_multi_init();
     prepareHandle(1);
     curl_multi_add_handle(m_multi, m_easyHandles.back());
@@ -52,6 +54,7 @@ int CGameNetwork::updata() {
 
     int result = 0;
     for (size_t i = 0; i < m_easyHandles.size(); ++i) {
+        if (result == 0) LOGD("get page ex %d over!", static_cast<int>(i));
         if (result == 0 && !onGetPage(&m_responses.front(), static_cast<int>(i))) result = -1;
         curl_multi_remove_handle(m_multi, m_easyHandles[i]);
         curl_easy_cleanup(m_easyHandles[i]);
