@@ -1,0 +1,191 @@
+#ifndef VELKOR_DATA_BATTLERECORDS_H
+#define VELKOR_DATA_BATTLERECORDS_H
+
+#include <cstdint>
+#include <vector>
+
+// The battle script that the server resolves and the client plays back, and
+// the result records the decoders store after a fight. Plain values: copying
+// copies every contained list.
+//
+// Script shape: a battle (BATTLE_PLAY) holds the generals' starting records
+// and its rounds; a round holds steps; a step is one skill of one general: its
+// source (BATTLE_DATA) and the targets it reaches, each a slot key with the
+// state snapshots (BATTLE_EFFECT) of that general after each hit.
+// A slot key is side x 9 + position - 1 (nine positions per side).
+namespace velkor {
+
+struct BATTLE_BUFF {
+    int16_t buff = 0;
+    int16_t lastbuff = 0;
+    int16_t bufftimes = 0;
+    int16_t change = 0;
+    int32_t value = 0;
+    bool late = false;  // the third and fourth entry of a decoded buff block
+};
+
+struct BATTLE_EFFECT {
+    int32_t healthpower = 0;
+    int32_t attack = 0;
+    int32_t defense = 0;
+    int32_t magicpower = 0;
+    int32_t quickattack = 0;
+    int32_t criticalattack = 0;
+    int32_t tough = 0;
+    int32_t hitRate = 0;
+    int32_t effecttype = 0;   // target side only
+    int32_t effectvalue = 0;  // target side only
+    bool dodged = false;
+    bool critical = false;
+    std::vector<BATTLE_BUFF> buffs1;
+    std::vector<BATTLE_BUFF> buffs2;
+};
+
+struct BATTLE_DATA {
+    int32_t key = 0;
+    std::vector<BATTLE_EFFECT> effects;
+};
+
+struct BATTLE_STEP {
+    int32_t skill = 0;
+    BATTLE_DATA source;
+    std::vector<BATTLE_DATA> targets;
+};
+
+struct BATTLE_ROUND {
+    int32_t round = 0;
+    std::vector<BATTLE_STEP> steps;
+};
+
+// One general's starting record.
+struct BATTLE_POS {
+    int32_t healthpower = 0;
+    int32_t attack = 0;
+    int32_t defense = 0;
+    int32_t magicpower = 0;
+    int32_t quickattack = 0;
+    int32_t criticalattack = 0;
+    int32_t tough = 0;
+    int32_t hitRate = 0;
+    char image[64] = {};  // large card image file name
+    int32_t pos = 0;      // slot key
+    int32_t star = 0;
+    int32_t imageSize = 0;
+    int32_t tid = 0;
+    int32_t magicdefense = 0;
+    int32_t dodge = 0;
+};
+
+struct BATTLE_PLAY {
+    std::vector<BATTLE_POS> positions;
+    std::vector<BATTLE_ROUND> rounds;
+};
+
+// The player's state of one chapter battle.
+struct BATTLE_ADDSECTION {
+    int16_t CompleteQuality = 0;
+    int16_t times = 0;
+    int16_t resetcount = 0;
+};
+
+// One drop of a battle or item result.
+struct BATTLE_LOST {
+    int16_t kind = 0;
+    int16_t tid = 0;
+    int16_t star = 0;
+    int16_t ownerTid = 0;
+    uint8_t known = 1;  // 0: the reward grid lays a placeholder frame over it
+    int32_t count = 0;
+    uint8_t lit = 1;    // 0: a suit equipment item is drawn grey
+};
+
+struct BattleInfo {
+    int32_t tid = 0;
+    int32_t star = 0;
+    int32_t level = 0;
+    int32_t pos = 0;
+};
+
+// The pre-battle list; it does not own the records pointed to.
+struct BeforBattleInfo {
+    std::vector<BattleInfo*> list;
+};
+
+struct ACTIVE_DATA {
+    int32_t idx = 0;
+    char date[40] = {};
+    int16_t bget = 0;
+};
+
+}  // namespace velkor
+
+struct BATTLE_RESULT {
+    int32_t result = 0;
+    int32_t exp = 0;
+    int32_t silver = 0;
+    int32_t fourth = 0;
+    int32_t completeQuality = 0;
+    int32_t sixth = 0;
+    int32_t seventh = 0;
+    std::vector<velkor::BATTLE_LOST> lost;
+    bool isFirst2threestar = false;
+};
+
+struct ACTIVE_RESULT {
+    int16_t rownum = 0;
+    std::vector<velkor::ACTIVE_DATA> rows;
+};
+
+// Result records kept by GameInfo (reached as GameInfo::ROBBERY_RESULT etc.).
+namespace gameinfo {
+
+struct ROBBERY_RESULT {
+    int32_t exp = 0;
+    int32_t rewardSilver = 0;
+    int32_t pvpstamina = 0;
+    int32_t pvpdeltatime = 0;
+    int16_t materialTid = 0;
+    int16_t lootedMaterial = 0;
+    int16_t lootedAllPowerMaterial = 0;
+    int16_t completeQuality = 0;
+    int16_t prestige = 0;
+};
+
+struct WORLDBOSS_RESULT {
+    int16_t result = 0;
+    int32_t sliver = 0;
+    int32_t prestige = 0;
+};
+
+struct FRIENDPK_RESULT {
+    int32_t playerId = 0;
+    int32_t friendId = 0;
+    int16_t quality = 0;
+    int16_t fightKind = 0;
+};
+
+struct WANTEDPK_RESULT {
+    int32_t values[3] = {};
+    int16_t completeQuality = 0;
+    int32_t prestige[10] = {};
+    int32_t trailing = 0;
+};
+
+struct TQTCHALLENGE_RESULT {
+    int16_t completeQuality = 0;
+    int32_t pvpstamina = 0;
+    int32_t pvpdeltatime = 0;
+    int32_t sliver = 0;
+    int32_t exp = 0;
+    int32_t prestige = 0;
+};
+
+struct MATERIAL_COMBINERESULT {
+    int16_t cardtid = 0;
+    int16_t cardstar = 0;
+    int16_t cardkind = 0;
+};
+
+}  // namespace gameinfo
+
+#endif

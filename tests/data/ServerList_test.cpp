@@ -1,0 +1,87 @@
+#include <cstring>
+
+#include "StoreFixture.h"
+
+namespace {
+
+using ServerList = StoreTest;
+
+CServerInfo server(const char* name, int gid, int port = 0) {
+    CServerInfo s;
+    s.name = name;
+    s.gid = gid;
+    s.port = port;
+    return s;
+}
+
+std::vector<std::string> names(GameInfo* store) {
+    std::vector<std::string> out;
+    for (unsigned i = 0; i < store->getServerInfoCount(); ++i) {
+        CServerInfo s;
+        store->getServerInfoByIndex(s, i);
+        out.push_back(s.name);
+    }
+    return out;
+}
+
+TEST_F(ServerList, ServersWithoutGidAreIgnored) {
+    store->addServerInfo(server("a", 0));
+    EXPECT_EQ(store->getServerInfoCount(), 0u);
+}
+
+TEST_F(ServerList, ASecondRecordOfANameReplacesTheFirstInPlace) {
+    store->addServerInfo(server("a", 1, 100));
+    store->addServerInfo(server("b", 2));
+    store->addServerInfo(server("a", 3, 300));
+    EXPECT_EQ(names(store), (std::vector<std::string>{"a", "b"}));
+    CServerInfo first;
+    ASSERT_TRUE(store->getServerInfoByIndex(first, 0));
+    EXPECT_EQ(first.gid, 3);
+    EXPECT_EQ(first.port, 300);
+}
+
+TEST_F(ServerList, FrontInsertMovesAListedServerAndHandsBackItsValues) {
+    store->addServerInfo(server("a", 1, 100));
+    store->addServerInfo(server("b", 2, 200));
+    CServerInfo fresh = server("c", 3);
+    store->addServerInfoToFront(fresh);
+    EXPECT_EQ(names(store), (std::vector<std::string>{"c", "a", "b"}));
+    CServerInfo offered = server("b", 9, 900);
+    store->addServerInfoToFront(offered);
+    EXPECT_EQ(offered.port, 200);
+    EXPECT_EQ(names(store), (std::vector<std::string>{"b", "c", "a"}));
+}
+
+TEST_F(ServerList, IndexAtTheEndLeavesTheCallersRecord) {
+    store->addServerInfo(server("a", 1));
+    CServerInfo out = server("mine", 42);
+    EXPECT_FALSE(store->getServerInfoByIndex(out, 1));
+    EXPECT_EQ(out.name, "mine");
+}
+
+TEST_F(ServerList, HandshakeCounter) {
+    store->initdenglucishu();
+    for (int i = 0; i < 3; ++i) store->biandenglucishi();
+    EXPECT_EQ(store->getdenglucishu(), 3);
+}
+
+TEST_F(ServerList, RechargeAddressNamesPlayerGidAndChosenServer) {
+    store->addServerInfo(server("a", 4));
+    store->addServerInfo(server("b", 5));
+    store->setCurrentServerIndex(1);
+    store->getPlayerInfo().idx = 777;
+    char url[256];
+    store->getRechargeUrl(url, sizeof url, 12);
+    EXPECT_NE(std::strstr(url, "/alipay?idx=777&gid=12&sid=5"), nullptr) << url;
+    store->setCurrentServerIndex(9);  // out of range: the fresh record's gid 0
+    store->getRechargeUrl(url, sizeof url, 12);
+    EXPECT_NE(std::strstr(url, "&sid=0"), nullptr) << url;
+}
+
+TEST_F(ServerList, UpdateAddressIsCutToItsBuffer) {
+    const std::string longUrl(400, 'u');
+    store->setUpdataUrl(longUrl.c_str());
+    EXPECT_EQ(std::strlen(store->getUpdataUrl()), 255u);
+}
+
+}  // namespace
