@@ -1,0 +1,225 @@
+#include "SimpleAudioEngine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace CocosDenshion {
+
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kSampleRate = 44100;
+constexpr int kChunkBytes = 2048;
+
+SimpleAudioEngine* s_engine = nullptr;
+
+int toMixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+std::string resolve(const char* path) { return path ? std::string(path) : std::string(); }
+
+void logFailure(const char* what, const std::string& path) {
+    std::fprintf(stderr, "SimpleAudioEngine: cannot %s \"%s\": %s\n", what, path.c_str(), Mix_GetError());
+}
+
+} // namespace
+
+void SimpleAudioEngine::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+void SimpleAudioEngine::MusicDeleter::operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+
+SimpleAudioEngine* SimpleAudioEngine::sharedEngine() {
+    if (!s_engine) s_engine = new SimpleAudioEngine();
+    return s_engine;
+}
+
+void SimpleAudioEngine::end() {
+    delete s_engine;
+    s_engine = nullptr;
+}
+
+SimpleAudioEngine::SimpleAudioEngine() = default;
+
+SimpleAudioEngine::~SimpleAudioEngine() {
+    if (!open_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The device is opened on first use and only tried once: a machine without
+// sound keeps running silently instead of retrying every call.
+bool SimpleAudioEngine::deviceReady() {
+    if (triedOpen_) return open_;
+    triedOpen_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "SimpleAudioEngine: no audio: %s\n", SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+        std::fprintf(stderr, "SimpleAudioEngine: cannot open the audio device: %s\n", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_VolumeMusic(toMixerVolume(musicVolume_));
+    Mix_Volume(-1, toMixerVolume(effectsVolume_));
+    open_ = true;
+    return true;
+}
+
+Mix_Music* SimpleAudioEngine::loadMusic(const std::string& fullPath) {
+    if (music_ && musicPath_ == fullPath) return music_.get();
+    Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
+    if (!m) {
+        logFailure("open music", fullPath);
+        return nullptr;
+    }
+    Mix_HaltMusic();
+    music_.reset(m);
+    musicPath_ = fullPath;
+    return m;
+}
+
+Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& fullPath) {
+    auto it = effects_.find(fullPath);
+    if (it != effects_.end()) return it->second.get();
+    Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
+    if (!c) {
+        logFailure("open effect", fullPath);
+        return nullptr;
+    }
+    effects_.emplace(fullPath, std::unique_ptr<Mix_Chunk, ChunkDeleter>(c));
+    return c;
+}
+
+int SimpleAudioEngine::channelOf(unsigned int soundId) const {
+    for (const auto& [channel, id] : channelIds_)
+        if (id == soundId) return channel;
+    return -1;
+}
+
+void SimpleAudioEngine::preloadBackgroundMusic(const char* path) {
+    if (!path || !*path || !deviceReady()) return;
+    loadMusic(resolve(path));
+}
+
+void SimpleAudioEngine::playBackgroundMusic(const char* path, bool loop) {
+    if (!path || !*path || !deviceReady()) return;
+    Mix_Music* m = loadMusic(resolve(path));
+    if (m && Mix_PlayMusic(m, loop ? -1 : 0) != 0) logFailure("play music", musicPath_);
+}
+
+void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    if (releaseData) {
+        music_.reset();
+        musicPath_.clear();
+    }
+}
+
+void SimpleAudioEngine::pauseBackgroundMusic() {
+    if (open_) Mix_PauseMusic();
+}
+
+void SimpleAudioEngine::resumeBackgroundMusic() {
+    if (open_) Mix_ResumeMusic();
+}
+
+void SimpleAudioEngine::rewindBackgroundMusic() {
+    if (open_ && music_) Mix_RewindMusic();
+}
+
+bool SimpleAudioEngine::willPlayBackgroundMusic() { return open_ && music_ != nullptr; }
+
+bool SimpleAudioEngine::isBackgroundMusicPlaying() {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+float SimpleAudioEngine::getBackgroundMusicVolume() { return musicVolume_; }
+
+void SimpleAudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (open_) Mix_VolumeMusic(toMixerVolume(musicVolume_));
+}
+
+float SimpleAudioEngine::getEffectsVolume() { return effectsVolume_; }
+
+void SimpleAudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (open_) Mix_Volume(-1, toMixerVolume(effectsVolume_));
+}
+
+unsigned int SimpleAudioEngine::playEffect(const char* path, bool loop) {
+    if (!path || !*path || !deviceReady()) return 0;
+    Mix_Chunk* c = loadEffect(resolve(path));
+    if (!c) return 0;
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0) {
+        logFailure("play effect", resolve(path));
+        return 0;
+    }
+    Mix_Volume(channel, toMixerVolume(effectsVolume_));
+    unsigned int id = nextId_++;
+    channelIds_[channel] = id;
+    return id;
+}
+
+void SimpleAudioEngine::pauseEffect(unsigned int soundId) {
+    int channel = channelOf(soundId);
+    if (open_ && channel >= 0) Mix_Pause(channel);
+}
+
+void SimpleAudioEngine::pauseAllEffects() {
+    if (open_) Mix_Pause(-1);
+}
+
+void SimpleAudioEngine::resumeEffect(unsigned int soundId) {
+    int channel = channelOf(soundId);
+    if (open_ && channel >= 0) Mix_Resume(channel);
+}
+
+void SimpleAudioEngine::resumeAllEffects() {
+    if (open_) Mix_Resume(-1);
+}
+
+void SimpleAudioEngine::stopEffect(unsigned int soundId) {
+    int channel = channelOf(soundId);
+    if (!open_ || channel < 0) return;
+    Mix_HaltChannel(channel);
+    channelIds_.erase(channel);
+}
+
+void SimpleAudioEngine::stopAllEffects() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    channelIds_.clear();
+}
+
+void SimpleAudioEngine::preloadEffect(const char* path) {
+    if (!path || !*path || !deviceReady()) return;
+    loadEffect(resolve(path));
+}
+
+// Freeing a chunk halts the channels that play it, so the ids of those
+// channels are forgotten with it.
+void SimpleAudioEngine::unloadEffect(const char* path) {
+    if (!path || !open_) return;
+    auto it = effects_.find(resolve(path));
+    if (it == effects_.end()) return;
+    for (auto ch = channelIds_.begin(); ch != channelIds_.end();) {
+        if (Mix_GetChunk(ch->first) == it->second.get()) ch = channelIds_.erase(ch);
+        else ++ch;
+    }
+    effects_.erase(it);
+}
+
+} // namespace CocosDenshion
