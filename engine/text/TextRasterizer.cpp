@@ -63,7 +63,7 @@ int textWidth(TTF_Font* font, std::string_view s) {
 }
 
 // Greedy wrapping of one paragraph (no "\n" inside).
-void wrapParagraph(TTF_Font* font, std::string_view para, int maxWidth, std::vector<std::string>& out) {
+void wrapParagraph(std::string_view para, float maxWidth, const TextMeasure& measure, std::vector<std::string>& out) {
     size_t start = 0;                 // first byte of the current line
     size_t breakEnd = 0, breakNext = 0;   // best wrap point seen on this line
     bool haveBreak = false;
@@ -77,7 +77,7 @@ void wrapParagraph(TTF_Font* font, std::string_view para, int maxWidth, std::vec
             breakEnd = breakNext = at;   // a line may end right before this character
             haveBreak = true;
         }
-        bool fits = textWidth(font, para.substr(start, after - start)) <= maxWidth;
+        bool fits = measure(para.substr(start, after - start)) <= maxWidth;
         if (!fits && at > start) {
             if (isSpace(cp)) {
                 out.emplace_back(para.substr(start, at - start));
@@ -107,6 +107,20 @@ void wrapParagraph(TTF_Font* font, std::string_view para, int maxWidth, std::vec
 
 } // namespace
 
+std::vector<std::string> wrapText(std::string_view text, float maxWidth, const TextMeasure& measure) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (maxWidth > 0) wrapParagraph(para, maxWidth, measure, lines);
+        else lines.emplace_back(para);
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
 TextRasterizer::TextRasterizer(const std::string& fontName, float fontSize) {
     FontCatalog& catalog = FontCatalog::shared();
     int px = std::max(1, static_cast<int>(std::lround(fontSize)));
@@ -132,18 +146,9 @@ int TextRasterizer::lineHeight(std::string_view text) const {
 int TextRasterizer::measure(std::string_view line) const { return textWidth(fontFor(line), line); }
 
 std::vector<std::string> TextRasterizer::wrap(std::string_view text, int maxWidth) const {
-    std::vector<std::string> lines;
     TTF_Font* font = fontFor(text);
-    size_t start = 0;
-    while (true) {
-        size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        if (maxWidth > 0 && font) wrapParagraph(font, para, maxWidth, lines);
-        else lines.emplace_back(para);
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
-    return lines;
+    return wrapText(text, font ? static_cast<float>(maxWidth) : 0.0f,
+                    [font](std::string_view s) { return static_cast<float>(textWidth(font, s)); });
 }
 
 void TextRasterizer::blockSize(std::string_view text, int boxWidth, int boxHeight, int& width, int& height) const {

@@ -2,6 +2,7 @@
 #define VELKOR_ENGINE_TEXTRASTERIZER_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,11 @@ private:
     TTF_Font* primary_ = nullptr;
     TTF_Font* fallback_ = nullptr;
 };
+
+// Width of a piece of one line, in the caller's units.
+using TextMeasure = std::function<float(std::string_view)>;
+// The wrapping rule above for any measure; maxWidth <= 0 breaks only at "\n".
+std::vector<std::string> wrapText(std::string_view text, float maxWidth, const TextMeasure& measure);
 
 // UTF-8 helpers shared by the text classes.
 namespace utf8 {

@@ -1,0 +1,178 @@
+#include "CCBMFontConfiguration.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace cocos2d {
+
+namespace {
+
+// The key=value pairs of one .fnt line after its tag.
+class FntLine {
+public:
+    explicit FntLine(std::string_view line) {
+        size_t pos = line.find_first_of(" \t");
+        tag_ = line.substr(0, pos);
+        while (pos != std::string_view::npos && pos < line.size()) {
+            pos = line.find_first_not_of(" \t\r", pos);
+            if (pos == std::string_view::npos) break;
+            size_t eq = line.find('=', pos);
+            if (eq == std::string_view::npos) break;
+            std::string_view key = line.substr(pos, eq - pos);
+            size_t vstart = eq + 1, vend;
+            if (vstart < line.size() && line[vstart] == '"') {
+                ++vstart;
+                vend = line.find('"', vstart);
+                if (vend == std::string_view::npos) vend = line.size();
+                pos = vend + 1;
+            } else {
+                vend = line.find_first_of(" \t\r", vstart);
+                if (vend == std::string_view::npos) vend = line.size();
+                pos = vend;
+            }
+            values_.emplace_back(key, line.substr(vstart, vend - vstart));
+        }
+    }
+    std::string_view tag() const { return tag_; }
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    std::string_view text(std::string_view key) const {
+        const std::string_view* v = find(key);
+        return v ? *v : std::string_view();
+    }
+    int number(std::string_view key) const {
+        std::string_view v = text(key);
+        int n = 0;
+        std::from_chars(v.data(), v.data() + v.size(), n);
+        return n;
+    }
+
+private:
+    const std::string_view* find(std::string_view key) const {
+        for (const auto& [k, v] : values_)
+            if (k == key) return &v;
+        return nullptr;
+    }
+    std::string_view tag_;
+    std::vector<std::pair<std::string_view, std::string_view>> values_;
+};
+
+std::map<std::string, std::unique_ptr<CCBMFontConfiguration>>& cache() {
+    static std::map<std::string, std::unique_ptr<CCBMFontConfiguration>> c;
+    return c;
+}
+
+} // namespace
+
+std::unique_ptr<CCBMFontConfiguration> CCBMFontConfiguration::createWithText(std::string_view text,
+                                                                             const std::string& folder) {
+    auto config = std::make_unique<CCBMFontConfiguration>();
+    bool haveCommon = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        FntLine line(text.substr(start, end - start));
+        start = end + 1;
+        if (line.tag() == "common") {
+            config->commonHeight_ = line.number("lineHeight");
+            haveCommon = true;
+        } else if (line.tag() == "page") {
+            size_t id = static_cast<size_t>(std::max(0, line.number("id")));
+            if (config->pages_.size() <= id) config->pages_.resize(id + 1);
+            config->pages_[id] = folder + std::string(line.text("file"));
+        } else if (line.tag() == "char" && line.has("id")) {
+            ccBMFontDef def;
+            def.charID = static_cast<unsigned int>(line.number("id"));
+            def.rect = CCRect(line.number("x"), line.number("y"), line.number("width"), line.number("height"));
+            def.xOffset = static_cast<short>(line.number("xoffset"));
+            def.yOffset = static_cast<short>(line.number("yoffset"));
+            def.xAdvance = static_cast<short>(line.number("xadvance"));
+            def.page = line.number("page");
+            config->defs_[def.charID] = def;
+        } else if (line.tag() == "kerning") {
+            config->kernings_[{static_cast<unsigned int>(line.number("first")),
+                               static_cast<unsigned int>(line.number("second"))}] = line.number("amount");
+        }
+    }
+    if (!haveCommon || config->pages_.empty()) return nullptr;
+    return config;
+}
+
+const ccBMFontDef* CCBMFontConfiguration::definition(unsigned int charID) const {
+    auto it = defs_.find(charID);
+    return it == defs_.end() ? nullptr : &it->second;
+}
+
+int CCBMFontConfiguration::kerning(unsigned int first, unsigned int second) const {
+    auto it = kernings_.find({first, second});
+    return it == kernings_.end() ? 0 : it->second;
+}
+
+CCBMFontConfiguration::Layout CCBMFontConfiguration::layout(std::string_view text, float width,
+                                                            TextRasterizer::HAlign align) const {
+    // Pen walk over one line: calls place(def, x) for each known character
+    // and returns the line's width: the pen position after the last advance,
+    // widened when the last glyph's image is wider than its advance.
+    auto walk = [this](std::string_view line, auto&& place) {
+        float pen = 0, right = 0;
+        unsigned int prev = 0;
+        for (size_t pos = 0; pos < line.size();) {
+            unsigned int cp = utf8::next(line, pos);
+            const ccBMFontDef* def = definition(cp);
+            if (!def) continue;
+            pen += kerning(prev, cp);
+            place(*def, pen);
+            right = pen + std::max<float>(def->xAdvance, def->xOffset + def->rect.size.width);
+            pen += def->xAdvance;
+            prev = cp;
+        }
+        return std::max(pen, right);
+    };
+    auto measure = [&walk](std::string_view s) { return walk(s, [](const ccBMFontDef&, float) {}); };
+
+    Layout out;
+    std::vector<std::string> lines = wrapText(text, width, measure);
+    std::vector<float> widths;
+    for (const auto& l : lines) widths.push_back(measure(l));
+    float blockWidth = width > 0 ? width : (widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end()));
+    out.size = CCSize(blockWidth, static_cast<float>(commonHeight_ * lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float shift = align == TextRasterizer::HAlign::Left ? 0
+                      : align == TextRasterizer::HAlign::Center ? (blockWidth - widths[i]) / 2
+                                                                : blockWidth - widths[i];
+        float lineTop = out.size.height - static_cast<float>(commonHeight_ * i);
+        walk(lines[i], [&](const ccBMFontDef& def, float pen) {
+            Glyph g;
+            g.def = &def;
+            g.line = static_cast<int>(i);
+            g.origin = CCPoint(shift + pen + def.xOffset, lineTop - def.yOffset - def.rect.size.height);
+            out.glyphs.push_back(g);
+        });
+    }
+    return out;
+}
+
+CCBMFontConfiguration* FNTConfigLoadFile(const char* fntFile) {
+    std::string path = fntFile ? fntFile : "";
+    auto& c = cache();
+    auto it = c.find(path);
+    if (it != c.end()) return it->second.get();
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string folder;
+    if (size_t slash = path.find_last_of('/'); slash != std::string::npos) folder = path.substr(0, slash + 1);
+    auto config = in ? CCBMFontConfiguration::createWithText(text.str(), folder) : nullptr;
+    if (!config) {
+        std::fprintf(stderr, "CCBMFontConfiguration: cannot load bitmap font \"%s\"\n", path.c_str());
+        return nullptr;
+    }
+    return c.emplace(path, std::move(config)).first->second.get();
+}
+
+void FNTConfigRemoveCache() { cache().clear(); }
+
+} // namespace cocos2d
