@@ -4,4 +4,7 @@
 // The one header game code includes for the engine API.
 #include "CCGeometry.h"
 
+// Text input, labels, menus, progress timers, clipping, transitions.
+#include "CCIMEDispatcher.h"
+
 #endif
