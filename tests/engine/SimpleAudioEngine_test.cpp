@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 using CocosDenshion::SimpleAudioEngine;
 
 namespace {
@@ -16,7 +18,8 @@ namespace {
 // A silent 16-bit mono PCM WAV of the given length.
 std::string writeWav(const std::string& name, int seconds) {
     const uint32_t rate = 22050, samples = rate * seconds, dataBytes = samples * 2;
-    auto path = (std::filesystem::temp_directory_path() / name).string();
+    // Per process: ctest runs the tests of this file side by side.
+    auto path = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_" + name)).string();
     std::ofstream f(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
