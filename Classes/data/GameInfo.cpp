@@ -1,8 +1,10 @@
 #include "data/GameInfo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "data/TextField.h"
 
@@ -114,13 +116,10 @@ void GameInfo::destroyInstance() {
     s_instance = nullptr;
 }
 
-GameInfo::GameInfo() : m_connection(std::make_shared<ConnectionShare>()) {
+GameInfo::GameInfo() {
     std::fill(std::begin(m_bossHarmIds), std::end(m_bossHarmIds), -1);
 }
 
-// A resolver still running keeps its own reference to the ConnectionShare;
-// dropping the store's reference leaves it writing into that, never into the
-// freed store.
 GameInfo::~GameInfo() = default;
 
 void GameInfo::init() {
@@ -487,45 +486,50 @@ void GameInfo::getRechargeUrl(char* out, std::size_t cap, int gid) const {
 
 void GameInfo::setUpdataUrl(const char* url) { velkor::copyText(m_updateUrl, url, "GameInfo.updateUrl"); }
 
-void GameInfo::setThreadFinish(bool finished) {
-    std::lock_guard<std::mutex> lock(m_connection->mutex);
-    m_connection->finished = finished;
+namespace {
+
+std::atomic<int> s_loginCounter{0};
+
+struct ResolverResult {
+    std::mutex lock;
+    bool finished = false;
+    std::string address;
+    int port = 0;
+    int result = 0;
+};
+
+ResolverResult& resolverResult() {
+    static ResolverResult* r = new ResolverResult();  // outlives every thread
+    return *r;
 }
 
-bool GameInfo::getThreadFinish() const {
-    std::lock_guard<std::mutex> lock(m_connection->mutex);
-    return m_connection->finished;
+template <typename T>
+void storeResolved(T ResolverResult::*field, const T& value) {
+    ResolverResult& r = resolverResult();
+    std::lock_guard<std::mutex> lock(r.lock);
+    r.*field = value;
 }
 
-void GameInfo::setIpAddress(const std::string& ip) {
-    std::lock_guard<std::mutex> lock(m_connection->mutex);
-    m_connection->ipAddress = ip;
+template <typename T>
+T loadResolved(T ResolverResult::*field) {
+    ResolverResult& r = resolverResult();
+    std::lock_guard<std::mutex> lock(r.lock);
+    return r.*field;
 }
 
-std::string GameInfo::getIpAddress() const {
-    std::lock_guard<std::mutex> lock(m_connection->mutex);
-    return m_connection->ipAddress;
-}
+}  // namespace
 
-void GameInfo::setPort(int port) {
-    std::lock_guard<std::mutex> lock(m_connection->mutex);
-    m_connection->port = port;
-}
-
-int GameInfo::getPort() const {
-    std::lock_guard<std::mutex> lock(m_connection->mutex);
-    return m_connection->port;
-}
-
-void GameInfo::setAnalyzeIpSuccess(int result) {
-    std::lock_guard<std::mutex> lock(m_connection->mutex);
-    m_connection->analyzeResult = result;
-}
-
-int GameInfo::getAnalyzeIpSuccess() const {
-    std::lock_guard<std::mutex> lock(m_connection->mutex);
-    return m_connection->analyzeResult;
-}
+void GameInfo::initdenglucishu() { s_loginCounter = 0; }
+void GameInfo::biandenglucishi() { ++s_loginCounter; }
+int GameInfo::getdenglucishu() { return s_loginCounter; }
+void GameInfo::setThreadFinish(bool finished) { storeResolved(&ResolverResult::finished, finished); }
+bool GameInfo::getThreadFinish() { return loadResolved(&ResolverResult::finished); }
+void GameInfo::setIpAddress(const std::string& address) { storeResolved(&ResolverResult::address, address); }
+std::string GameInfo::getIpAddress() { return loadResolved(&ResolverResult::address); }
+void GameInfo::setPort(int port) { storeResolved(&ResolverResult::port, port); }
+int GameInfo::getPort() { return loadResolved(&ResolverResult::port); }
+void GameInfo::setAnalyzeIpSuccess(int result) { storeResolved(&ResolverResult::result, result); }
+int GameInfo::getAnalyzeIpSuccess() { return loadResolved(&ResolverResult::result); }
 
 // ---- battles, chapters, dungeons, tower ----
 

@@ -1,14 +1,12 @@
 #ifndef VELKOR_DATA_GAMEINFO_H
 #define VELKOR_DATA_GAMEINFO_H
 
-#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <deque>
 #include <list>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,10 +40,8 @@ extern int32_t g_sessionOnceFlags[5];
 // getInstance until sign-out (destroyInstance), then thrown away whole, so a
 // new sign-in starts from the constructor's defaults.
 //
-// Main thread only. The one value another thread writes (the resolver's
-// outcome and the handshake counter) lives in a ConnectionShare that such a
-// thread holds by shared pointer, so destroying the store never leaves a
-// thread writing into freed memory.
+// Main thread only, but for the sign-in connection results below, which
+// live outside the store.
 //
 // Getters that take an index answer an index at or beyond the end with one
 // process-wide empty record; callers never change these shared records.
@@ -86,18 +82,6 @@ public:
     struct BattleSpeed {
         int32_t speed = 1;
         float factor = 1.5f;
-    };
-
-    // What off-main threads write for the store: the resolver thread's
-    // outcome and the handshake counter. Capture connectionShare() on the
-    // main thread and write through it; the store's own getters read it.
-    struct ConnectionShare {
-        std::atomic<int32_t> loginCount{0};
-        std::mutex mutex;  // guards the four resolver values
-        std::string ipAddress;
-        int32_t port = 0;
-        int32_t analyzeResult = 0;
-        bool finished = false;
     };
 
     // ---- life ----
@@ -441,22 +425,27 @@ public:
     int getCurrentServerIndex() const { return m_currentServerIndex; }
     void setCurrentServerIndex(int index) { m_currentServerIndex = index; }
     void getRechargeUrl(char* out, std::size_t cap, int gid) const;
-    void biandenglucishi() { ++m_connection->loginCount; }
-    int getdenglucishu() const { return m_connection->loginCount; }
-    void initdenglucishu() { m_connection->loginCount = 0; }
+    // Sign-in connection results: the handshake counter and the resolver's
+    // answer. The network thread counts handshakes and the resolver thread
+    // stores its answer while sign-out may be destroying the store, so these
+    // live outside any one store, process-wide and synchronised: nothing a
+    // thread writes can be freed under it. The resolver raises the finished
+    // flag last; read the others after seeing it.
+    static void initdenglucishu();
+    static void biandenglucishi();
+    static int getdenglucishu();
+    static void setThreadFinish(bool finished);
+    static bool getThreadFinish();
+    static void setIpAddress(const std::string& address);
+    static std::string getIpAddress();
+    static void setPort(int port);
+    static int getPort();
+    static void setAnalyzeIpSuccess(int result);
+    static int getAnalyzeIpSuccess();
     void setSeverVersion(unsigned version) { m_serverVersion = version; }
     unsigned getServerVersion() const { return m_serverVersion; }
     void setUpdataUrl(const char* url);
     const char* getUpdataUrl() const { return m_updateUrl; }
-    std::shared_ptr<ConnectionShare> connectionShare() const { return m_connection; }
-    void setThreadFinish(bool finished);
-    bool getThreadFinish() const;
-    void setIpAddress(const std::string& ip);
-    std::string getIpAddress() const;
-    void setPort(int port);
-    int getPort() const;
-    void setAnalyzeIpSuccess(int result);
-    int getAnalyzeIpSuccess() const;
     void ThirdPartyShare_success() { m_shareSuccess = true; }
     bool ThirdPartyShare_IsSuccess() const { return m_shareSuccess; }
     void ThirdPartyShare_clear() { m_shareSuccess = false; }
@@ -1027,7 +1016,6 @@ private:
     int32_t m_currentServerIndex = 0;
     uint32_t m_serverVersion = 0;
     char m_updateUrl[256] = {};
-    std::shared_ptr<ConnectionShare> m_connection;
     bool m_shareSuccess = false;
     int32_t m_firstLogin = 0;
 

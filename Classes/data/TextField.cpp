@@ -1,10 +1,11 @@
 #include "data/TextField.h"
 
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <set>
 #include <string>
+
+#include "tcpengine/util/log.h"
 
 namespace velkor {
 namespace {
@@ -19,8 +20,8 @@ void logClampOnce(const char* field, const char* what, long long got, long long 
     const std::string name = field ? field : "?";
     std::lock_guard<std::mutex> lock(s_loggedMutex);
     if (!loggedFields().insert(name).second) return;
-    std::fprintf(stderr, "[WARNING] %s %s: %lld cut to %lld (further cuts of this field not logged)\n",
-                 name.c_str(), what, got, cap);
+    log_write(LOG_WARNING, __FILE__, __LINE__, __PRETTY_FUNCTION__,
+              "%s %s %lld cut to %lld (further cuts of this field not logged)", name.c_str(), what, got, cap);
 }
 
 // Length of the longest prefix of s[0, len) that ends on a UTF-8 character

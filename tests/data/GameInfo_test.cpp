@@ -43,39 +43,26 @@ TEST(GameInfoLife, OneStoreUntilSignOutThenAFreshOne) {
     GameInfo::destroyInstance();
 }
 
-// A resolver thread that finishes after sign-out writes into its own share,
-// never into the destroyed store, and the next store does not see it.
-TEST(GameInfoLife, ResolverOutcomeAfterSignOutReachesNoStore) {
-    GameInfo::destroyInstance();
-    auto share = GameInfo::getInstance()->connectionShare();
-    GameInfo::destroyInstance();
-    std::thread resolver([share] {
-        std::lock_guard<std::mutex> lock(share->mutex);
-        share->ipAddress = "10.0.0.1";
-        share->port = 9000;
-        share->finished = true;
-        ++share->loginCount;
+// The resolver thread may finish while sign-out destroys the store: what it
+// writes lives outside the store, so no write lands in freed memory and the
+// sign-in that follows reads the outcome.
+TEST(GameInfoLife, ResolverOutcomeWrittenDuringSignOutSurvivesIt) {
+    GameInfo::getInstance()->setThreadFinish(false);
+    std::thread resolver([] {
+        GameInfo::setIpAddress("10.0.0.2");
+        GameInfo::setPort(8001);
+        GameInfo::setAnalyzeIpSuccess(0);
+        GameInfo::setThreadFinish(true);
+        GameInfo::biandenglucishi();
     });
+    GameInfo::destroyInstance();
     resolver.join();
     GameInfo* fresh = GameInfo::getInstance();
-    EXPECT_FALSE(fresh->getThreadFinish());
-    EXPECT_EQ(fresh->getIpAddress(), "");
+    EXPECT_TRUE(fresh->getThreadFinish());
+    EXPECT_EQ(fresh->getIpAddress(), "10.0.0.2");
+    EXPECT_EQ(fresh->getPort(), 8001);
+    GameInfo::setThreadFinish(false);
     GameInfo::destroyInstance();
-}
-
-TEST_F(GameInfoTest, ResolverOutcomeThroughTheShareIsWhatTheStoreReads) {
-    auto share = store->connectionShare();
-    std::thread resolver([share] {
-        std::lock_guard<std::mutex> lock(share->mutex);
-        share->ipAddress = "10.0.0.2";
-        share->port = 8001;
-        share->analyzeResult = 0;
-        share->finished = true;
-    });
-    resolver.join();
-    EXPECT_TRUE(store->getThreadFinish());
-    EXPECT_EQ(store->getIpAddress(), "10.0.0.2");
-    EXPECT_EQ(store->getPort(), 8001);
 }
 
 TEST_F(GameInfoTest, InitSetsSpeedsFiltersContentAndDrawTimes) {
