@@ -7,6 +7,10 @@
 #include <lua.hpp>
 
 #include "data/bindings/BindingSupport.h"
+#include "tcpengine/util/log.h"
+
+// Script failures are the scripts' fault, not the client's: a warning each.
+#define scriptLog(...) log_write(LOG_WARNING, __FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
 
 namespace {
 
@@ -86,15 +90,6 @@ void closeNativeLoaders(lua_State* L) {
 const char* typeName(lua_State* L, int index) { return lua_typename(L, lua_type(L, index)); }
 
 }  // namespace
-
-void scriptLog(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    std::fputs("[script] ", stderr);
-    std::vfprintf(stderr, fmt, args);
-    std::fputc('\n', stderr);
-    va_end(args);
-}
 
 CToLua* CToLua::getInstance() {
     static CToLua instance;

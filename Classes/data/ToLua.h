@@ -112,7 +112,4 @@ private:
 // and false is returned. The name is cut to the buffer.
 bool formatScriptFrameName(char* out, std::size_t capacity, const char* pattern, int index);
 
-// The bridge's log line (stderr until the game log takes it over).
-void scriptLog(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-
 #endif

@@ -106,35 +106,35 @@ TEST_F(ToLuaTest, FailuresAnswerMinusOneWithALogLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int out[2] = {77, 77};
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_EQ(-1, bridge->callLuaFunc(c.file, 2, out, c.func, c.fmt, 1, 2));
-        std::string log = testing::internal::GetCapturedStderr();
+        std::string log = testing::internal::GetCapturedStdout();
         EXPECT_NE(std::string::npos, log.find(c.logged)) << log;
         EXPECT_EQ(77, out[0]);
         EXPECT_EQ(77, out[1]);
     }
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(-1.0, bridge->callLuaFuncNumber("bridge.lua", "fails", ""));
     std::vector<luaValue> none;
     EXPECT_EQ(-1, bridge->callLuaFuncValues("bridge.lua", none, none, "fails"));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(ToLuaTest, WrongResultTypesAreSkippedAndLogged) {
     int out[2] = {9, 9};
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(0, bridge->callLuaFunc("bridge.lua", 2, out, "wrongType", ""));
-    std::string log = testing::internal::GetCapturedStderr();
+    std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(9, out[0]);
     EXPECT_EQ(5, out[1]);
     EXPECT_NE(std::string::npos, log.find("result 1 is a table")) << log;
 
     char buf[16] = "keep";
     int len = -1;
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(0, bridge->callLuaFuncString("bridge.lua", 1, nullptr, buf, sizeof buf, &len,
                                            "wrongType", ""));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     EXPECT_STREQ("keep", buf);
     EXPECT_EQ(0, len);
 
@@ -187,16 +187,16 @@ TEST_F(ToLuaTest, ValueResultsAreMarkedWhenNotDelivered) {
     EXPECT_EQ(4, res[1].value);
 
     std::vector<luaValue> noBuffer = {luaValue(static_cast<char*>(nullptr), 0), luaValue(0)};
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     ASSERT_EQ(0, bridge->callLuaFuncValues("bridge.lua", {}, noBuffer, "wrongType"));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     EXPECT_EQ('S', noBuffer[0].type);
     EXPECT_EQ(5, noBuffer[1].value);
 
     std::vector<luaValue> notNumber = {luaValue(0), luaValue(0)};
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     ASSERT_EQ(0, bridge->callLuaFuncValues("bridge.lua", {}, notNumber, "wrongType"));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     EXPECT_EQ('D', notNumber[0].type);
 }
 
@@ -214,10 +214,10 @@ TEST_F(ToLuaTest, ScriptNamesResolveInsideTheScriptFolders) {
 
     for (const char* bad : {"../bundled/bridge.lua", "/etc/hostname", "a/../../x.lua", ""}) {
         SCOPED_TRACE(bad);
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_TRUE(bridge->findScript(bad).empty());
         EXPECT_FALSE(bridge->runScriptFile(bad));
-        testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
     }
     EXPECT_FALSE(bridge->findScript("bridge.lua").empty());
 }
@@ -243,16 +243,16 @@ TEST_F(ToLuaTest, ScriptsCannotLoadFilesOutsideTheFolders) {
 TEST_F(ToLuaTest, FolderLengthLimitAndNoState) {
     std::string longest(254, 'a');
     EXPECT_TRUE(bridge->init(longest.c_str()));
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(bridge->init((longest + "a").c_str()));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
 
     bridge->closeLuaState();
     int out[1] = {5};
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(-1, bridge->callLuaFunc("bridge.lua", 1, out, "add", "%d%d", 1, 2));
     EXPECT_EQ(-1.0, bridge->callLuaFuncNumber("bridge.lua", "add", "%d%d", 1, 2));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     EXPECT_EQ(5, out[0]);
     EXPECT_FALSE(bridge->runScriptFile("bridge.lua"));
 }
@@ -278,9 +278,9 @@ TEST(ScriptFrameName, OnlyPatternsWithOneIntegerConversionAreUsed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
         char out[32] = "";
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_EQ(c.used, formatScriptFrameName(out, sizeof out, c.pattern, 7));
-        std::string log = testing::internal::GetCapturedStderr();
+        std::string log = testing::internal::GetCapturedStdout();
         EXPECT_STREQ(c.name, out);
         EXPECT_EQ(!c.used, log.find("pattern refused") != std::string::npos);
     }
