@@ -1,9 +1,23 @@
 #ifndef VELKOR_DATA_LOCALINFO_H
 #define VELKOR_DATA_LOCALINFO_H
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
+#include <vector>
 
+#include "data/BattleRecords.h"
+#include "data/Card.h"
+#include "data/FeatureRecords.h"
 #include "data/PlayerRecords.h"
+
+// One activity's display resources (getBaseHuodongResourecesInfo).
+struct BaseHuodongResourcesInfo {
+    int32_t values[8] = {};
+    char texts[4][256] = {};
+    int32_t counts[2] = {};
+    char moreTexts[3][256] = {};
+};
 
 namespace velkor {
 
@@ -11,6 +25,12 @@ namespace velkor {
 // scene base, the player record, the script folder, the card-draw settings
 // and the companion unlock levels. It has no virtual operations. There is one
 // instance, the base part of the GameInfo singleton.
+//
+// Each query calls one named function of one named script (the script runs
+// on first use) and turns its results into ints, texts or client records.
+// A failed call answers -1 (the few exceptions say so) and leaves every
+// output as it was. Counts that scripts return are clamped to the arrays
+// they bound; texts are cut to the fields they are copied into.
 class CLocalInfo : public SceneInfo {
 public:
     // The query part of the data store; null while no store exists (it never
@@ -20,6 +40,131 @@ public:
     playerBaseInfo& getPlayerInfo() { return m_playerInfo; }
     const int32_t* getDrawCardInfo() const { return m_drawCardInfo; }
     const int32_t* getlittleFriendLimitLevel() const { return m_littleFriendLevels; }
+
+    // Starts the scripts: finds "player.lua" in the script folders, gives the
+    // scripts their log folder, creates the script state, opens the ten
+    // binding modules in their fixed order and loads the chapter table of
+    // the current difficulty. False when the scripts cannot be started.
+    bool init();
+    const char* getScriptDir() const { return m_scriptDir; }
+
+    // Card templates.
+    int GetCardType(int tid);
+    int getGeneralInfoClient(GeneralCardEx& card, int tid, int star, int level, int degree);
+    int getGeneralBaseInfoClient(GeneralCardEx& card, int tid, int star, int level, int degree);
+    int getEquipmentInfo(EquipCardEx& card, int tid, int star, int level);
+    int getTreasureCardGetExpAndSliver(EquipCardEx& card, int star, int level);
+    int getEquipMaxExp(EquipCardEx& card, int star, int level);
+    int getFormationInfo(FormationCardEx& card, int tid, int level);
+    int getSkillInfo(SkillCardEx& card, int tid, int level);
+    int getFateinfo(GeneralCardEx& card, int tid);
+    int getFateinfoClient(std::map<uint32_t, ITEM_CHOSEN>& fates, int tid);
+    // The required amounts of the five requirement pairs of an advancement
+    // (gold, silver, item 10100, advancement points, the fifth pair).
+    int getUpclassconfig(int degree, int32_t required[5]);
+    int getComposecardParameter(int tid, int16_t* third, int16_t* fourth);
+    int get3sInfobyCardTid(int tid);
+    int getMaxLevelbystar(int star, int level);
+    int getMaxLevelExpbystar(int star, int level);
+    int getEquipPropertyAddition(int a, int b, int32_t values[8]);
+    bool getAllCardSimple(int kind, BATTLE_RESULT& result);
+
+    // Bonuses, growth, souls and gems.
+    int flushequipmenteffect(const GeneralCardClint& general, GeneralAddition& addition);
+    int intothe_fate(int gid, const gameAttribute& attrs, const std::vector<const GeneralCard*>& team,
+                     GeneralAddition& addition, char* fates, std::size_t capacity, int16_t& length);
+    // The level-up outcome: sixteen values in the level-up screens' order.
+    int updateGeneral(int silver, int tid, int star, int level, int exp, int materials, int32_t outcome[16]);
+    int updateTreasure(int silver, int tid, int star, int level, int exp, int materials, int32_t outcome[16]);
+    void getSoulGeneralCard(GeneralCardEx& card, int soulTid, int star);
+    void getSoulEquipCard(EquipCardEx& card, int soulTid, int star);
+    void getSoulFormationCard(FormationCardEx& card, int soulTid, int star);
+    bool getSoulName(int soulTid, char* name, std::size_t capacity);
+    int getSoulMaterialCard(MaterialCard& card, int soulTid);
+    int getCardDisplayInfo(int a, int32_t* value, char* text1, std::size_t cap1, char* text2,
+                           std::size_t cap2, int b);
+    int getSoulFromWhere(int soulTid, std::vector<int>& places);
+    int getgemhechengnum();
+    int getgemcolor(int value, char* text, std::size_t capacity);
+    int getgemsysinfo(int32_t* first, int32_t* second);
+
+    // Player, VIP, switches and texts.
+    int pkg4PlaylevelInfos(int32_t levels[7]);
+    int getLittleFriendLevel();
+    int getvipbytotalgold(int gold);
+    bool getvipjumpandshadang(int vip, int32_t* skip, int32_t* speed);
+    int getMoneyTreeInfo(int32_t* first, int32_t* second, int shakes);
+    int getMaxMoneyTreeTime();
+    int getRebrithGold(int count);
+    int getPlunderClientShow(int a, int b, int c, int16_t* value);
+    int createanickname(char* name, std::size_t capacity);
+    bool checknickname(const char* name);
+    int DecodeInvitationCode(char* code, std::size_t capacity, int32_t* first, int32_t* second);
+    int getRandomTips(char* tip, std::size_t capacity);
+    int getErrorIDdescription(int id, char* text, std::size_t capacity);
+    int getruledescription(int id);
+
+    // Skill presentation: the four action delays in seconds.
+    int actiondelayconfig(float delays[4]);
+    int getSkill_animation(int skill);
+
+    // Chapters, tower, bosses and arenas.
+    int getallchapter(int difficulty);
+    int getChapterByNum(int section, int difficulty);
+    int getTowerRewardAndBoss(int floor, int32_t* a, int32_t* b, int32_t* c);
+    int getTowerInspireInfo(int x, int y, int32_t* a, int32_t* b, int32_t* c);
+    int getTowerResetTimesUseGold(int resets, int32_t out[4]);
+    int getTowerRebirthInfo(int rebirths, int32_t out[4]);
+    int getTowerRankCount(int32_t* count);
+    int getTowerLevelLimits(int32_t* level);
+    int getTowerSwipingInfo(int x, int y, int32_t out[4]);
+    int getWorldTQTCDtime();
+    int getWorldTQTPKtimes();
+    int getWorldTQTCleanCDGold();
+    int getWorldTQTUseGold(int bought);
+    int getHeroFunBenInfo();
+    int getHeroFuBenConfigInfo(int32_t* first, int32_t* second);
+    int getOpenHeroFuBenInfo(int a, int b);
+    int getWantedDlgConstInfo(int32_t out[8]);
+    // Copies the boss ids (non-zero results up to the first zero) into ids,
+    // at most capacity of them.
+    void getAllBosstid(int32_t* ids, std::size_t capacity);
+    int getInspireInfo(int a, int b, int c);
+    int getWorldBossRewardInfoByIndex(int a, int b, char* text, std::size_t capacity, int32_t* value);
+
+    // Items, rewards, guide and card draws.
+    int getbasicpropsbytid(int tid);
+    int getpropscount(int kind);
+    int gettaskcount();
+    int getTaskFromWhere(int tid, std::vector<int>& places);
+    int getnewplayerloginreward(int day);
+    int getnewplayerloginrewardDays();
+    int getShowLost2(int package, BATTLE_RESULT& result);
+    int getALLPrestigeInfo();
+    int getrewardcenterInfoByTid(int tid);
+    int getRewardCenterInfoByPKG(int count);
+    int getRewardInfoClient(int a, int b);
+    int getsubStepCountNew(int adaptType, int step);
+    int getSubStepInfoNew(int adaptType, int step, int subStep);
+    int getPlottipsInfoNew(int chapter, int stage);
+    int loadDrawCardInfo();
+    int calcLastTimesOfRed(int count);
+    int calcLastTimesOfGold(int count);
+    void getSecretObjectClient(int id, COVERT_STORE_INFO& goods);
+
+    // Guilds and activities.
+    int getBaseHuodongResourecesInfo(int a, int b, BaseHuodongResourcesInfo& info);
+    int getBuildingValue(int building, int level, int32_t values[7]);
+    int getDonationforValue(int a, int b, int32_t values[8]);
+    int getAuthorityByPosition(int position, int right);
+    int getSocietyPositionHight(int value);
+    int getSocietyShopShuaXinYuanBao();
+    void getSocietyShopGoodsInfoClient(int id, COVERT_STORE_INFO& goods);
+    int getScocietyManagerApplyForWar(int a, int b, int32_t* value);
+    int checkTodaySocietyWarStatus(int a, int b, int32_t* value);
+    int getEverydayDescription(char* text, std::size_t capacity, int a, int b);
+    int getEverydayotherDescription(char* text, std::size_t capacity, int a, int b);
+    int getlegoinswarinfo(int32_t* first, int32_t* second, int32_t* third, int32_t* fourth);
 
 protected:
     CLocalInfo() = default;

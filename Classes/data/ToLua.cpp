@@ -128,9 +128,12 @@ void CToLua::addLuaSearchPath(const char* folder) {
     lua_pop(m_state, 2);
 }
 
+// Without a state there is no script root: names resolve through the
+// script folders alone.
 void CToLua::closeLuaState() {
     if (m_state) lua_close(m_state);
     m_state = nullptr;
+    m_root.clear();
 }
 
 void CToLua::setScriptFolders(std::vector<std::string> folders) { m_folders = std::move(folders); }

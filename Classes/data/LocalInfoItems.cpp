@@ -1,0 +1,210 @@
+// Item, mission, reward, guide, card-draw, exchange, activity and guild
+// queries.
+#include <cstdlib>
+
+#include "data/LocalInfo.h"
+#include "data/LocalInfoQuery.h"
+#include "data/bindings/RewardCenterInfo.h"
+#include "data/bindings/newGugGuideInfo.h"
+
+using namespace velkor::query;
+using velkor::CLocalInfo;
+
+namespace {
+constexpr Script kPropsIndex{"propsbll.lua", "getbasicpropsbytid", "%d"};
+constexpr Script kPropsCount{"propsbll.lua", "getpropscount", "%d"};
+constexpr Script kTaskCount{"taskbll.lua", "gettaskcount", ""};
+constexpr Script kTaskFromWhere{"taskbll.lua", "getTaskFromWhere", "%d"};
+constexpr Script kLoginReward{"newplayerloginrewardbll.lua", "getnewplayerloginreward", "%d"};
+constexpr Script kLoginRewardDays{"newplayerloginrewardbll.lua", "getnewplayerloginrewardDays", ""};
+constexpr Script kShowLost{"packages.lua", "getShowLost2", "%d"};
+constexpr Script kPrestige{"prestigeconvertbll.lua", "getALLPrestigeInfo", ""};
+constexpr Script kRewardCenter{"rewardcenterconfigbll.lua", "getrewardcenterInfoByTid", "%d"};
+constexpr Script kRewardCenterPkg{"rewardcenterbll.lua", "getRewardCenterInfoByPKG", "%d"};
+constexpr Script kRewardInfo{"rewardcenterbll.lua", "getRewardInfoClient", "%d%d"};
+constexpr Script kSubStepCount{"newplayerguidebll.lua", "getsubStepCountNew", "%d%d"};
+constexpr Script kSubStepInfo{"newplayerguidebll.lua", "getSubStepInfoNew", "%d%d%d"};
+constexpr Script kPlotTips{"plottipsbll.lua", "getPlottipsInfoNew", "%d%d"};
+constexpr Script kDrawCard{"drawcard.lua", "getDrawCardInfo", "%d"};
+constexpr Script kLastRed{"drawcard.lua", "calcLastTimesOfRed", "%d"};
+constexpr Script kLastGold{"drawcard.lua", "calcLastTimesOfGold", "%d"};
+constexpr Script kSecretGoods{"secretgoodsbll.lua", "getSecretObjectClient", "%d"};
+constexpr Script kHuodongResources{"basehuodongtemplatebll.lua", "getBaseHuodongResourecesInfo", ""};
+constexpr Script kBuilding{"legionbll.lua", "getBuildingValue", "%d%d"};
+constexpr Script kDonation{"legionbll.lua", "getDonationforValue", "%d%d"};
+constexpr Script kAuthority{"legionbll.lua", "getAuthorityByPosition", "%d%d"};
+constexpr Script kPositionHigh{"legionbll.lua", "getSocietyPositionHight", "%d"};
+constexpr Script kShopRefresh{"legionbll.lua", "getSocietyShopShuaXinYuanBao", "%d"};
+constexpr Script kGuildGoods{"legionshopgoodstemplatebll.lua", "getSocietyShopGoodsInfoClient", "%d"};
+constexpr Script kApplyForWar{"legionbll.lua", "getScocietyManagerApplyForWar", "%d%d"};
+constexpr Script kWarStatus{"societytiemopenbll.lua", "checkTodaySocietyWarStatus", "%d%d"};
+constexpr Script kDayText{"societytiemopenbll.lua", "getEverydayDescription", "%d%d"};
+constexpr Script kDayOtherText{"societytiemopenbll.lua", "getEverydayotherDescription", "%d%d"};
+constexpr Script kLegionWar{"sysconfigbll.lua", "getlegoinswarinfo", ""};
+
+constexpr int kPackageResults = 100;
+constexpr int kGoodsFields = 6;
+constexpr int kPrestigeRows = 50;
+constexpr int kRewardCenterRows = 100;
+constexpr int kDramaSteps = 10;
+constexpr int kSoulKind = 5;
+
+// The sixteen values of an exchange goods record, in declared order.
+constexpr int32_t COVERT_STORE_INFO::* kGoodsValues[16] = {
+    &COVERT_STORE_INFO::pos,         &COVERT_STORE_INFO::tid,         &COVERT_STORE_INFO::isbuy,
+    &COVERT_STORE_INFO::timestoday,  &COVERT_STORE_INFO::timestotal,  &COVERT_STORE_INFO::gold,
+    &COVERT_STORE_INFO::type,        &COVERT_STORE_INFO::priceKind,   &COVERT_STORE_INFO::price,
+    &COVERT_STORE_INFO::goodsKind,   &COVERT_STORE_INFO::goodsTid,    &COVERT_STORE_INFO::goodsValue1,
+    &COVERT_STORE_INFO::goodsValue2, &COVERT_STORE_INFO::countPerExchange, &COVERT_STORE_INFO::cardKind,
+    &COVERT_STORE_INFO::extra};
+
+// Exchange and guild-shop goods share one layout: {value, result} pairs; the
+// kind lands in value 4 and its template id in value 5, and a soul's
+// material id goes to value 7.
+struct Placement {
+    int value;
+    int result;
+};
+
+template <std::size_t N, std::size_t P>
+void placeGoods(CLocalInfo& info, const std::array<int, N>& r, const Placement (&places)[P],
+                COVERT_STORE_INFO& goods) {
+    for (const auto& p : places) goods.*kGoodsValues[p.value] = r[p.result - 1];
+    if (goods.*kGoodsValues[4] == kSoulKind) {
+        MaterialCard material;
+        info.getSoulMaterialCard(material, goods.*kGoodsValues[5]);
+        goods.*kGoodsValues[7] = material.values[0];
+    }
+}
+
+constexpr Placement kSecretPlaces[] = {{2, 9}, {3, 10}, {4, 3}, {5, 4}, {6, 5}, {8, 7}, {11, 11}, {12, 12}};
+constexpr Placement kGuildPlaces[] = {{14, 3}, {4, 4}, {5, 5}, {6, 6}, {8, 8}, {2, 10}, {3, 11}, {11, 12}, {12, 13}};
+}  // namespace
+
+int CLocalInfo::getbasicpropsbytid(int tid) { return number(kPropsIndex, tid); }
+int CLocalInfo::getpropscount(int kind) { return number(kPropsCount, kind); }
+int CLocalInfo::gettaskcount() { return number(kTaskCount); }
+
+int CLocalInfo::getTaskFromWhere(int tid, std::vector<int>& places) {
+    auto r = ask<20>(kTaskFromWhere, tid);
+    if (r) appendUntilZero(*r, places);
+    return status(r);
+}
+
+int CLocalInfo::getnewplayerloginreward(int day) { return number(kLoginReward, day); }
+int CLocalInfo::getnewplayerloginrewardDays() { return first(ask<1>(kLoginRewardDays), 0); }
+
+int CLocalInfo::getShowLost2(int package, BATTLE_RESULT& result) {
+    auto r = ask<kPackageResults>(kShowLost, package);
+    if (!r) return -1;
+    for (int g = 0; g + kGoodsFields <= kPackageResults && (*r)[g] != 0; g += kGoodsFields) {
+        BATTLE_LOST item;
+        item.kind = static_cast<int16_t>((*r)[g]);
+        item.tid = static_cast<int16_t>((*r)[g + 1]);
+        item.star = static_cast<int16_t>((*r)[g + 2]);
+        item.ownerTid = static_cast<int16_t>((*r)[g + 4]);
+        item.count = (*r)[g + 5];
+        result.lost.push_back(item);
+    }
+    return (*r)[0];
+}
+
+int CLocalInfo::getALLPrestigeInfo() {
+    auto r = ask<1>(kPrestige);
+    return r ? clampCount((*r)[0], kPrestigeRows, "getALLPrestigeInfo rows") : -1;
+}
+
+int CLocalInfo::getrewardcenterInfoByTid(int tid) {
+    g_RewardCenterInfo[0].init();
+    auto r = ask<1>(kRewardCenter, tid);
+    return r ? clampCount((*r)[0], kRewardCenterRows, "getrewardcenterInfoByTid rows") : -1;
+}
+
+int CLocalInfo::getRewardCenterInfoByPKG(int count) { return number(kRewardCenterPkg, count); }
+int CLocalInfo::getRewardInfoClient(int a, int b) { return first(ask<3>(kRewardInfo, a, b)); }
+int CLocalInfo::getsubStepCountNew(int adaptType, int step) { return number(kSubStepCount, adaptType, step); }
+
+int CLocalInfo::getSubStepInfoNew(int adaptType, int step, int subStep) {
+    return first(ask<1>(kSubStepInfo, adaptType, step, subStep), 0);
+}
+
+// A place without a story leaves the story empty; a step count beyond the
+// ten steps is cut to them.
+int CLocalInfo::getPlottipsInfoNew(int chapter, int stage) {
+    auto r = ask<1>(kPlotTips, chapter, stage);
+    DramaInfo& drama = g_Plottips[0];
+    if (!r || (*r)[0] == 0) drama.init();
+    drama.stepcount = clampCount(drama.stepcount, kDramaSteps, "g_Plottips.stepcount");
+    return first(r);
+}
+
+int CLocalInfo::loadDrawCardInfo() { return status(copyAll<9>(kDrawCard, m_drawCardInfo, 1)); }
+int CLocalInfo::calcLastTimesOfRed(int count) { return number(kLastRed, count); }
+int CLocalInfo::calcLastTimesOfGold(int count) { return number(kLastGold, count); }
+
+void CLocalInfo::getSecretObjectClient(int id, COVERT_STORE_INFO& goods) {
+    if (auto r = ask<12>(kSecretGoods, id)) placeGoods(*this, *r, kSecretPlaces, goods);
+}
+
+void CLocalInfo::getSocietyShopGoodsInfoClient(int id, COVERT_STORE_INFO& goods) {
+    if (auto r = ask<13>(kGuildGoods, id)) placeGoods(*this, *r, kGuildPlaces, goods);
+}
+
+int CLocalInfo::getBaseHuodongResourecesInfo(int a, int b, BaseHuodongResourcesInfo& info) {
+    BaseHuodongResourcesInfo got;
+    std::vector<luaValue> results;
+    for (int i = 0; i < 8; ++i) results.emplace_back(0);
+    for (auto& t : got.texts) results.emplace_back(t, sizeof t);
+    results.emplace_back(0);
+    results.emplace_back(0);
+    for (auto& t : got.moreTexts) results.emplace_back(t, sizeof t);
+    auto r = values(kHuodongResources, {luaValue(a), luaValue(b)}, results);
+    if (!r) return -1;
+    for (int i = 0; i < 8; ++i) got.values[i] = (*r)[i].value;
+    got.counts[0] = (*r)[12].value;
+    got.counts[1] = (*r)[13].value;
+    info = got;
+    return 1;
+}
+
+int CLocalInfo::getBuildingValue(int building, int level, int32_t values7[7]) {
+    return first(copyAll<7>(kBuilding, values7, building, level));
+}
+
+int CLocalInfo::getDonationforValue(int a, int b, int32_t values8[8]) {
+    return first(copyAll<8>(kDonation, values8, a, b));
+}
+
+int CLocalInfo::getAuthorityByPosition(int position, int right) { return number(kAuthority, position, right); }
+int CLocalInfo::getSocietyPositionHight(int value) { return first(ask<4>(kPositionHigh, value)); }
+int CLocalInfo::getSocietyShopShuaXinYuanBao() { return first(ask<4>(kShopRefresh, 1)); }
+
+int CLocalInfo::getScocietyManagerApplyForWar(int a, int b, int32_t* value) {
+    return first(into<2>(kApplyForWar, {{2, value}}, a, b));
+}
+
+int CLocalInfo::checkTodaySocietyWarStatus(int a, int b, int32_t* value) {
+    return first(into<1>(kWarStatus, {{1, value}}, a, b));
+}
+
+int CLocalInfo::getEverydayDescription(char* description, std::size_t capacity, int a, int b) {
+    int len = 0;
+    return text(kDayText, description, capacity, &len, a, b);
+}
+
+int CLocalInfo::getEverydayotherDescription(char* description, std::size_t capacity, int a, int b) {
+    int len = 0;
+    return text(kDayOtherText, description, capacity, &len, a, b);
+}
+
+int CLocalInfo::getlegoinswarinfo(int32_t* firstValue, int32_t* second, int32_t* third, int32_t* fourth) {
+    char begin[64] = "", end[64] = "";
+    auto r = values(kLegionWar, {luaValue(1)},
+                    {luaValue(0), luaValue(begin, sizeof begin), luaValue(end, sizeof end), luaValue(0)});
+    if (!r) return -1;
+    *firstValue = (*r)[0].value;
+    *second = std::atoi(begin);
+    *third = std::atoi(end);
+    *fourth = (*r)[3].value;
+    return 0;
+}

@@ -1,0 +1,93 @@
+// Player, VIP, switch and text queries, and the skill presentation values.
+#include "data/LocalInfo.h"
+#include "data/LocalInfoQuery.h"
+
+using namespace velkor::query;
+using velkor::CLocalInfo;
+
+namespace {
+constexpr Script kLevelInfos{"player.lua", "pkg4PlaylevelInfos", "%d"};
+constexpr Script kLittleFriend{"littleFriendbll.lua", "getLittleFriendLevel", "%d"};
+constexpr Script kVipByGold{"vipconfigbll.lua", "getvipbytotalgold", "%d"};
+constexpr Script kVipJump{"vipconfigbll.lua", "getvipjumpandshadang", "%d"};
+constexpr Script kMoneyTree{"moneytreebll.lua", "getMoneyTreeInfo", "%d"};
+constexpr Script kMoneyTreeMax{"moneytreebll.lua", "getMaxMoneyTreeTime", ""};
+constexpr Script kRebirthGold{"liandannubll.lua", "getRebrithGold", "%d"};
+constexpr Script kPlunder{"plunderconfigbll.lua", "getPlunderClientShow", "%d%d%d"};
+constexpr Script kCreateNick{"nickname.lua", "createanickname", ""};
+constexpr Script kCheckNick{"nickname.lua", "checknickname", "%s"};
+constexpr Script kDecodeCode{"invitationcodebll.lua", "DecodeInvitationCode", "%s"};
+constexpr Script kCreateCode{"invitationcodebll.lua", "CreateInvitationCode", "%d%d"};
+constexpr Script kTips{"tipsbll.lua", "getRandomTips", ""};
+constexpr Script kErrorText{"globalerrorconfigbll.lua", "getErrorIDdescription", "%d"};
+constexpr Script kRules{"ruletips_contentbll.lua", "getruledescription", "%d"};
+constexpr Script kActionDelay{"skillresourcesbll.lua", "actiondelayconfig", ""};
+constexpr Script kSkillAnimation{"skillbll.lua", "getSkill_animation", "%d"};
+constexpr int kRuleRows = 90;
+constexpr float kMillisecondsPerSecond = 1000.0f;
+}  // namespace
+
+// The thresholds do not depend on the player; the level is passed only
+// because the script function takes one number.
+int CLocalInfo::pkg4PlaylevelInfos(int32_t levels[7]) {
+    return status(copyAll<7>(kLevelInfos, levels, static_cast<int>(m_playerInfo.level)));
+}
+
+int CLocalInfo::getLittleFriendLevel() { return status(copyAll<8>(kLittleFriend, m_littleFriendLevels, 1)); }
+
+int CLocalInfo::getvipbytotalgold(int gold) { return number(kVipByGold, gold); }
+
+bool CLocalInfo::getvipjumpandshadang(int vip, int32_t* skip, int32_t* speed) {
+    return into<2>(kVipJump, {{1, skip}, {2, speed}}, vip).has_value();
+}
+
+int CLocalInfo::getMoneyTreeInfo(int32_t* firstValue, int32_t* secondValue, int shakes) {
+    return status(into<2>(kMoneyTree, {{1, firstValue}, {2, secondValue}}, shakes));
+}
+
+int CLocalInfo::getMaxMoneyTreeTime() { return number(kMoneyTreeMax); }
+
+int CLocalInfo::getRebrithGold(int count) { return number(kRebirthGold, count); }
+
+int CLocalInfo::getPlunderClientShow(int a, int b, int c, int16_t* value) {
+    return status(into<5>(kPlunder, {{1, value}}, a, b, c));
+}
+
+int CLocalInfo::createanickname(char* name, std::size_t capacity) {
+    int len = 0;
+    return text(kCreateNick, name, capacity, &len);
+}
+
+// A name is accepted when the script cannot be asked.
+bool CLocalInfo::checknickname(const char* name) { return first(ask<1>(kCheckNick, name), 1) != 0; }
+
+int CLocalInfo::DecodeInvitationCode(char* code, std::size_t capacity, int32_t* firstValue, int32_t* secondValue) {
+    if (!code) return -1;
+    if (*code) return status(into<2>(kDecodeCode, {{1, firstValue}, {2, secondValue}}, code));
+    int len = 0;
+    return text(kCreateCode, code, capacity, &len, *firstValue, *secondValue);
+}
+
+int CLocalInfo::getRandomTips(char* tip, std::size_t capacity) {
+    int len = 0;
+    return text(kTips, tip, capacity, &len) == 0 ? len : -1;
+}
+
+int CLocalInfo::getErrorIDdescription(int id, char* description, std::size_t capacity) {
+    int len = 0;
+    return text(kErrorText, description, capacity, &len, id);
+}
+
+int CLocalInfo::getruledescription(int id) {
+    auto r = ask<1>(kRules, id);
+    return r ? clampCount((*r)[0], kRuleRows, "getruledescription rows") : -1;
+}
+
+int CLocalInfo::actiondelayconfig(float delays[4]) {
+    auto r = ask<4>(kActionDelay);
+    if (!r) return -1;
+    for (int i = 0; i < 4; ++i) delays[i] = static_cast<float>((*r)[i]) / kMillisecondsPerSecond;
+    return 0;
+}
+
+int CLocalInfo::getSkill_animation(int skill) { return number(kSkillAnimation, skill); }

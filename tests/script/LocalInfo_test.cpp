@@ -1,0 +1,309 @@
+#include "data/LocalInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include <lua.hpp>
+
+#include "data/GameInfo.h"
+#include "data/ToLua.h"
+#include "data/bindings/clientInfo.h"
+#include "data/bindings/newGugGuideInfo.h"
+#include "data/bindings/warAllChapterInfo.h"
+
+namespace {
+
+const std::string kQueries = std::string(VELKOR_FIXTURES) + "/scripts/queries";
+
+
+class LocalInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bridge->setScriptFolders({kQueries});
+        bridge->setLogFolder("/tmp/velkor-log");
+        GameInfo::getInstance()->setCarbonDegreeOfDifficulty(1);
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(info.init());
+        testing::internal::GetCapturedStdout();
+    }
+    void TearDown() override {
+        GameInfo::destroyInstance();
+        bridge->closeLuaState();
+        bridge->setScriptFolders({});
+    }
+    void lua(const std::string& code) {
+        ASSERT_EQ(0, luaL_dostring(bridge->getLuaState(), code.c_str())) << lua_tostring(bridge->getLuaState(), -1);
+        lua_settop(bridge->getLuaState(), 0);
+    }
+    double seen(const std::string& expr) {
+        lua_State* L = bridge->getLuaState();
+        EXPECT_EQ(0, luaL_dostring(L, ("return " + expr).c_str()));
+        double v = lua_tonumber(L, -1);
+        lua_settop(L, 0);
+        return v;
+    }
+    CToLua* bridge = CToLua::getInstance();
+    velkor::CLocalInfo& info = *GameInfo::getInstance();
+};
+
+TEST_F(LocalInfoTest, InitStartsTheScriptsFromThePlayerScriptsFolder) {
+    EXPECT_EQ(kQueries, info.getScriptDir());
+    EXPECT_EQ("/tmp/velkor-log", g_LualogFileDir[0].strDir);
+    lua_State* L = bridge->getLuaState();
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "path");
+    const std::string path = lua_tostring(L, -1);
+    lua_settop(L, 0);
+    EXPECT_EQ(";" + kQueries + "/?.lua", path.substr(path.size() - kQueries.size() - 7));
+    // The bindings are open and the chapter table was loaded.
+    EXPECT_EQ(1, seen("g_EatCard[89].gid ~= nil and 1 or 0"));
+    EXPECT_EQ(1, seen("seen.chapterArgs[1]"));
+    EXPECT_EQ(2, g_WarAllChapterInfo[0].chapternum);
+
+    bridge->closeLuaState();
+    bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/scripts/bundled"});
+    testing::internal::CaptureStdout();
+    const bool started = info.init();
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(started);
+}
+
+TEST_F(LocalInfoTest, QueriesWithoutScriptsChangeNothing) {
+    bridge->closeLuaState();
+    velkor::GeneralCardEx card;
+    std::strcpy(card.name, "keep");
+    int32_t out[4] = {9, 9, 9, 9};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(-1, info.getGeneralInfoClient(card, 1001, 1, 1, 0));
+    EXPECT_EQ(-1, info.getTowerResetTimesUseGold(1, out));
+    EXPECT_EQ(-1, info.getvipbytotalgold(100));
+    testing::internal::GetCapturedStdout();
+    EXPECT_STREQ("keep", card.name);
+    EXPECT_EQ(9, out[0]);
+}
+
+TEST_F(LocalInfoTest, GeneralFillTakesTheRowAndTheDegreeRule) {
+    struct Case {
+        int degreeAsked;
+        int16_t degreeBefore;
+        int16_t degreeAfter;
+    };
+    for (const Case& c : {Case{2, 0, 2}, Case{3, 1, 1}}) {
+        SCOPED_TRACE(c.degreeAsked);
+        velkor::GeneralCardEx card;
+        card.degree = c.degreeBefore;
+        ASSERT_EQ(0, info.getGeneralInfoClient(card, 1001, 4, 30, c.degreeAsked));
+        EXPECT_EQ(c.degreeAfter, card.degree);
+        EXPECT_STREQ("G1001", card.name);
+        EXPECT_STREQ("Wei", card.general_country);
+        EXPECT_EQ(16, card.attrs.healthpower);
+        EXPECT_EQ(17, card.attrs.hitRate);
+        EXPECT_EQ(502, card.initiativeskillid);
+        EXPECT_EQ(25, card.maxexp);
+        EXPECT_EQ(1, card.card_type);
+    }
+    // The arguments arrive as numbers, in order.
+    EXPECT_EQ(1001 + 4 + 30 + 3, seen("seen.generalArgs[1] + seen.generalArgs[2] + seen.generalArgs[3] + seen.generalArgs[4]"));
+    lua("assert(seen.generalArgs[5] == 'number')");
+
+    velkor::GeneralCardEx card;
+    EXPECT_EQ(-1, info.getGeneralInfoClient(card, 0, 1, 1, 0));
+    lua("fixture.generalName = 'a name far longer than sixteen bytes'");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, info.getGeneralInfoClient(card, 1001, 1, 1, 0));
+    testing::internal::GetCapturedStdout();
+    EXPECT_STREQ("a name far long", card.name);
+}
+
+TEST_F(LocalInfoTest, EquipmentAsksTheMaximumExperienceOnlyWhenTheTemplateHasNone) {
+    for (int maxexp : {0, 500}) {
+        SCOPED_TRACE(maxexp);
+        lua("seen.maxExpCalls = 0 fixture.maxexp = " + std::to_string(maxexp));
+        velkor::EquipCardEx card;
+        ASSERT_EQ(0, info.getEquipmentInfo(card, 2001, 3, 4));
+        EXPECT_EQ(maxexp == 0 ? 1 : 0, seen("seen.maxExpCalls"));
+        EXPECT_EQ(maxexp == 0 ? 900 : 500, card.maxexp);
+        EXPECT_EQ(304, card.eatexp);  // replaced by the treasure values
+        EXPECT_EQ(7, card.costsliver);
+        EXPECT_EQ(4, card.kind);
+        EXPECT_EQ(2, card.card_type);
+    }
+}
+
+TEST_F(LocalInfoTest, FatesFillTheMapAndStayInsideTheTable) {
+    velkor::GeneralCardEx card;
+    card.fates[1] = velkor::ITEM_CHOSEN{};
+    ASSERT_EQ(0, info.getFateinfo(card, 1001));
+    ASSERT_EQ(2u, card.fates.size());
+    EXPECT_STREQ("fate0", card.fates[70].chosen_name);
+    EXPECT_EQ((std::vector<uint32_t>{1001, 1002}), card.fates[70].chosen_tids);
+    EXPECT_TRUE(card.fates[71].chosen_tids.empty());
+
+    lua("fixture.fateRows = 20 fixture.fateCount = 500");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, info.getFateinfo(card, 1001));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(20u, card.fates.size());
+
+    lua("fixture.fateRows = 0 fixture.fateCount = 0");
+    ASSERT_EQ(0, info.getFateinfo(card, 1001));
+    EXPECT_TRUE(card.fates.empty());
+    EXPECT_EQ(-1, info.getFateinfo(card, 0));
+}
+
+TEST_F(LocalInfoTest, HandbookListsExpandStarRanges) {
+    BATTLE_RESULT generals;
+    ASSERT_TRUE(info.getAllCardSimple(1, generals));
+    ASSERT_EQ(4u, generals.lost.size());
+    EXPECT_EQ(1001, generals.lost[0].tid);
+    EXPECT_EQ(1, generals.lost[0].star);
+    EXPECT_EQ(3, generals.lost[2].star);
+    EXPECT_EQ(1002, generals.lost[3].tid);
+    EXPECT_EQ(1, generals.lost[3].count);
+
+    BATTLE_RESULT formations;
+    ASSERT_TRUE(info.getAllCardSimple(4, formations));
+    ASSERT_EQ(2u, formations.lost.size());
+    EXPECT_EQ(4, formations.lost[1].kind);
+    EXPECT_EQ(3002, formations.lost[1].tid);
+
+    BATTLE_RESULT none;
+    EXPECT_TRUE(info.getAllCardSimple(3, none));
+    EXPECT_TRUE(none.lost.empty());
+}
+
+TEST_F(LocalInfoTest, EquipmentBonusAddsOnlyWornSlots) {
+    GeneralCardClint general;
+    general.attrs.attack = 100;
+    general.attrs.tough = 50;
+    general.armor.tid = 2002;
+    general.armorStarLevel.star = 3;
+    general.armorStarLevel.level = 9;
+    GeneralAddition bonus;
+    ASSERT_EQ(0, info.flushequipmenteffect(general, bonus));
+    EXPECT_EQ(1, seen("seen.effectCalls"));
+    EXPECT_EQ(2002 + 9 * 10 + 3 * 100,
+              seen("seen.effectArgs[1] + seen.effectArgs[2] * 10 + seen.effectArgs[3] * 100"));
+    EXPECT_EQ(101, bonus.attack);
+    EXPECT_EQ(57, bonus.tough);     // result 7 of the bonus order
+    EXPECT_EQ(4, bonus.healthpower);
+
+    lua("fixture.effectFails = true");
+    EXPECT_EQ(-1, info.flushequipmenteffect(general, bonus));
+}
+
+TEST_F(LocalInfoTest, ResultsLandWhereEachQueryPlacesThem) {
+    int32_t outcome[16] = {};
+    ASSERT_EQ(0, info.updateGeneral(1000, 1001, 2, 3, 4, 5, outcome));
+    const int32_t expected[16] = {1, 2, 3, 4, 5, 6, 7, 8, 12, 9, 10, 11, 0, 0, 13, 14};
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(expected[i], outcome[i]) << i;
+
+    int32_t a = 0, b = 0, c = 0;
+    ASSERT_EQ(0, info.getTowerInspireInfo(1, 2, &a, &b, &c));
+    EXPECT_EQ(3, a);
+    EXPECT_EQ(1, b);
+    EXPECT_EQ(2, c);
+
+    int32_t wanted[8] = {};
+    EXPECT_EQ(1, info.getWantedDlgConstInfo(wanted));
+    EXPECT_EQ(4, wanted[2]);
+    EXPECT_EQ(3, wanted[3]);
+
+    int32_t levels[7] = {};
+    ASSERT_EQ(0, info.pkg4PlaylevelInfos(levels));
+    EXPECT_EQ(70, levels[6]);
+
+    float delays[4] = {};
+    ASSERT_EQ(0, info.actiondelayconfig(delays));
+    EXPECT_FLOAT_EQ(0.3f, delays[0]);
+    EXPECT_FLOAT_EQ(1.5f, delays[3]);
+}
+
+TEST_F(LocalInfoTest, PackageGoodsAndExchangeGoods) {
+    BATTLE_RESULT result;
+    EXPECT_EQ(1, info.getShowLost2(5, result));
+    ASSERT_EQ(1u, result.lost.size());
+    EXPECT_EQ(1, result.lost[0].kind);
+    EXPECT_EQ(1001, result.lost[0].tid);
+    EXPECT_EQ(3, result.lost[0].star);
+    EXPECT_EQ(1, result.lost[0].ownerTid);
+    EXPECT_EQ(2, result.lost[0].count);
+
+    COVERT_STORE_INFO goods;
+    info.getSecretObjectClient(1, goods);
+    EXPECT_EQ(109, goods.isbuy);       // value 2 <- result 9
+    EXPECT_EQ(5, goods.timestotal);    // value 4 <- result 3, the kind
+    EXPECT_EQ(100007, goods.gold);     // value 5 <- result 4
+    EXPECT_EQ(7, goods.priceKind);     // value 7 <- the soul's material id
+    EXPECT_EQ(112, goods.goodsValue2); // value 12 <- result 12
+    EXPECT_EQ(0, goods.pos);
+}
+
+TEST_F(LocalInfoTest, ChapterFallsBackOnTheLoadedTable) {
+    warAllChapterInfo& table = g_WarAllChapterInfo[0];
+    table.chapternum = 3;
+    table.WarChapterInfo[2].sectioninfo[0].tid = 21;
+    table.WarChapterInfo[2].sectionnum = 10;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(3, info.getChapterByNum(31, 1));
+    EXPECT_EQ(-1, info.getChapterByNum(30, 1));
+    table.chapternum = 0;
+    EXPECT_EQ(-1, info.getChapterByNum(31, 1));
+    table.chapternum = 1000;  // a count beyond the table reads its last chapter
+    table.WarChapterInfo[31].sectionnum = 0;
+    table.WarChapterInfo[31].sectioninfo[0].tid = 1;
+    EXPECT_EQ(32, info.getChapterByNum(5, 1));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(-1, info.getallchapter(0));
+}
+
+TEST_F(LocalInfoTest, TextQueries) {
+    char buf[32] = "keep";
+    EXPECT_EQ(0, info.getRandomTips(buf, sizeof buf));
+    EXPECT_STREQ("keep", buf);
+    lua("fixture.tip = 'rest often'");
+    EXPECT_EQ(10, info.getRandomTips(buf, sizeof buf));
+    EXPECT_STREQ("rest often", buf);
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(info.checknickname("free"));
+    EXPECT_FALSE(info.checknickname("taken"));
+    EXPECT_TRUE(info.checknickname("crash"));  // accepted when the script fails
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, log.find("no names today")) << log;
+
+    int32_t server = 0, player = 0;
+    char code[16] = "12345";
+    ASSERT_EQ(0, info.DecodeInvitationCode(code, sizeof code, &server, &player));
+    EXPECT_EQ(7, server);
+    EXPECT_EQ(12345, player);
+    char mine[16] = "";
+    server = 3;
+    player = 44;
+    ASSERT_EQ(0, info.DecodeInvitationCode(mine, sizeof mine, &server, &player));
+    EXPECT_STREQ("S3P44", mine);
+    EXPECT_EQ(-1, info.DecodeInvitationCode(nullptr, 0, &server, &player));
+
+    int32_t v[4] = {};
+    ASSERT_EQ(0, info.getlegoinswarinfo(&v[0], &v[1], &v[2], &v[3]));
+    EXPECT_EQ(4, v[0]);
+    EXPECT_EQ(1930, v[1]);
+    EXPECT_EQ(0, v[2]);
+    EXPECT_EQ(9, v[3]);
+}
+
+TEST_F(LocalInfoTest, StoryTipsResetOrClampTheStory) {
+    g_Plottips[0].stepcount = 4;
+    g_Plottips[0].steps[0].message = "old";
+    EXPECT_EQ(0, info.getPlottipsInfoNew(0, 1));
+    EXPECT_EQ(0, g_Plottips[0].stepcount);
+    EXPECT_EQ("", g_Plottips[0].steps[0].message);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(1, info.getPlottipsInfoNew(9, 1));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(10, g_Plottips[0].stepcount);
+}
+
+}  // namespace
