@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/Card.h"
 #include "data/FeatureRecords.h"
 #include "data/PlayerRecords.h"
+#include "data/bindings/clientInfo.h"
 
 // One activity's display resources (getBaseHuodongResourecesInfo).
 struct BaseHuodongResourcesInfo {
@@ -68,9 +70,12 @@ public:
     int getMaxLevelExpbystar(int star, int level);
     int getEquipPropertyAddition(int a, int b, int32_t values[8]);
     bool getAllCardSimple(int kind, BATTLE_RESULT& result);
+    // Copies the suit row (without its limits) into the caller's suit.
+    int getSuitInfoClient(int suitId, suitClientInfo& suit);
 
     // Bonuses, growth, souls and gems.
     int flushequipmenteffect(const GeneralCardClint& general, GeneralAddition& addition);
+    int intotheformation(const GeneralInBattle& general, GeneralAddition& addition);
     int intothe_fate(int gid, const gameAttribute& attrs, const std::vector<const GeneralCard*>& team,
                      GeneralAddition& addition, char* fates, std::size_t capacity, int16_t& length);
     // The level-up outcome: sixteen values in the level-up screens' order.
@@ -90,6 +95,8 @@ public:
 
     // Player, VIP, switches and texts.
     int pkg4PlaylevelInfos(int32_t levels[7]);
+    // The level-dependent limits of the player record for its level.
+    int updatePlayerInfoByLevel();
     int getLittleFriendLevel();
     int getvipbytotalgold(int gold);
     bool getvipjumpandshadang(int vip, int32_t* skip, int32_t* speed);
@@ -125,6 +132,8 @@ public:
     int getHeroFunBenInfo();
     int getHeroFuBenConfigInfo(int32_t* first, int32_t* second);
     int getOpenHeroFuBenInfo(int a, int b);
+    // Stores the nine enemy powers of a hero dungeon; their sum, or -1.
+    int getOpenHeroFuBenNPC_HPInfo(int a, int b);
     int getWantedDlgConstInfo(int32_t out[8]);
     // Copies the boss ids (non-zero results up to the first zero) into ids,
     // at most capacity of them.
@@ -152,7 +161,15 @@ public:
     int calcLastTimesOfGold(int count);
     void getSecretObjectClient(int id, COVERT_STORE_INFO& goods);
 
-    // Guilds and activities.
+    // Guilds and activities. The ids of the activities running now, largest
+    // first, at most capacity of them; the number written.
+    std::size_t getServiceBaseHuodongInfoNew(int32_t* ids, std::size_t capacity);
+    // The command ids above 10000 before the first other result, at most
+    // capacity written (cmds may be null); the number found, or -1.
+    int getBaseActivityAllCmd(int value, int32_t* cmds, std::size_t capacity);
+    int getBaseHuodongTimeInfoClientNew(int id, int32_t* start, int32_t* end, char* text1, std::size_t cap1,
+                                        char* text2, std::size_t cap2);
+    void getBaseHuodongTimeInfo(std::tm& begin, std::tm& end, int id);
     int getBaseHuodongResourecesInfo(int a, int b, BaseHuodongResourcesInfo& info);
     int getBuildingValue(int building, int level, int32_t values[7]);
     int getDonationforValue(int a, int b, int32_t values[8]);

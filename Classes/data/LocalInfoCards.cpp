@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/GameInfo.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 #include "data/bindings/clientInfo.h"
@@ -32,6 +33,8 @@ constexpr Script kAllGenerals{"generalcardclient.lua", "getAllGeneralSimple", ""
 constexpr Script kAllEquipment{"equipmentcardclient.lua", "getAllEquipmentSimple", ""};
 constexpr Script kAllFormations{"formation.lua", "getAllFormationSimple", ""};
 constexpr Script kEquipEffect{"flashequipmenteffect.lua", "flushequipmenteffect", "%d%d%d"};
+constexpr Script kSuit{"suitbll.lua", "getSuitInfoClient", "%d"};
+constexpr Script kIntoFormation{"formation.lua", "intotheformation", "%d%d%d%d%d%d%d%d%d%d%d%d"};
 constexpr Script kClearGeneral{"funfate.lua", "cleargeneral", ""};
 constexpr Script kAddGeneral{"funfate.lua", "addgeneral", "%d%d%d%d%d%d%d%d%d"};
 constexpr Script kIntoFate{"funfate.lua", "intothe_fate", "%d%d%d%d%d%d%d%d%d"};
@@ -287,6 +290,18 @@ bool CLocalInfo::getAllCardSimple(int kind, BATTLE_RESULT& result) {
     return true;
 }
 
+int CLocalInfo::getSuitInfoClient(int suitId, suitClientInfo& suit) {
+    auto r = ask<1>(kSuit, suitId);
+    if (!r) return -1;
+    const suitClientInfo& row = g_SuitClientInfo[0];
+    suit.name = row.name;
+    suit.description = row.description;
+    std::copy(std::begin(row.members), std::end(row.members), suit.members);
+    std::copy(std::begin(row.addWith2), std::end(row.addWith2), suit.addWith2);
+    std::copy(std::begin(row.addWith3), std::end(row.addWith3), suit.addWith3);
+    return (*r)[0];
+}
+
 int CLocalInfo::flushequipmenteffect(const GeneralCardClint& general, GeneralAddition& addition) {
     const gameAttribute& a = general.attrs;
     addition.attack = a.attack;
@@ -310,6 +325,18 @@ int CLocalInfo::flushequipmenteffect(const GeneralCardClint& general, GeneralAdd
         if (!r || (*r)[0] == -1) return -1;
         addBonus(addition, kEquipBonusOrder, *r, 0);
     }
+    return 0;
+}
+
+int CLocalInfo::intotheformation(const GeneralInBattle& general, GeneralAddition& addition) {
+    const gameAttribute& a = general.attrs;
+    // This object is always the base of the data store.
+    const FormationCardEx& formation = static_cast<GameInfo*>(this)->getCurrentFormationCard();
+    auto r = ask<8>(kIntoFormation, general.formation.tid, static_cast<int>(general.pos_formation), a.attack,
+                    a.defense, a.quickattack, a.healthpower, a.criticalattack, a.dodge, a.tough, a.hitRate,
+                    static_cast<int>(formation.star), static_cast<int>(formation.level));
+    if (!r) return -1;
+    addBonus(addition, kEquipBonusOrder, *r, 0);
     return 0;
 }
 

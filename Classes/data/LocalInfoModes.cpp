@@ -1,4 +1,5 @@
 // Tower, boss and arena queries (the chapter table is in LocalInfo.cpp).
+#include "data/GameInfo.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 
@@ -20,6 +21,7 @@ constexpr Script kTqtUseGold{"towerbll.lua", "getWorldTQTUseGold", "%d"};
 constexpr Script kHeroFuBen{"warlevelclientbll.lua", "getHeroFunBenInfo", "%d"};
 constexpr Script kHeroFuBenConfig{"warlevelclientbll.lua", "getHeroFuBenConfigInfo", "%d"};
 constexpr Script kOpenHeroFuBen{"herowarbll.lua", "getOpenHeroFuBenInfo", "%d%d%d"};
+constexpr Script kHeroEnemies{"herowarbll.lua", "getOpenHeroFuBenNPC_HPInfo", "%d%d"};
 constexpr Script kWantedConst{"sysconfigbll.lua", "getWantedDlgConstInfo", "%d"};
 constexpr Script kAllBoss{"worldbossbll.lua", "getAllBosstid", ""};
 constexpr Script kInspire{"worldbossbll.lua", "getInspireInfo", "%d%d%d"};
@@ -62,6 +64,17 @@ int CLocalInfo::getHeroFuBenConfigInfo(int32_t* firstValue, int32_t* secondValue
 
 int CLocalInfo::getOpenHeroFuBenInfo(int a, int b) {
     return first(ask<14>(kOpenHeroFuBen, static_cast<int>(m_playerInfo.level), a, b));
+}
+
+int CLocalInfo::getOpenHeroFuBenNPC_HPInfo(int a, int b) {
+    auto r = ask<9>(kHeroEnemies, a, b);
+    if (!r) return -1;
+    int sum = 0;
+    for (int i = 0; i < 9; ++i) {
+        static_cast<GameInfo*>(this)->setHeroFuBenEnemyPower((*r)[i], i);
+        sum += (*r)[i];
+    }
+    return sum;
 }
 
 int CLocalInfo::getWantedDlgConstInfo(int32_t o[8]) {

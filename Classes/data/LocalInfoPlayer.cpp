@@ -1,4 +1,5 @@
 // Player, VIP, switch and text queries, and the skill presentation values.
+#include "data/GameInfo.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 
@@ -6,6 +7,7 @@ using namespace velkor::query;
 using velkor::CLocalInfo;
 
 namespace {
+constexpr Script kPlayerLevel{"player.lua", "getPlayerInfo", "%d"};
 constexpr Script kLevelInfos{"player.lua", "pkg4PlaylevelInfos", "%d"};
 constexpr Script kLittleFriend{"littleFriendbll.lua", "getLittleFriendLevel", "%d"};
 constexpr Script kVipByGold{"vipconfigbll.lua", "getvipbytotalgold", "%d"};
@@ -26,6 +28,19 @@ constexpr Script kSkillAnimation{"skillbll.lua", "getSkill_animation", "%d"};
 constexpr int kRuleRows = 90;
 constexpr float kMillisecondsPerSecond = 1000.0f;
 }  // namespace
+
+int CLocalInfo::updatePlayerInfoByLevel() {
+    playerBaseInfo& p = m_playerInfo;
+    auto r = into<14>(kPlayerLevel,
+                      {{1, &p.expmax}, {8, &p.levelValue7}, {4, &p.maxstamina}, {5, &p.maxpvpstamina},
+                       {9, &p.levelValue8}, {10, &p.levelValue9}, {12, &p.levelValue11}, {11, &p.levelValue10},
+                       {2, &p.warrios}, {14, &p.levelValue13}},
+                      static_cast<int>(p.level));
+    if (!r) return -1;
+    // This object is always the base of the data store.
+    static_cast<GameInfo*>(this)->setUserUpdateInfo((*r)[1], (*r)[5], (*r)[6]);
+    return 0;
+}
 
 // The thresholds do not depend on the player; the level is passed only
 // because the script function takes one number.

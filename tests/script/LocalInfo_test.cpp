@@ -306,4 +306,92 @@ TEST_F(LocalInfoTest, StoryTipsResetOrClampTheStory) {
     EXPECT_EQ(10, g_Plottips[0].stepcount);
 }
 
+TEST_F(LocalInfoTest, LevelLimitsFillThePlayerRecord) {
+    GameInfo* store = GameInfo::getInstance();
+    store->getPlayerInfo().level = 23;
+    ASSERT_EQ(0, info.updatePlayerInfoByLevel());
+    EXPECT_EQ(23, seen("seen.playerLevel"));
+    const playerBaseInfo& p = store->getPlayerInfo();
+    EXPECT_EQ(1001, p.expmax);
+    EXPECT_EQ(8, p.levelValue7);
+    const int16_t limits[] = {p.maxstamina, p.maxpvpstamina, p.levelValue8, p.levelValue9,
+                              p.levelValue11, p.levelValue10, p.warrios, p.levelValue13};
+    const int16_t expected[] = {4, 5, 9, 10, 12, 11, 2, 14};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(expected[i], limits[i]) << i;
+    EXPECT_EQ(2, store->getUserUpdateInfo().values[0]);
+    EXPECT_EQ(6, store->getUserUpdateInfo().values[1]);
+    EXPECT_EQ(7, store->getUserUpdateInfo().values[2]);
+
+    EXPECT_EQ(360, info.getOpenHeroFuBenNPC_HPInfo(1, 2));
+    EXPECT_EQ(0, store->getHeroFuBenEnemyPower(0));
+    EXPECT_EQ(80, store->getHeroFuBenEnemyPower(8));
+}
+
+TEST_F(LocalInfoTest, FormationBonusUsesTheFormationInUse) {
+    GameInfo* store = GameInfo::getInstance();
+    store->getCurrentFormationCard().star = 4;
+    store->getCurrentFormationCard().level = 12;
+    GeneralInBattle general;
+    general.formation.tid = 3001;
+    general.pos_formation = 5;
+    general.attrs.hitRate = 99;
+    GeneralAddition bonus;
+    bonus.attack = 10;
+    ASSERT_EQ(0, info.intotheformation(general, bonus));
+    EXPECT_EQ(11, bonus.attack);
+    EXPECT_EQ(8, bonus.hitRate);
+    EXPECT_EQ(3001, seen("seen.formationArgs[1]"));
+    EXPECT_EQ(99, seen("seen.formationArgs[10]"));
+    EXPECT_EQ(4, seen("seen.formationArgs[11]"));
+    EXPECT_EQ(12, seen("seen.formationArgs[12]"));
+}
+
+TEST_F(LocalInfoTest, ActivitiesOfTheChosenServer) {
+    GameInfo* store = GameInfo::getInstance();
+    CServerInfo server;
+    server.name = "s1";
+    server.gid = 42;
+    store->addServerInfo(server);
+    store->setCurrentServerIndex(0);
+    std::tm now{};
+    now.tm_year = 126;
+    now.tm_min = 30;
+    store->setGameServerTime(now);
+
+    int32_t ids[3] = {};
+    ASSERT_EQ(3u, info.getServiceBaseHuodongInfoNew(ids, 3));
+    EXPECT_EQ(7, ids[0]);
+    EXPECT_EQ(5, ids[1]);
+    EXPECT_EQ(3, ids[2]);
+    EXPECT_EQ(42, seen("seen.activityArgs[1]"));
+    EXPECT_EQ(126, seen("seen.activityArgs[2]"));
+    EXPECT_EQ(30, seen("seen.activityArgs[6]"));
+    int32_t two[2] = {};
+    EXPECT_EQ(2u, info.getServiceBaseHuodongInfoNew(two, 2));  // clamped to the caller's array
+    EXPECT_EQ(7, two[0]);
+
+    int32_t cmds[4] = {};
+    EXPECT_EQ(2, info.getBaseActivityAllCmd(1, cmds, 4));
+    EXPECT_EQ(10005, cmds[1]);
+    EXPECT_EQ(0, cmds[2]);
+    EXPECT_EQ(2, info.getBaseActivityAllCmd(1, nullptr, 0));
+
+    int32_t start = 0, end = 0;
+    char first[16] = "", second[16] = "";
+    EXPECT_EQ(2, info.getBaseHuodongTimeInfoClientNew(9, &start, &end, first, sizeof first, second, sizeof second));
+    EXPECT_EQ(100, start);
+    EXPECT_EQ(300, end);
+    EXPECT_STREQ("first", first);
+    EXPECT_STREQ("second", second);
+    EXPECT_EQ(2, info.getBaseHuodongTimeInfoClientNew(9, &start, &end, nullptr, 0, nullptr, 0));
+
+    std::tm begin{}, finish{};
+    finish.tm_sec = 17;
+    info.getBaseHuodongTimeInfo(begin, finish, 9);
+    EXPECT_EQ(2026, begin.tm_year);
+    EXPECT_EQ(30, begin.tm_min);
+    EXPECT_EQ(19, finish.tm_mday);
+    EXPECT_EQ(17, finish.tm_sec);
+}
+
 }  // namespace
