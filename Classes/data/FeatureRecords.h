@@ -412,8 +412,11 @@ struct REWARD_CENTER_STATUS_INFO {
     char date[64];
 };
 
+// A level change: the level and what the player script gives with it.
 struct UserUpdateInfo {
-    int32_t values[3] = {};
+    int16_t level = 0;
+    int16_t value = 0;
+    int32_t values[2] = {};
 };
 
 struct FinalRoundInfo {

@@ -16,6 +16,7 @@
 #include "data/Card.h"
 #include "data/FeatureRecords.h"
 #include "data/Information.h"
+#include "data/ItemRecords.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerRecords.h"
 #include "data/UserInfo.h"
@@ -144,7 +145,7 @@ public:
     bool getLevelUpDelay() const { return m_levelUpDelay; }
     void setLevelUpDelay(bool delay) { m_levelUpDelay = delay; }
     UserUpdateInfo& getUserUpdateInfo() { return m_userUpdateInfo; }
-    void setUserUpdateInfo(int v0, int v1, int v2) { m_userUpdateInfo = UserUpdateInfo{{v0, v1, v2}}; }
+    void setUserUpdateInfo(const UserUpdateInfo& info) { m_userUpdateInfo = info; }
     bool getReInConnectFlag() const { return m_reconnectFlag; }
     void setReInConnectFlag(bool flag) { m_reconnectFlag = flag; }
     bool getContinueFladg() const { return m_continueFlag; }
@@ -525,6 +526,13 @@ public:
     void addTowerRankInfo(const TOWER_RANK_INFO& info) { m_towerRanks.push_back(info); }
     void clearTowerRankInfo() { m_towerRanks.clear(); }
     std::vector<TOWER_RANK_INFO>& getTowerRankInfoVec() { return m_towerRanks; }
+    void setSectionTid(int tid) { m_sectionTid = tid; }
+    int getSectionTid() const { return m_sectionTid; }
+    void setSectionNum(int num) { m_sectionNum = num; }
+    int getSectionNum() const { return m_sectionNum; }
+    void addSkillidInfovec(int skill) { m_battleSkills.push_back(skill); }
+    void clearSkillidInfoVec() { m_battleSkills.clear(); }
+    const std::vector<int32_t>& getSkillidInfoVec() const { return m_battleSkills; }
     void setCarbonNum(int n) { m_carbonNum = n; }
     int getCarbonNum() const { return m_carbonNum; }
     void setReplayFlag(bool flag) { m_replay = flag; }
@@ -1046,6 +1054,9 @@ private:
     TOWER_BASE_INFO m_towerBase;
     std::vector<TOWER_RANK_INFO> m_towerRanks;
     int32_t m_carbonNum = 0;
+    int32_t m_sectionTid = 0;
+    int32_t m_sectionNum = 0;
+    std::vector<int32_t> m_battleSkills;
     bool m_replay = false;
     char m_battleSound[128] = {};
     bool m_finalRound = false;
