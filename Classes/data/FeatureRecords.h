@@ -412,11 +412,8 @@ struct REWARD_CENTER_STATUS_INFO {
     char date[64];
 };
 
-// A level change: the level and what the player script gives with it.
 struct UserUpdateInfo {
-    int16_t level = 0;
-    int16_t value = 0;
-    int32_t values[2] = {};
+    int32_t values[3] = {};
 };
 
 struct FinalRoundInfo {

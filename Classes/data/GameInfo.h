@@ -145,7 +145,7 @@ public:
     bool getLevelUpDelay() const { return m_levelUpDelay; }
     void setLevelUpDelay(bool delay) { m_levelUpDelay = delay; }
     UserUpdateInfo& getUserUpdateInfo() { return m_userUpdateInfo; }
-    void setUserUpdateInfo(const UserUpdateInfo& info) { m_userUpdateInfo = info; }
+    void setUserUpdateInfo(int v0, int v1, int v2) { m_userUpdateInfo = UserUpdateInfo{{v0, v1, v2}}; }
     bool getReInConnectFlag() const { return m_reconnectFlag; }
     void setReInConnectFlag(bool flag) { m_reconnectFlag = flag; }
     bool getContinueFladg() const { return m_continueFlag; }
