@@ -57,6 +57,11 @@ void CTaskManage::sendEvent(CTaskEvent& event) {
     if (CTaskManage* manager = s_instance.load()) manager->notify(event);
 }
 
+void CTaskManage::sendEvent(TASK_EVENT id) {
+    CTaskEvent event(id);
+    sendEvent(event);
+}
+
 // Walks a snapshot of the pending ids, so reactions may set or cancel any
 // entry, including the next one, while the tick goes on.
 void CTaskManage::update() {

@@ -73,6 +73,8 @@ public:
     void notify(CTaskEvent& event);
     // Delivers to the manager's tasks; nothing when there is no manager yet.
     static void sendEvent(CTaskEvent& event);
+    // An event without data.
+    static void sendEvent(TASK_EVENT id);
 
     // One tick: counts 1-60 go down by one, 0 fires, other counts are dropped.
     void update();

@@ -39,11 +39,6 @@ Probe* add(std::string name, Probe::Reaction react = {}, bool survivesEvent2 = f
     return p;
 }
 
-void post(TASK_EVENT id) {
-    CTaskEvent ev(id);
-    CTaskManage::sendEvent(ev);
-}
-
 class TaskManageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,8 +47,8 @@ protected:
     }
     // Every probe leaves: survivors finish on the clean-up event.
     void TearDown() override {
-        post(kEventEndRequestTasks);
-        post(kCleanup);
+        CTaskManage::sendEvent(kEventEndRequestTasks);
+        CTaskManage::sendEvent(kCleanup);
         for (TASK_EVENT id : {1, 2, 3, 10, 11, 12, 100001}) CTaskManage::cancelDelayEvent(id);
     }
     void tick(int n = 1) {
@@ -73,11 +68,11 @@ TEST_F(TaskManageTest, EveryTaskGetsTheEventInOrderAndFinishedTasksLeaveAtOnce) 
     add("a", finishOn(5));
     add("b");
     add("c");
-    post(5);
+    CTaskManage::sendEvent(5);
     EXPECT_EQ(g_seen, (std::vector<std::string>{"a:5", "b:5", "c:5"}));
     EXPECT_EQ(g_deleted, std::vector<std::string>{"a"});
     g_seen.clear();
-    post(6);
+    CTaskManage::sendEvent(6);
     EXPECT_EQ(g_seen, (std::vector<std::string>{"b:6", "c:6"}));
 }
 
@@ -85,17 +80,17 @@ TEST_F(TaskManageTest, TaskRegisteredDuringAWalkReceivesTheSameEvent) {
     add("maker", [](Probe&, CTaskEvent& ev) {
         if (ev.getEventId() == 7) add("made");
     });
-    post(7);
+    CTaskManage::sendEvent(7);
     EXPECT_EQ(g_seen, (std::vector<std::string>{"maker:7", "made:7"}));
 }
 
 TEST_F(TaskManageTest, EventTwoEndsRequestTasksOnly) {
     add("request");
     add("busy", finishOn(kCleanup), /*survivesEvent2=*/true);
-    post(kEventEndRequestTasks);
+    CTaskManage::sendEvent(kEventEndRequestTasks);
     EXPECT_EQ(g_deleted, std::vector<std::string>{"request"});
     g_seen.clear();
-    post(8);
+    CTaskManage::sendEvent(8);
     EXPECT_EQ(g_seen, std::vector<std::string>{"busy:8"});
 }
 
@@ -126,7 +121,7 @@ TEST_F(TaskManageTest, NestedPostsNeitherLoseThePlaceNorDeleteARunningTask) {
     bool posterAlive = true;
     add("poster", [&](Probe& self, CTaskEvent& ev) {
         if (ev.getEventId() == 20) {
-            post(21);  // the nested walk finishes this task and "victim"
+            CTaskManage::sendEvent(21);  // the nested walk finishes this task and "victim"
             EXPECT_TRUE(posterAlive) << "deleted while its reaction ran";
         }
         if (ev.getEventId() == 21) self.finish();
@@ -134,7 +129,7 @@ TEST_F(TaskManageTest, NestedPostsNeitherLoseThePlaceNorDeleteARunningTask) {
     });
     add("victim", finishOn(21));
     add("last");
-    post(20);
+    CTaskManage::sendEvent(20);
     EXPECT_EQ(g_seen, (std::vector<std::string>{"poster:20", "poster:21", "victim:21", "last:21", "last:20"}));
     EXPECT_EQ(g_deleted, (std::vector<std::string>{"victim", "poster"}));
 }
@@ -167,20 +162,21 @@ TEST_F(TaskManageTest, ScheduledEventsFireAfterTheirCountOfTicks) {
 }
 
 TEST_F(TaskManageTest, SettingAgainRestartsAndRemovingCancels) {
+    constexpr TASK_EVENT kTimeout = 12;  // the request time-out's schedule, without its handler
     add("watch");
-    CTaskManage::sendDelayEvent(kEventRequestTimeout, kRequestTimeoutTicks);
+    CTaskManage::sendDelayEvent(kTimeout, kRequestTimeoutTicks);
     tick(20);
-    CTaskManage::getInstance()->setEvent(kEventRequestTimeout, kRequestTimeoutTicks);
+    CTaskManage::getInstance()->setEvent(kTimeout, kRequestTimeoutTicks);
     tick(32);
     EXPECT_TRUE(g_seen.empty());
     tick();
-    EXPECT_EQ(g_seen, std::vector<std::string>{"watch:100001"});
+    EXPECT_EQ(g_seen, std::vector<std::string>{"watch:12"});
 
     g_seen.clear();
-    CTaskManage::sendDelayEvent(kEventRequestTimeout, 5);
+    CTaskManage::sendDelayEvent(kTimeout, 5);
     tick(3);
-    CTaskManage::cancelDelayEvent(kEventRequestTimeout);
-    CTaskManage::cancelDelayEvent(kEventRequestTimeout);  // nothing pending: no effect
+    CTaskManage::cancelDelayEvent(kTimeout);
+    CTaskManage::cancelDelayEvent(kTimeout);  // nothing pending: no effect
     tick(10);
     EXPECT_TRUE(g_seen.empty());
 }

@@ -1,0 +1,25 @@
+#include "data/ClientSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+ClientSettings& ClientSettings::current() {
+    static ClientSettings settings;
+    return settings;
+}
+
+bool ClientSettings::loadFromFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return false;
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (!doc.is_object()) return false;
+    ClientSettings loaded = *this;
+    try {
+        loaded.debugLogUploadHost = doc.value("debugLogUploadHost", loaded.debugLogUploadHost);
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+    *this = loaded;
+    return true;
+}

@@ -1,0 +1,46 @@
+#ifndef VELKOR_GAMESCENE_H
+#define VELKOR_GAMESCENE_H
+
+// The base of every scene, as far as the network core meets it: the running
+// scene (the one constructed last) receives the network events, drains the
+// message queue and ticks the task manager on its half-second scan, and is
+// where every request begins.
+
+#include <cstdint>
+
+class Session;
+
+class gameScene {
+public:
+    explicit gameScene(int16_t sceneId);
+    virtual ~gameScene();
+    gameScene(const gameScene&) = delete;
+    gameScene& operator=(const gameScene&) = delete;
+
+    // The scene constructed last; null before the first and after it is gone.
+    static gameScene* getCurrentScene();
+    // Posts the busy lock (task event 100000 with the running scene) and
+    // returns the session, on which the caller then calls a request builder.
+    static Session* beginRequest();
+
+    int16_t getSceneId() const { return sceneId_; }
+
+    // Every 0.5 s on stage: the queued network events, then one task tick.
+    virtual void scanMsgQueue();
+
+    virtual void onConnected() = 0;
+    virtual void onDisconnected() = 0;
+    // An engine error code (1000-1008) or a server error id; ends the busy state.
+    virtual void onError(int code);
+    // A reply was seen: ends the busy state and cancels the time-out.
+    virtual void onNetReply();
+    virtual int getNewGuideState() { return 0; }
+    // The running scene's reaction to a network failure (time-out, sign-out).
+    virtual void onNetError(int) {}
+    virtual void removeNewGuide() {}
+
+private:
+    int16_t sceneId_;
+};
+
+#endif

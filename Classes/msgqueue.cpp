@@ -1,0 +1,91 @@
+#include "msgqueue.h"
+
+#include "gamescene.h"
+#include "tcpengine/ProtocolStream.h"
+#include "tcpengine/util/log.h"
+
+msgQueue* msgQueue::getInstance() {
+    static msgQueue* instance = new msgQueue();
+    return instance;
+}
+
+void msgQueue::pushToQueue(std::unique_ptr<msgInfo> record) {
+    std::lock_guard<std::mutex> lock(lock_);
+    records_.push_back(std::move(record));
+}
+
+size_t msgQueue::size() {
+    std::lock_guard<std::mutex> lock(lock_);
+    return records_.size();
+}
+
+void msgQueue::emptyMsgQueue() {
+    std::lock_guard<std::mutex> lock(lock_);
+    records_.clear();
+    ++generation_;
+}
+
+void msgQueue::dispatchMsgQueue() {
+    if (!currentScene_) return;
+    std::vector<std::unique_ptr<msgInfo>> batch;
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        while (!records_.empty() && batch.size() < kRecordsPerScan) {
+            batch.push_back(std::move(records_.front()));
+            records_.pop_front();
+        }
+    }
+    const uint64_t generation = generation_;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (generation_ != generation) return;  // emptied while handling an earlier record
+        // Read anew for every record: handling one may construct a new scene.
+        gameScene* scene = currentScene_;
+        if (!scene) {
+            // The scene went away without a successor: the rest wait, in order.
+            std::lock_guard<std::mutex> lock(lock_);
+            for (size_t j = batch.size(); j > i; --j) records_.push_front(std::move(batch[j - 1]));
+            return;
+        }
+        const auto& record = batch[i];
+        switch (record->type) {
+            case msgInfo::kConnected: scene->onConnected(); break;
+            case msgInfo::kClosed: scene->onDisconnected(); break;
+            case msgInfo::kError: scene->onError(record->errorId); break;
+            case msgInfo::kFrame:
+                parsePKG(record->frame.data(), static_cast<int>(record->frame.size()), record->hasModeByte);
+                break;
+            default: break;
+        }
+    }
+}
+
+// Reads the reply header; decoding by command id is not built yet, so every
+// frame is reported as unhandled.
+void msgQueue::parsePKG(char* frame, int len, bool hasModeByte) {
+    ac::BinaryReadStream reader(frame, static_cast<uint32_t>(len));
+    char mode = 0;
+    int16_t cmd = 0;
+    int32_t seq = 0;
+    int16_t ret = 0;
+    if (hasModeByte && !reader.ReadInt8(mode)) {
+        LOGE("read c error");
+        return;
+    }
+    if (!reader.ReadInt16(cmd)) {
+        LOGE("read cmd error");
+        return;
+    }
+    if (!reader.ReadInt32(seq)) {
+        LOGE("read seq error");
+        return;
+    }
+    if (!reader.ReadInt16(ret)) {
+        LOGE("read ret error");
+        return;
+    }
+    if (ret == -1) {
+        LOGE("reterror is not coming");
+        return;
+    }
+    LOGE("cmd = %d unhandled", cmd);
+}

@@ -1,0 +1,343 @@
+#include "tcpengine/session.h"
+
+#include "data/ClientSettings.h"
+#include "data/GameInfo.h"
+#include "msgqueue.h"
+#include "taskmanage/TaskManage.h"
+#include "tcpengine/PacketCipher.h"
+#include "tcpengine/ProtocolStream.h"
+#include "tcpengine/network/tcpengine.h"
+#include "tcpengine/util/Clock.h"
+#include "tcpengine/util/log.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int kRequestBuffer = 1024;
+constexpr int kMinRequest = 9;  // length, marker, command, sequence
+constexpr uint32_t kFrameBuffer = 65535;
+constexpr int kUploadAfterHandshakes = 6;
+constexpr long kUploadPort = 81;
+constexpr long kUploadTimeoutSec = 5;
+
+bool copyText(char* field, size_t size, const char* text) {
+    if (!text || std::strlen(text) >= size) return false;
+    std::memset(field, 0, size);
+    std::memcpy(field, text, std::strlen(text));
+    return true;
+}
+
+int16_t commandOfBuiltRequest(const std::vector<char>& frame) {
+    return static_cast<int16_t>((static_cast<uint8_t>(frame[3]) << 8) | static_cast<uint8_t>(frame[4]));
+}
+
+}  // namespace
+
+Session* Session::getInstance() {
+    static Session* instance = new Session();
+    return instance;
+}
+
+int Session::snInitNet() {
+    msgQueue::getInstance();
+    return initEngine();
+}
+
+int Session::snStartNet() {
+    LOGD("snStartNet");
+    startEngine();
+    return 0;
+}
+
+bool Session::snSetConnectInfo(const char* host, int port, int16_t platform, int16_t channel, const char* deviceId,
+                               int16_t socialKind, const char* socialAccount, int32_t extra) {
+    char h[kHostLength], d[kIdLength], a[kIdLength];
+    if (!copyText(h, sizeof h, host) || !copyText(d, sizeof d, deviceId) || !copyText(a, sizeof a, socialAccount)) {
+        LOGE("connect information does not fit its fields");
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(infoLock_);
+    std::memcpy(host_, h, sizeof h);
+    std::memcpy(deviceId_, d, sizeof d);
+    std::memcpy(socialAccount_, a, sizeof a);
+    port_ = port;
+    platform_ = platform;
+    channel_ = channel;
+    socialKind_ = socialKind;
+    extra_ = extra;
+    return true;
+}
+
+int Session::snConnect(const char* host, int port, int16_t platform, int16_t channel, const char* deviceId,
+                       int16_t socialKind, const char* socialAccount, int32_t extra) {
+    if (!snSetConnectInfo(host, port, platform, channel, deviceId, socialKind, socialAccount, extra)) return -1;
+    return connectStored();
+}
+
+int Session::connectStored() {
+    char host[kHostLength];
+    int port = 0;
+    {
+        std::lock_guard<std::mutex> lock(infoLock_);
+        std::memcpy(host, host_, sizeof host);
+        port = port_;
+    }
+    return connectToSrv(host, port, sessionOnConnect, sessionOnRecv, sessionOnClose, sessionOnError);
+}
+
+int Session::snReConn() {
+    LOGD("snReConn");
+    if (keyReady_) return 0;
+    return connectStored();
+}
+
+int Session::snSend(const char* frame, int len) {
+    if (len < kMinRequest || len > static_cast<int>(kFrameBuffer)) return -1;
+    {
+        std::lock_guard<std::mutex> lock(keptLock_);
+        if (kept_.data() != frame) kept_.assign(frame, frame + len);
+    }
+    if (!keyReady_) return connectStored();
+    CTaskManage::getInstance()->setEvent(kEventRequestTimeout, kRequestTimeoutTicks);
+    return snSendData(frame, len);
+}
+
+int Session::snResendLast() {
+    std::vector<char> kept;
+    {
+        std::lock_guard<std::mutex> lock(keptLock_);
+        kept = kept_;
+    }
+    if (kept.empty()) return -1;
+    return snSend(kept.data(), static_cast<int>(kept.size()));
+}
+
+int Session::snSendData(const char* frame, int len) { return snSendEncrypted(frame, len); }
+
+int Session::snSendEncrypted(const char* frame, int len) {
+    uint32_t words[4];
+    if (!keyWords(words)) return -1;
+    std::vector<char> out(kFrameBuffer);
+    uint32_t outLen = kFrameBuffer;
+    if (!encryptPacket(frame, static_cast<uint32_t>(len), out.data(), outLen, words, kCipherModeT)) return -1;
+    return sendToSrv(fd_, out.data(), static_cast<int>(outLen));
+}
+
+bool Session::keyWords(uint32_t words[4]) {
+    std::lock_guard<std::mutex> lock(keyLock_);
+    if (!keyReady_) return false;
+    cipherKeyFromText(key_, words);
+    return true;
+}
+
+void Session::snClose() {
+    if (!keyReady_) return;
+    closeSocket(fd_);
+    forget();
+}
+
+int Session::snClear() {
+    forget();
+    return 0;
+}
+
+void Session::forget() {
+    fd_ = 0;
+    {
+        std::lock_guard<std::mutex> lock(keyLock_);
+        keyReady_ = false;
+        std::memset(key_, 0, sizeof key_);
+    }
+    std::lock_guard<std::mutex> lock(keptLock_);
+    kept_.clear();
+}
+
+void Session::queueError(int32_t errorId) {
+    auto record = std::make_unique<msgInfo>();
+    record->type = msgInfo::kError;
+    record->errorId = errorId;
+    msgQueue::getInstance()->pushToQueue(std::move(record));
+}
+
+void Session::queueFrame(const char* frame, int len, bool hasModeByte) {
+    auto record = std::make_unique<msgInfo>();
+    record->type = msgInfo::kFrame;
+    record->hasModeByte = hasModeByte;
+    record->frame.assign(frame, frame + len);
+    msgQueue::getInstance()->pushToQueue(std::move(record));
+}
+
+void Session::dropKeptIfAnswered(int16_t command) {
+    std::lock_guard<std::mutex> lock(keptLock_);
+    if (!kept_.empty() && commandOfBuiltRequest(kept_) == command) kept_.clear();
+}
+
+void Session::snOnConnectNewIcon(int fd) {
+    LOGD("snOnConnectNewIcon connected fd = %d", fd);
+    fd_ = fd;
+    char buf[kRequestBuffer] = {};
+    ac::BinaryWriteStream w(buf, sizeof buf);
+    std::string deviceId, account;
+    int16_t platform, channel, socialKind;
+    {
+        std::lock_guard<std::mutex> lock(infoLock_);
+        deviceId = deviceId_;
+        account = socialAccount_;
+        platform = platform_;
+        channel = channel_;
+        socialKind = socialKind_;
+        w.WriteInt16(kHandshakeCommand);
+        w.WriteInt32(0);
+        w.WriteInt16(static_cast<uint16_t>(platform_));
+        w.WriteInt16(static_cast<uint16_t>(channel_));
+        w.WriteCString(deviceId_, static_cast<uint32_t>(deviceId.size()));
+        w.WriteInt16(static_cast<uint16_t>(socialKind_));
+        w.WriteCString(socialAccount_, static_cast<uint32_t>(account.size()));
+        w.WriteInt32(static_cast<uint32_t>(extra_));
+    }
+    w.Flush();
+    sendToSrv(fd, w.GetData(), static_cast<int>(w.GetSize()));
+    LOGD("cmd %d 平台;%d 渠道:%d 设备号:%s 社交平台种类:%d 社交平台号码:%s", kHandshakeCommand, platform, channel,
+         maskSecret(deviceId).c_str(), socialKind, maskSecret(account).c_str());
+    GameInfo::biandenglucishi();
+    if (GameInfo::getdenglucishu() == kUploadAfterHandshakes) snUploadLog();
+    CTaskManage::getInstance()->setEvent(kEventRequestTimeout, kRequestTimeoutTicks);
+}
+
+// Result 0 runs `onSuccess`; result -1 queues the server's error id that
+// follows it; anything else is only logged.
+void Session::onResult(ac::BinaryReadStream& reader, int16_t result, const std::function<void()>& onSuccess) {
+    if (result == 0) {
+        onSuccess();
+    } else if (result == -1) {
+        int16_t errorId = 0;
+        if (!reader.ReadInt16(errorId)) {
+            LOGE("read errorid error");
+            return;
+        }
+        queueError(errorId);
+    } else {
+        LOGE("ret error");
+    }
+}
+
+// The first frame answers the handshake, whatever its command id.
+void Session::onHandshakeReply(const char* frame, int len) {
+    ac::BinaryReadStream reader(frame, static_cast<uint32_t>(len));
+    int16_t result = 0;
+    if (!reader.Skip(6) || !reader.ReadInt16(result)) {
+        LOGE("read ret error");
+        return;
+    }
+    onResult(reader, result, [&] {
+        char key[kKeyLength] = {};
+        int keyLen = 0;
+        if (!reader.ReadCString(key, sizeof key, keyLen)) {
+            LOGE("read key error");
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(keyLock_);
+            std::memcpy(key_, key, sizeof key_);
+            keyReady_ = true;
+        }
+        LOGD("sessionkey = %s", maskSecret(std::string(key, static_cast<size_t>(keyLen))).c_str());
+        queueFrame(frame, len, false);
+    });
+}
+
+void Session::snOnPackage(int, const char* frame, int len) {
+    if (!keyReady_) {
+        onHandshakeReply(frame, len);
+        return;
+    }
+    thread_local std::vector<char> plain(kFrameBuffer);
+    uint32_t plainLen = kFrameBuffer;
+    const char mode = len >= 3 ? frame[2] : 0;
+    if (mode == kFrameModeT) {
+        uint32_t words[4];
+        if (!keyWords(words) || !decryptPacket(frame, static_cast<uint32_t>(len), plain.data(), plainLen, words,
+                                               kCipherModeT)) {
+            LOGE("cann't decrypt");
+            return;
+        }
+    } else if (mode == kFrameModeC) {
+        if (!uncompressPacket(frame, static_cast<uint32_t>(len), plain.data(), plainLen)) {
+            LOGE("cann't uncompress");
+            return;
+        }
+    } else {
+        LOGE("cann't decrypt and uncompress");
+        return;
+    }
+
+    ac::BinaryReadStream reader(plain.data(), plainLen);
+    int16_t command = 0;
+    int16_t result = 0;
+    if (!reader.Skip(1) || !reader.ReadInt16(command) || !reader.Skip(4) || !reader.ReadInt16(result)) {
+        LOGE("read ret error");
+        return;
+    }
+    if (result == 0 || result == -1) dropKeptIfAnswered(command);
+    onResult(reader, result, [&] { queueFrame(plain.data(), static_cast<int>(plainLen), true); });
+}
+
+void Session::snOnError(int fd, int code) {
+    LOGE("in snOnError not connected error fd = %d errorid = %d", fd, code);
+    forget();
+    queueError(code);
+}
+
+void Session::snOnClose(int) {
+    forget();
+    auto record = std::make_unique<msgInfo>();
+    record->type = msgInfo::kClosed;
+    msgQueue::getInstance()->pushToQueue(std::move(record));
+}
+
+// The upload goes only to a configured host, over HTTPS with the peer's
+// certificate and host name verified; the answer is not used.
+void Session::snUploadLog() {
+    const std::string host = ClientSettings::current().debugLogUploadHost;
+    const std::string file = log_day_file(static_cast<std::time_t>(Clock::nowMs() / 1000));
+    if (host.empty() || file.empty()) return;
+    CURL* curl = curl_easy_init();
+    if (!curl) return;
+    const std::string url = "https://" + host + ":" + std::to_string(kUploadPort) + "/api/filesystem";
+    curl_mime* form = curl_mime_init(curl);
+    curl_mimepart* part = curl_mime_addpart(form);
+    curl_mime_name(part, "content");
+    curl_mime_filedata(part, file.c_str());
+    part = curl_mime_addpart(form);
+    curl_mime_name(part, "submit");
+    curl_mime_data(part, "OK", CURL_ZERO_TERMINATED);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_MIMEPOST, form);
+    curl_easy_setopt(curl, CURLOPT_HEADER, 0L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kUploadTimeoutSec);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
+    if (curl_easy_perform(curl) == CURLE_OK) {
+        long code = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+        LOGD("log upload answered %ld", code);
+    }
+    curl_mime_free(form);
+    curl_easy_cleanup(curl);
+}
+
+int sessionOnRecv(int fd, const char* frame, int len) {
+    Session::getInstance()->snOnPackage(fd, frame, len);
+    return 0;
+}
+
+void sessionOnConnect(int fd) { Session::getInstance()->snOnConnectNewIcon(fd); }
+void sessionOnError(int fd, int code) { Session::getInstance()->snOnError(fd, code); }
+void sessionOnClose(int fd) { Session::getInstance()->snOnClose(fd); }

@@ -1,0 +1,298 @@
+#include "servers/GameTestServer.h"
+
+#include "tcpengine/PacketCipher.h"
+#include "tcpengine/ProtocolStream.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <linux/sockios.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+void putU16(std::vector<char>& out, size_t at, uint32_t v) {
+    out[at] = static_cast<char>(v >> 8);
+    out[at + 1] = static_cast<char>(v);
+}
+
+// The plain reply body: command, sequence 0, result, fields.
+std::vector<char> plainBody(int16_t command, int16_t result, const std::vector<char>& fields) {
+    std::vector<char> body(8);
+    putU16(body, 0, static_cast<uint16_t>(command));
+    putU16(body, 6, static_cast<uint16_t>(result));
+    body.insert(body.end(), fields.begin(), fields.end());
+    return body;
+}
+
+}  // namespace
+
+GameTestServer::GameTestServer(std::string sessionKey) : key_(std::move(sessionKey)) {
+    listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(listenFd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || listen(listenFd_, 8) != 0) {
+        throw std::runtime_error("test server cannot listen");
+    }
+    socklen_t len = sizeof sa;
+    getsockname(listenFd_, reinterpret_cast<sockaddr*>(&sa), &len);
+    port_ = ntohs(sa.sin_port);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) throw std::runtime_error("test server cannot make its wake pipe");
+    wakeRead_ = pipeFds[0];
+    wakeWrite_ = pipeFds[1];
+    thread_ = std::thread([this] { run(); });
+}
+
+GameTestServer::~GameTestServer() {
+    const char stop = 's';
+    (void)!write(wakeWrite_, &stop, 1);
+    thread_.join();
+    if (connFd_ >= 0) close(connFd_);
+    close(listenFd_);
+    close(wakeRead_);
+    close(wakeWrite_);
+}
+
+void GameTestServer::failHandshake(int16_t errorId) {
+    std::lock_guard<std::mutex> lock(lock_);
+    handshakeError_ = errorId;
+}
+
+void GameTestServer::setSilent(bool silent) {
+    std::lock_guard<std::mutex> lock(lock_);
+    silent_ = silent;
+}
+
+void GameTestServer::setEcho(bool echo) {
+    std::lock_guard<std::mutex> lock(lock_);
+    echo_ = echo;
+}
+
+bool GameTestServer::waitForRequests(size_t count, std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(lock_);
+    return changed_.wait_for(lock, limit, [&] { return requests_.size() >= count; });
+}
+
+bool GameTestServer::waitForConnections(int count, std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(lock_);
+    return changed_.wait_for(lock, limit, [&] { return connections_ >= count; });
+}
+
+std::vector<GameTestServer::Request> GameTestServer::requests() {
+    std::lock_guard<std::mutex> lock(lock_);
+    return requests_;
+}
+
+int GameTestServer::connections() {
+    std::lock_guard<std::mutex> lock(lock_);
+    return connections_;
+}
+
+std::vector<char> GameTestServer::frameT(int16_t command, int16_t result, const std::vector<char>& fields) const {
+    std::vector<char> plain(3);
+    const auto body = plainBody(command, result, fields);
+    plain.insert(plain.end(), body.begin(), body.end());
+    putU16(plain, 0, static_cast<uint32_t>(plain.size()));
+    CipherKey key;
+    cipherKey(key);
+    std::vector<char> out(65535);
+    uint32_t len = static_cast<uint32_t>(out.size());
+    if (!encryptPacket(plain.data(), static_cast<uint32_t>(plain.size()), out.data(), len, key, kCipherModeT)) {
+        throw std::runtime_error("reply too large");
+    }
+    out.resize(len);
+    return out;
+}
+
+std::vector<char> GameTestServer::frameC(int16_t command, int16_t result, const std::vector<char>& fields) const {
+    const auto body = plainBody(command, result, fields);
+    std::vector<char> payload(compressBound(body.size()));
+    uLongf n = payload.size();
+    compress(reinterpret_cast<Bytef*>(payload.data()), &n, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    payload.resize(n);
+    return frameRaw(kFrameModeC, payload);
+}
+
+std::vector<char> GameTestServer::frameRaw(char mode, const std::vector<char>& payload) {
+    std::vector<char> f(3);
+    f[2] = mode;
+    f.insert(f.end(), payload.begin(), payload.end());
+    putU16(f, 0, static_cast<uint32_t>(f.size()));
+    return f;
+}
+
+std::vector<char> GameTestServer::handshakeReply() const {
+    std::vector<char> buf(1024);
+    ac::BinaryWriteStream w(buf.data(), static_cast<uint32_t>(buf.size()));
+    w.WriteInt16(10194);
+    w.WriteInt32(0);
+    if (handshakeError_ != 0) {
+        w.WriteInt16(static_cast<uint16_t>(-1));
+        w.WriteInt16(static_cast<uint16_t>(handshakeError_));
+    } else {
+        w.WriteInt16(0);
+        w.WriteCString(key_.data(), static_cast<uint32_t>(key_.size()));
+    }
+    w.Flush();
+    buf.resize(w.GetSize());
+    return buf;
+}
+
+void GameTestServer::writeAll(int fd, const std::vector<char>& bytes) {
+    std::lock_guard<std::mutex> lock(writeLock_);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+void GameTestServer::send(const std::vector<char>& bytes) {
+    int fd;
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        fd = connFd_;
+    }
+    if (fd >= 0) writeAll(fd, bytes);
+}
+
+void GameTestServer::sendSplit(const std::vector<char>& bytes, size_t cut, const std::function<void()>& between) {
+    send(std::vector<char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+    between();
+    send(std::vector<char>(bytes.begin() + static_cast<long>(cut), bytes.end()));
+}
+
+bool GameTestServer::waitDelivered(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int unacked = 0;
+        {
+            std::lock_guard<std::mutex> lock(lock_);
+            if (connFd_ < 0 || ioctl(connFd_, SIOCOUTQ, &unacked) != 0) return false;
+        }
+        if (unacked == 0) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool GameTestServer::waitDisconnected(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(lock_);
+    return changed_.wait_for(lock, limit, [&] { return connFd_ < 0; });
+}
+
+void GameTestServer::cipherKey(uint32_t words[4]) const {
+    char keyText[16] = {};
+    std::memcpy(keyText, key_.data(), std::min<size_t>(16, key_.size()));
+    cipherKeyFromText(keyText, words);
+}
+
+void GameTestServer::closeConnection() {
+    std::lock_guard<std::mutex> lock(lock_);
+    if (connFd_ < 0) return;
+    shutdown(connFd_, SHUT_RDWR);
+}
+
+void GameTestServer::onFrame(const std::vector<char>& frame) {
+    std::vector<char> reply;
+    int fd;
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        fd = connFd_;
+        Request request;
+        if (!keyed_) {
+            // The first frame of a connection is the plain handshake.
+            request.command = static_cast<int16_t>((static_cast<uint8_t>(frame[2]) << 8) | static_cast<uint8_t>(frame[3]));
+            request.fields.assign(frame.begin() + 8, frame.end());
+            if (!silent_) {
+                reply = handshakeReply();
+                keyed_ = handshakeError_ == 0;
+            }
+        } else {
+            CipherKey key;
+            cipherKey(key);
+            std::vector<char> plain(65535);
+            uint32_t len = static_cast<uint32_t>(plain.size());
+            request.enciphered = true;
+            if (frame[2] == kFrameModeT &&
+                decryptPacket(frame.data(), static_cast<uint32_t>(frame.size()), plain.data(), len, key, kCipherModeT)) {
+                request.command = static_cast<int16_t>((static_cast<uint8_t>(plain[3]) << 8) | static_cast<uint8_t>(plain[4]));
+                request.fields.assign(plain.begin() + 9, plain.begin() + len);
+            }
+            if (echo_ && !silent_) reply = frameT(request.command, 0);
+        }
+        requests_.push_back(std::move(request));
+    }
+    changed_.notify_all();
+    if (!reply.empty()) writeAll(fd, reply);
+}
+
+void GameTestServer::onBytes(const char* data, size_t n) {
+    inbox_.insert(inbox_.end(), data, data + n);
+    size_t pos = 0;
+    while (inbox_.size() - pos >= 2) {
+        const size_t len = (static_cast<uint8_t>(inbox_[pos]) << 8) | static_cast<uint8_t>(inbox_[pos + 1]);
+        if (len < 3 || inbox_.size() - pos < len) break;
+        onFrame(std::vector<char>(inbox_.begin() + static_cast<long>(pos), inbox_.begin() + static_cast<long>(pos + len)));
+        pos += len;
+    }
+    inbox_.erase(inbox_.begin(), inbox_.begin() + static_cast<long>(pos));
+}
+
+void GameTestServer::run() {
+    for (;;) {
+        int conn;
+        {
+            std::lock_guard<std::mutex> lock(lock_);
+            conn = connFd_;
+        }
+        pollfd fds[3] = {{wakeRead_, POLLIN, 0}, {listenFd_, POLLIN, 0}, {conn, POLLIN, 0}};
+        if (poll(fds, conn >= 0 ? 3 : 2, -1) < 0) continue;
+        if (fds[0].revents) return;
+        if (fds[1].revents & POLLIN) {
+            const int fd = accept(listenFd_, nullptr, nullptr);
+            if (fd >= 0) {
+                const int on = 1;
+                setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+                {
+                    std::lock_guard<std::mutex> lock(lock_);
+                    if (connFd_ >= 0) close(connFd_);
+                    connFd_ = fd;
+                    keyed_ = false;
+                    ++connections_;
+                }
+                inbox_.clear();
+                changed_.notify_all();
+            }
+            continue;
+        }
+        if (conn >= 0 && fds[2].revents) {
+            char buf[65536];
+            const ssize_t n = read(conn, buf, sizeof buf);
+            if (n > 0) {
+                onBytes(buf, static_cast<size_t>(n));
+                continue;
+            }
+            {
+                std::lock_guard<std::mutex> lock(lock_);
+                if (connFd_ == conn) {
+                    close(connFd_);
+                    connFd_ = -1;
+                }
+            }
+            changed_.notify_all();
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#ifndef VELKOR_TESTS_SERVERS_GAMETESTSERVER_H
+#define VELKOR_TESTS_SERVERS_GAMETESTSERVER_H
+
+// A game server on 127.0.0.1 for tests: it accepts one connection at a time
+// (a new one replaces the old), answers the plain handshake 10194 with its
+// session key (or a failure), deciphers the mode-T requests that follow and
+// records everything it receives. Replies are sent when the test says so,
+// enciphered ('T') or compressed ('C'), whole, several in one write, or
+// split across writes; it can stay silent and close the connection on demand.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class GameTestServer {
+public:
+    struct Request {
+        int16_t command = 0;
+        bool enciphered = false;    // false for the handshake
+        std::vector<char> fields;   // the bytes after command and sequence
+    };
+
+    explicit GameTestServer(std::string sessionKey = "0123456789abcdef");
+    ~GameTestServer();
+    GameTestServer(const GameTestServer&) = delete;
+    GameTestServer& operator=(const GameTestServer&) = delete;
+
+    uint16_t port() const { return port_; }
+    const std::string& sessionKey() const { return key_; }
+
+    // Answer the handshake with result -1 and this error id (0: succeed).
+    void failHandshake(int16_t errorId);
+    // A silent server reads and records but answers nothing.
+    void setSilent(bool silent);
+    // Answer every enciphered request at once with an empty 'T' reply.
+    void setEcho(bool echo);
+
+    // Waits (at most `limit`) until that many requests or connections came.
+    bool waitForRequests(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(5));
+    bool waitForConnections(int count, std::chrono::milliseconds limit = std::chrono::seconds(5));
+    std::vector<Request> requests();
+    int connections();
+
+    // Reply frames as they go on the wire.
+    std::vector<char> frameT(int16_t command, int16_t result, const std::vector<char>& fields = {}) const;
+    std::vector<char> frameC(int16_t command, int16_t result, const std::vector<char>& fields = {}) const;
+    // A reply with a mode byte of the test's choice, not enciphered.
+    static std::vector<char> frameRaw(char mode, const std::vector<char>& payload);
+
+    void send(const std::vector<char>& bytes);
+    // Writes bytes[0, cut) and bytes[cut, end) separately, running `between`
+    // after the first write.
+    void sendSplit(const std::vector<char>& bytes, size_t cut, const std::function<void()>& between);
+    // Closes the current connection in order (the client sees a close).
+    void closeConnection();
+    // Waits until the client's side has taken in every byte sent so far.
+    bool waitDelivered(std::chrono::milliseconds limit = std::chrono::seconds(5));
+    // Waits until the current connection is gone (closed by either side).
+    bool waitDisconnected(std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+private:
+    void run();
+    void onBytes(const char* data, size_t n);
+    void onFrame(const std::vector<char>& frame);
+    void writeAll(int fd, const std::vector<char>& bytes);
+    std::vector<char> handshakeReply() const;
+    void cipherKey(uint32_t words[4]) const;
+
+    std::string key_;
+    uint16_t port_ = 0;
+    int listenFd_ = -1;
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    std::thread thread_;
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    int connFd_ = -1;
+    int connections_ = 0;
+    bool keyed_ = false;  // the current connection got its key
+    int16_t handshakeError_ = 0;
+    bool silent_ = false;
+    bool echo_ = false;
+    std::vector<char> inbox_;
+    std::vector<Request> requests_;
+    std::mutex writeLock_;
+};
+
+#endif

@@ -1,0 +1,97 @@
+#include "taskmanage/TaskNetEvent.h"
+
+#include "support/NetTestKit.h"
+#include "tcpengine/session.h"
+#include "tcpengine/util/log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A request task: ends with event 2.
+class RequestTask : public CTaskHandle {
+public:
+    explicit RequestTask(bool& alive) : alive_(alive) { alive_ = true; }
+    ~RequestTask() override { alive_ = false; }
+    void upData(CTaskEvent&) override {}
+
+private:
+    bool& alive_;
+};
+
+// One busy task for the process, as the client keeps it.
+class TaskNetEventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static CTaskNetEvent* task = CTaskNetEvent::autoSetup();
+        (void)task;
+        log_init(0, dir_.folder().c_str());
+        CTaskNetEvent::busyLayer()->hide();
+    }
+    void TearDown() override {
+        CTaskManage::cancelDelayEvent(kEventRequestTimeout);
+        CTaskNetEvent::busyLayer()->hide();
+        log_init(0, "");
+    }
+    SceneBusyLayer* layer() { return static_cast<SceneBusyLayer*>(CTaskNetEvent::busyLayer()); }
+    void tick(int n) {
+        for (int i = 0; i < n; ++i) CTaskManage::getInstance()->update();
+    }
+    TempDir dir_;
+    RecordingScene scene_;
+};
+
+}  // namespace
+
+TEST_F(TaskNetEventTest, BusyLockThenReplyShowsAndRemovesTheLayerAndCancelsTheTimeOut) {
+    gameScene::beginRequest();
+    CTaskManage::sendDelayEvent(kEventRequestTimeout, kRequestTimeoutTicks);
+    EXPECT_EQ(layer()->parent(), &scene_);
+    scene_.onNetReply();
+    EXPECT_FALSE(layer()->hasParent());
+    tick(40);
+    EXPECT_TRUE(scene_.events.empty());
+    const std::string log = readLog(dir_);
+    EXPECT_EQ(countOf(log, "modal lock!"), 1);
+    EXPECT_EQ(countOf(log, "modal unlock!"), 1);
+}
+
+TEST_F(TaskNetEventTest, SecondBusyLockKeepsTheOneLayer) {
+    gameScene::beginRequest();
+    RecordingScene other;
+    gameScene::beginRequest();
+    EXPECT_EQ(layer()->parent(), &scene_);
+    const std::string log = readLog(dir_);
+    EXPECT_EQ(countOf(log, "modal lock!"), 1);
+    EXPECT_EQ(countOf(log, "net event!"), 1);
+}
+
+TEST_F(TaskNetEventTest, TimeOutEndsRequestTasksRemovesTheLayerAndReportsOnce) {
+    bool requestAlive = false;
+    CTaskManage::getInstance()->addHandle(new RequestTask(requestAlive));
+    gameScene::beginRequest();
+    CTaskManage::sendDelayEvent(kEventRequestTimeout, kRequestTimeoutTicks);
+    tick(kRequestTimeoutTicks);
+    EXPECT_TRUE(requestAlive);
+    tick(1);
+    EXPECT_FALSE(requestAlive);
+    EXPECT_FALSE(layer()->hasParent());
+    EXPECT_EQ(scene_.events, (std::vector<std::string>{"guide removed", "net error"}));
+    EXPECT_FALSE(Session::getInstance()->isKeyReady());
+}
+
+TEST_F(TaskNetEventTest, SignOutEndsRequestTasksAndLeavesTheLayer) {
+    bool requestAlive = false;
+    CTaskManage::getInstance()->addHandle(new RequestTask(requestAlive));
+    gameScene::beginRequest();
+    CTaskManage::sendEvent(kEventSignOut);
+    EXPECT_FALSE(requestAlive);
+    EXPECT_TRUE(layer()->hasParent());
+    EXPECT_EQ(scene_.events, std::vector<std::string>{"net error"});
+}
+
+TEST_F(TaskNetEventTest, ErrorRecordsEndTheBusyState) {
+    gameScene::beginRequest();
+    scene_.onError(1005);
+    EXPECT_FALSE(layer()->hasParent());
+}

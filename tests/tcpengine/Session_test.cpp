@@ -1,0 +1,384 @@
+#include "tcpengine/session.h"
+
+#include "data/GameInfo.h"
+#include "msgqueue.h"
+#include "servers/GameTestServer.h"
+#include "support/NetTestKit.h"
+#include "taskmanage/TaskManage.h"
+#include "taskmanage/TaskNetEvent.h"
+#include "tcpengine/network/tcpengine.h"
+#include "tcpengine/util/Clock.h"
+#include "tcpengine/util/log.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+Session* session() { return Session::getInstance(); }
+msgQueue* queue() { return msgQueue::getInstance(); }
+
+std::vector<char> be16(int v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
+std::vector<char> be32(int v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+std::vector<char> str(const std::string& s) {
+    auto out = be16(static_cast<int>(s.size()));
+    out.insert(out.end(), s.begin(), s.end());
+    return out;
+}
+std::vector<char> cat(std::initializer_list<std::vector<char>> parts) {
+    std::vector<char> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// A socket bound to a free loopback port.
+int loopbackSocket() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    return fd;
+}
+
+int portOf(int fd) {
+    sockaddr_in sa{};
+    socklen_t len = sizeof sa;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
+    return ntohs(sa.sin_port);
+}
+
+// The network thread, the queue and one network busy task live for the
+// whole process, as in the client.
+void startNetworkOnce() {
+    static const bool started = [] {
+        EXPECT_EQ(session()->snInitNet(), 0);
+        CTaskNetEvent::autoSetup();
+        return true;
+    }();
+    (void)started;
+}
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        startNetworkOnce();
+        log_init(0, logDir_.folder().c_str());
+        session()->snClear();
+        queue()->emptyMsgQueue();
+        CTaskManage::cancelDelayEvent(kEventRequestTimeout);
+        GameInfo::initdenglucishu();
+        scene_ = std::make_unique<RecordingScene>();
+        ASSERT_TRUE(session()->snSetConnectInfo("127.0.0.1", server_.port(), 1, 3, "device-1", 2, "acct-77", 70));
+    }
+
+    // Closes whatever the engine holds and lets it settle, so that nothing of
+    // this test reaches the next one.
+    void TearDown() override {
+        closeSocket(0);
+        waitNetworkTurns();
+        session()->snClear();
+        queue()->emptyMsgQueue();
+        CTaskManage::cancelDelayEvent(kEventRequestTimeout);
+        scene_.reset();
+        log_init(0, "");
+        Clock::setSource(nullptr);
+    }
+
+    void scan() { scene_->scanMsgQueue(); }
+
+    bool waitQueued(size_t n) {
+        return waitUntil([n] { return queue()->size() >= n; });
+    }
+
+    // Sends a first request, lets the handshake complete and resends the
+    // kept request as the reply dispatch does; the server has then received
+    // the handshake and that request.
+    void handshakeWith(int16_t command) {
+        auto req = builtRequest(command);
+        session()->snSend(req.data(), static_cast<int>(req.size()));
+        ASSERT_TRUE(waitQueued(1));
+        ASSERT_TRUE(session()->isKeyReady());
+        scan();
+        ASSERT_EQ(session()->snResendLast(), 0);
+        ASSERT_TRUE(server_.waitForRequests(server_.requests().size() + 1));
+    }
+
+    std::vector<int16_t> encipheredCommands() {
+        std::vector<int16_t> out;
+        for (const auto& r : server_.requests()) {
+            if (r.enciphered) out.push_back(r.command);
+        }
+        return out;
+    }
+
+    std::string log() { return readLog(logDir_); }
+
+    TempDir logDir_;
+    GameTestServer server_;
+    std::unique_ptr<RecordingScene> scene_;
+};
+
+}  // namespace
+
+TEST_F(SessionTest, RequestBeforeAnyConnectionWaitsForTheHandshakeAndGoesOutEnciphered) {
+    auto req = builtRequest(10100, be32(7));
+    session()->snSend(req.data(), static_cast<int>(req.size()));
+    ASSERT_TRUE(waitQueued(1));
+    EXPECT_TRUE(session()->isKeyReady());
+    ASSERT_TRUE(server_.waitForRequests(1));
+
+    const auto handshake = server_.requests().at(0);
+    EXPECT_EQ(handshake.command, 10194);
+    EXPECT_FALSE(handshake.enciphered);
+    EXPECT_EQ(handshake.fields, cat({be16(1), be16(3), str("device-1"), be16(2), str("acct-77"), be32(70)}));
+    EXPECT_EQ(GameInfo::getdenglucishu(), 1);
+    EXPECT_EQ(server_.requests().size(), 1u) << "the request waits for the key";
+
+    scan();  // the handshake reply reaches the dispatch on the main thread
+    EXPECT_EQ(countOf(log(), "cmd = 10194 unhandled"), 1);
+    ASSERT_EQ(session()->snResendLast(), 0);
+    ASSERT_TRUE(server_.waitForRequests(2));
+    const auto sent = server_.requests().at(1);
+    EXPECT_TRUE(sent.enciphered);
+    EXPECT_EQ(sent.command, 10100);
+    EXPECT_EQ(sent.fields, be32(7));
+
+    const std::string text = log();
+    EXPECT_EQ(text.find(server_.sessionKey()), std::string::npos) << "session key logged in the clear";
+    EXPECT_EQ(text.find("device-1"), std::string::npos) << "device id logged in the clear";
+    EXPECT_EQ(text.find("acct-77"), std::string::npos) << "social account logged in the clear";
+    EXPECT_NE(text.find("sessionkey = ***(16 bytes)"), std::string::npos);
+}
+
+TEST_F(SessionTest, RepliesInBothFormsReachTheMainThreadFivePerScan) {
+    handshakeWith(10100);
+    std::vector<char> burst;
+    for (int i = 0; i < 7; ++i) {
+        const auto f = i % 2 ? server_.frameC(10101 + i, 0, be32(i)) : server_.frameT(10101 + i, 0, be32(i));
+        burst.insert(burst.end(), f.begin(), f.end());
+    }
+    server_.send(burst);  // one write: several frames in one read
+    ASSERT_TRUE(waitQueued(7));
+    scan();
+    const std::string first = log();
+    for (int cmd = 10101; cmd <= 10105; ++cmd) EXPECT_EQ(countOf(first, "cmd = " + std::to_string(cmd) + " unhandled"), 1);
+    EXPECT_EQ(countOf(first, "cmd = 10106"), 0);
+    EXPECT_EQ(queue()->size(), 2u);
+    scan();
+    const std::string second = log();
+    EXPECT_EQ(countOf(second, "cmd = 10106 unhandled"), 1);
+    EXPECT_EQ(countOf(second, "cmd = 10107 unhandled"), 1);
+    EXPECT_EQ(queue()->size(), 0u);
+}
+
+TEST_F(SessionTest, FrameSplitAcrossReadsIsDeliveredOnceWhole) {
+    handshakeWith(10100);
+    const auto frame = server_.frameT(10110, 0, be32(123456));
+    for (size_t cut : {size_t{1}, size_t{2}, size_t{5}, frame.size() - 1}) {
+        SCOPED_TRACE(cut);
+        server_.sendSplit(frame, cut, [&] {
+            ASSERT_TRUE(server_.waitDelivered());
+            ASSERT_TRUE(waitNetworkTurns());
+            EXPECT_EQ(queue()->size(), 0u) << "nothing delivered before the frame is whole";
+        });
+        ASSERT_TRUE(waitQueued(1));
+        scan();
+        EXPECT_EQ(queue()->size(), 0u);
+    }
+    EXPECT_EQ(countOf(log(), "cmd = 10110 unhandled"), 4);
+}
+
+TEST_F(SessionTest, FailureRepliesBecomeErrorsAndBadFramesAreDropped) {
+    handshakeWith(10100);
+    server_.send(server_.frameT(10120, -1, be16(9005)));
+    server_.send(GameTestServer::frameRaw('X', std::vector<char>(16, 1)));
+    server_.send({0, 2});  // a frame of nothing but its length
+    server_.send(server_.frameT(10121, 0));
+    ASSERT_TRUE(waitQueued(2));
+    scan();
+    EXPECT_EQ(scene_->events, std::vector<std::string>{"error 9005"});
+    const std::string text = log();
+    EXPECT_EQ(countOf(text, "cann't decrypt and uncompress"), 2);
+    EXPECT_EQ(countOf(text, "cmd = 10121 unhandled"), 1);
+    EXPECT_TRUE(session()->isKeyReady()) << "the connection stays";
+}
+
+TEST_F(SessionTest, HandshakeFailureReportsTheServerErrorAndKeepsNoKey) {
+    server_.failHandshake(9005);
+    auto req = builtRequest(10100);
+    session()->snSend(req.data(), static_cast<int>(req.size()));
+    ASSERT_TRUE(waitQueued(1));
+    scan();
+    EXPECT_EQ(scene_->events, std::vector<std::string>{"error 9005"});
+    EXPECT_FALSE(session()->isKeyReady());
+    EXPECT_EQ(session()->snResendLast(), 0) << "the request is still kept";
+}
+
+TEST_F(SessionTest, SilentServerTimesOutAfterThirtyThreeTicks) {
+    handshakeWith(10100);
+    server_.setSilent(true);
+    auto req = builtRequest(10130);
+    gameScene::beginRequest()->snSend(req.data(), static_cast<int>(req.size()));
+    ASSERT_TRUE(server_.waitForRequests(3));
+    auto* layer = static_cast<SceneBusyLayer*>(CTaskNetEvent::busyLayer());
+    EXPECT_EQ(layer->parent(), scene_.get());
+
+    for (int tick = 0; tick < kRequestTimeoutTicks; ++tick) scan();
+    EXPECT_TRUE(scene_->events.empty());
+    EXPECT_TRUE(session()->isKeyReady());
+    scan();
+    EXPECT_EQ(scene_->events, (std::vector<std::string>{"guide removed", "net error"}));
+    EXPECT_FALSE(session()->isKeyReady());
+    EXPECT_FALSE(layer->hasParent());
+    EXPECT_TRUE(server_.waitDisconnected()) << "the session was closed";
+}
+
+TEST_F(SessionTest, AnsweredRequestIsNeverResentAndAReconnectSendsTheNewOneOnce) {
+    server_.setEcho(true);
+    handshakeWith(10140);
+    ASSERT_TRUE(waitQueued(1));  // the echo of 10140
+    scan();
+    EXPECT_EQ(session()->snResendLast(), -1) << "the answered request is no longer kept";
+
+    server_.closeConnection();
+    ASSERT_TRUE(waitQueued(1));
+    scan();
+    EXPECT_EQ(scene_->events, std::vector<std::string>{"closed"});
+    EXPECT_FALSE(session()->isKeyReady());
+
+    auto req = builtRequest(10141);
+    session()->snSend(req.data(), static_cast<int>(req.size()));
+    ASSERT_TRUE(server_.waitForConnections(2));
+    ASSERT_TRUE(waitQueued(1));
+    scan();
+    ASSERT_EQ(session()->snResendLast(), 0);
+    ASSERT_TRUE(waitQueued(1));  // its echo
+    scan();
+    EXPECT_EQ(session()->snResendLast(), -1);
+    EXPECT_EQ(encipheredCommands(), (std::vector<int16_t>{10140, 10141}));
+    EXPECT_EQ(GameInfo::getdenglucishu(), 2);
+}
+
+TEST_F(SessionTest, OnlyTheLastOfTwoRequestsMadeBeforeTheKeyIsSent) {
+    auto first = builtRequest(10150);
+    auto second = builtRequest(10151);
+    session()->snSend(first.data(), static_cast<int>(first.size()));
+    session()->snSend(second.data(), static_cast<int>(second.size()));
+    ASSERT_TRUE(waitUntil([] { return Session::getInstance()->isKeyReady(); }));
+    ASSERT_TRUE(waitQueued(1));
+    scan();
+    ASSERT_EQ(session()->snResendLast(), 0);
+    ASSERT_TRUE(waitUntil([&] { return !encipheredCommands().empty(); }));
+    ASSERT_TRUE(waitNetworkTurns());
+    EXPECT_EQ(encipheredCommands(), std::vector<int16_t>{10151});
+}
+
+TEST_F(SessionTest, CloseBeforeTheKeyLeavesConnectionAndKeptRequest) {
+    server_.setSilent(true);
+    auto req = builtRequest(10160);
+    session()->snSend(req.data(), static_cast<int>(req.size()));
+    ASSERT_TRUE(server_.waitForRequests(1));
+    session()->snClose();
+    ASSERT_TRUE(waitNetworkTurns());
+    EXPECT_EQ(server_.connections(), 1);
+    EXPECT_FALSE(server_.waitDisconnected(std::chrono::milliseconds(0)));
+    EXPECT_EQ(session()->snResendLast(), 0);
+}
+
+TEST_F(SessionTest, ServerCloseAndBadFrameLengthAreReportedWithTheirCodes) {
+    struct Case {
+        const char* name;
+        std::function<void(GameTestServer&)> act;
+        std::string event;
+    };
+    const Case cases[] = {
+        {"orderly close", [](GameTestServer& s) { s.closeConnection(); }, "closed"},
+        {"length 0", [](GameTestServer& s) { s.send({0, 0, 0}); }, "error 1008"},
+        {"length 1", [](GameTestServer& s) { s.send({0, 1, 0}); }, "error 1008"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene_->events.clear();
+        handshakeWith(10170);
+        c.act(server_);
+        ASSERT_TRUE(waitQueued(1));
+        scan();
+        EXPECT_EQ(scene_->events, std::vector<std::string>{c.event});
+        EXPECT_FALSE(session()->isKeyReady());
+        EXPECT_TRUE(server_.waitDisconnected());
+    }
+}
+
+TEST_F(SessionTest, RefusedConnectIsReportedAsConnectFailure) {
+    const int probe = loopbackSocket();
+    const int port = portOf(probe);
+    close(probe);  // nothing listens on that port now
+
+    ASSERT_EQ(session()->snConnect("127.0.0.1", port, 1, 3, "d", 2, "a", 70), 0);
+    ASSERT_TRUE(waitQueued(1));
+    scan();
+    EXPECT_EQ(scene_->events, std::vector<std::string>{"error 1000"});
+}
+
+TEST_F(SessionTest, ConnectInformationThatDoesNotFitIsRefused) {
+    const std::string longId(100, 'x');
+    EXPECT_FALSE(session()->snSetConnectInfo("127.0.0.1", 1, 1, 3, longId.c_str(), 2, "a", 70));
+    EXPECT_EQ(session()->snConnect("255.255.255.255.12", 1, 1, 3, "d", 2, "a", 70), -1);
+    EXPECT_EQ(session()->snConnect("127.0.0.1", 1, 1, 3, "d", 2, longId.c_str(), 70), -1);
+}
+
+namespace {
+
+std::atomic<int64_t> s_manualMs{0};
+int64_t manualNow() { return s_manualMs.load(); }
+
+}  // namespace
+
+// A listener whose accept queue is full: further connects get no answer.
+TEST_F(SessionTest, ConnectWithoutAnswerIsGivenUpBetweenNineAndElevenSeconds) {
+    const int listener = loopbackSocket();
+    ASSERT_EQ(listen(listener, 0), 0);
+    const int port = portOf(listener);
+    const int filler = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sa.sin_port = htons(static_cast<uint16_t>(port));
+    ASSERT_EQ(connect(filler, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+
+    s_manualMs = (Clock::nowMs() / 1000 + 1) * 1000;
+    Clock::setSource(manualNow);
+    session()->snStartNet();
+    ASSERT_EQ(session()->snConnect("127.0.0.1", port, 1, 3, "d", 2, "a", 70), 0);
+    ASSERT_TRUE(waitNetworkTurns());
+
+    int64_t elapsed = 0;
+    while (queue()->size() == 0 && elapsed < 15000) {
+        elapsed += 500;
+        s_manualMs += 500;
+        ASSERT_TRUE(waitNetworkTurns());
+    }
+    EXPECT_GE(elapsed, 9000);
+    EXPECT_LE(elapsed, 11000);
+    scan();
+    EXPECT_EQ(scene_->events, std::vector<std::string>{"error 1000"});
+    EXPECT_NE(log().find("connected timeout"), std::string::npos);
+    close(filler);
+    close(listener);
+}
+
+TEST(EngineCommands, SendsOutsideTheFrameLimitsAreRefusedAtOnce) {
+    startNetworkOnce();
+    std::vector<char> big(65536, 1);
+    EXPECT_EQ(sendToSrv(5, big.data(), 0), -1);
+    EXPECT_EQ(sendToSrv(5, big.data(), 65536), -1);
+}
