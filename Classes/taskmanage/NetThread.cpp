@@ -11,14 +11,14 @@
 #include <memory>
 
 void* resolveServerThread(void* arg) {
-    std::unique_ptr<ResolveRequest> request(static_cast<ResolveRequest*>(arg));
+    std::unique_ptr<CServerInfo> server(static_cast<CServerInfo*>(arg));
     char port[64] = {};
-    std::snprintf(port, sizeof port, "%d", request->port);
+    std::snprintf(port, sizeof port, "%d", server->port);
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* answer = nullptr;
-    const int result = getaddrinfo(request->host.c_str(), port, &hints, &answer);
+    const int result = getaddrinfo(server->ip.c_str(), port, &hints, &answer);
     if (result == 0) {
         const auto* address = reinterpret_cast<const sockaddr_in*>(answer->ai_addr);
         char dotted[INET_ADDRSTRLEN] = {};
@@ -32,10 +32,12 @@ void* resolveServerThread(void* arg) {
     return nullptr;
 }
 
-bool startResolveThread(CNetThread& thread, const std::string& host, int port) {
-    auto* request = new ResolveRequest{host, port};
-    if (pthread_create(&thread.handle, nullptr, resolveServerThread, request) != 0) {
-        delete request;
+bool startResolveThread(CNetThread& thread) {
+    GameInfo* store = GameInfo::getInstance();
+    auto* server = new CServerInfo();
+    store->getServerInfoByIndex(*server, static_cast<unsigned>(store->getCurrentServerIndex()));
+    if (pthread_create(&thread.handle, nullptr, resolveServerThread, server) != 0) {
+        delete server;
         return false;
     }
     pthread_detach(thread.handle);

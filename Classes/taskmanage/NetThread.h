@@ -9,8 +9,6 @@
 
 #include <pthread.h>
 
-#include <string>
-
 // The resolver thread of the sign-in task.
 class CNetThread {
 public:
@@ -18,15 +16,12 @@ public:
     pthread_t handle{};
 };
 
-// Starts the lookup of `host` for `port`; false when the thread cannot be
-// started (the finished flag is then never raised).
-bool startResolveThread(CNetThread& thread, const std::string& host, int port);
+// Main thread: starts the lookup of the chosen server of the store (a copy
+// the thread owns); false when the thread cannot be started (the finished
+// flag is then never raised).
+bool startResolveThread(CNetThread& thread);
 
-struct ResolveRequest {
-    std::string host;
-    int port = 0;
-};
-// The thread body: one lookup, then the request is deleted. Returns null.
-void* resolveServerThread(void* request);
+// The thread body: one lookup of a heap CServerInfo, which it deletes.
+void* resolveServerThread(void* server);
 
 #endif

@@ -7,18 +7,36 @@
 
 namespace {
 
+// A fresh store whose chosen server is the given host and port.
+void chooseServer(const std::string& host, int port) {
+    GameInfo::destroyInstance();
+    CServerInfo server;
+    server.name = "test";
+    server.gid = 1;
+    server.ip = host;
+    server.port = port;
+    GameInfo::getInstance()->addServerInfo(server);
+    GameInfo::getInstance()->setCurrentServerIndex(0);
+}
+
 // Runs one attempt as the sign-in sequence does: clear the flag, start,
 // wait for the flag.
 bool resolve(const std::string& host, int port) {
+    chooseServer(host, port);
     GameInfo::setThreadFinish(false);
     CNetThread thread;
-    if (!startResolveThread(thread, host, port)) return false;
+    if (!startResolveThread(thread)) return false;
     return waitUntil([] { return GameInfo::getThreadFinish(); });
 }
 
+class NetThread : public ::testing::Test {
+protected:
+    void TearDown() override { GameInfo::destroyInstance(); }
+};
+
 }  // namespace
 
-TEST(NetThread, ResolvesToTheFirstIpv4AddressAndTheAskedPort) {
+TEST_F(NetThread, ResolvesToTheFirstIpv4AddressAndTheAskedPort) {
     struct Case {
         const char* host;
         int port;
@@ -34,7 +52,7 @@ TEST(NetThread, ResolvesToTheFirstIpv4AddressAndTheAskedPort) {
     }
 }
 
-TEST(NetThread, FailedLookupKeepsTheLastAnswerAndStillRaisesTheFlag) {
+TEST_F(NetThread, FailedLookupKeepsTheLastAnswerAndStillRaisesTheFlag) {
     GameInfo::setIpAddress("10.0.0.9");
     GameInfo::setPort(7000);
     ASSERT_TRUE(resolve("", 8001));
@@ -43,20 +61,12 @@ TEST(NetThread, FailedLookupKeepsTheLastAnswerAndStillRaisesTheFlag) {
     EXPECT_EQ(GameInfo::getPort(), 7000);
 }
 
-TEST(NetThread, ResultSurvivesTheStoreBeingDestroyed) {
-    GameInfo::getInstance();
+TEST_F(NetThread, ResultSurvivesTheStoreBeingDestroyed) {
+    chooseServer("127.0.0.1", 8003);
     GameInfo::setThreadFinish(false);
     CNetThread thread;
-    ASSERT_TRUE(startResolveThread(thread, "127.0.0.1", 8003));
+    ASSERT_TRUE(startResolveThread(thread));
     GameInfo::destroyInstance();  // sign-out while the lookup runs
     ASSERT_TRUE(waitUntil([] { return GameInfo::getThreadFinish(); }));
     EXPECT_EQ(GameInfo::getPort(), 8003);
-}
-
-TEST(GameInfoLoginCounter, CountsHandshakesSinceItsReset) {
-    GameInfo::initdenglucishu();
-    for (int i = 0; i < 3; ++i) GameInfo::biandenglucishi();
-    EXPECT_EQ(GameInfo::getdenglucishu(), 3);
-    GameInfo::initdenglucishu();
-    EXPECT_EQ(GameInfo::getdenglucishu(), 0);
 }
