@@ -11,6 +11,7 @@
 #include <map>
 #include <thread>
 
+#include "data/GameInfo.h"
 #include "servers/HttpTestServer.h"
 #include "tcpengine/http/WebService.h"
 
@@ -46,7 +47,7 @@ std::string makeZip(const fs::path& dir, const std::vector<Entry>& entries) {
     return readFile(path);
 }
 
-class FakeHost : public cocos2d::extension::AssetsHost {
+class FakeHost : public velkor::PlatformServices {
 public:
     std::string getStringForKey(const char* key) override { return strings[key]; }
     void setStringForKey(const char* key, const std::string& value) override { strings[key] = value; }
@@ -55,8 +56,8 @@ public:
     void flush() override { ++flushes; }
     void addSearchPathFirst(const std::string& folder) override { searchPaths.push_back(folder); }
     std::string getWritablePath() override { return writable; }
-    int chosenServerGid() override { return 7; }
     int appVersion() override { return 123; }
+    int lastLoginType() override { return 1; }
 
     std::map<std::string, std::string> strings;
     std::map<std::string, int> ints;
@@ -96,7 +97,15 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "tmp");
         host.writable = root.string() + "/";
-        AssetsManager::setHost(&host);
+        velkor::PlatformServices::install(&host);
+        // The packages are those of the chosen server, gid 7.
+        GameInfo* info = GameInfo::getInstance();
+        info->clearServerInfo();
+        CServerInfo chosen;
+        chosen.name = "s7";
+        chosen.gid = 7;
+        info->addServerInfo(chosen);
+        info->setCurrentServerIndex(0);
         auto& s = velkor::webServiceSettings();
         s.host = "127.0.0.1";
         s.port = server.port();
@@ -109,6 +118,7 @@ protected:
     void TearDown() override {
         updater.reset();
         velkor::webServiceSettings() = savedSettings;
+        velkor::PlatformServices::install(nullptr);
         fs::remove_all(root);
     }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "data/GameInfo.h"
 #include "tcpengine/http/WebService.h"
 
 namespace fs = std::filesystem;
@@ -19,7 +20,7 @@ namespace extension {
 
 namespace {
 
-AssetsHost* s_host = nullptr;
+velkor::PlatformServices* host() { return velkor::PlatformServices::get(); }
 
 const char kDownloadedVersionKey[] = "downloaded-version-code";
 
@@ -167,9 +168,6 @@ bool unpackPackageSafely(const std::string& zipPath, const std::string& folder, 
     return true;
 }
 
-void AssetsManager::setHost(AssetsHost* host) { s_host = host; }
-AssetsHost* AssetsManager::host() { return s_host; }
-
 AssetsManager::AssetsManager(const char* packageUrl, const char* versionFileUrl, const char* storagePath)
     : m_packageUrl(packageUrl), m_versionFileUrl(versionFileUrl) {
     setStoragePath(storagePath);
@@ -182,8 +180,8 @@ AssetsManager::~AssetsManager() {
 void AssetsManager::setStoragePath(const char* path) { m_storagePath = withSlash(path); }
 
 void AssetsManager::resetVersion() {
-    s_host->setStringForKey(m_versionKey.c_str(), "0");
-    s_host->flush();
+    host()->setStringForKey(m_versionKey.c_str(), "0");
+    host()->flush();
 }
 
 bool AssetsManager::checkUpdate() {
@@ -206,9 +204,9 @@ bool AssetsManager::checkUpdate() {
         postError(kNetwork);
         return false;
     }
-    if (s_host->getStringForKey(m_versionKey.c_str()) == m_version) {
+    if (host()->getStringForKey(m_versionKey.c_str()) == m_version) {
         postError(kNoNewVersion);
-        s_host->addSearchPathFirst(m_storagePath);
+        host()->addSearchPathFirst(m_storagePath);
         return false;
     }
     return true;
@@ -218,7 +216,7 @@ void AssetsManager::startUpdate() {
     if (m_working || m_versionFileUrl.empty() || m_packageUrl.empty()) return;
     if (!checkUpdate()) return;
     if (m_worker.joinable()) m_worker.join();
-    m_downloadedVersion = s_host->getStringForKey(kDownloadedVersionKey);
+    m_downloadedVersion = host()->getStringForKey(kDownloadedVersionKey);
     m_working = true;
     m_worker = std::thread([this] { downloadAndUnzip(); });
 }
@@ -280,10 +278,10 @@ int AssetsManager::onDownloadProgress(void* self, curl_off_t total, curl_off_t n
 }
 
 void AssetsManager::finishUpdate() {
-    s_host->setStringForKey(m_versionKey.c_str(), m_version);
-    s_host->setStringForKey(kDownloadedVersionKey, "");
-    s_host->flush();
-    s_host->addSearchPathFirst(m_storagePath);
+    host()->setStringForKey(m_versionKey.c_str(), m_version);
+    host()->setStringForKey(kDownloadedVersionKey, "");
+    host()->flush();
+    host()->addSearchPathFirst(m_storagePath);
     std::remove(packageFile().c_str());
     if (m_delegate) m_delegate->onUpdateSuccess();
 }
@@ -312,8 +310,8 @@ void AssetsManager::Helper::update(float) {
             m->finishUpdate();
             break;
         case 1:
-            s_host->setStringForKey(kDownloadedVersionKey, m->m_version);
-            s_host->flush();
+            host()->setStringForKey(kDownloadedVersionKey, m->m_version);
+            host()->flush();
             break;
         case 2:
             if (m->m_delegate) m->m_delegate->onUpdateProgress(msg.value);
@@ -338,9 +336,17 @@ constexpr CMgrAssets::Settings kImgSettings = {"current-version-img", "cocos2dx-
                                                "img_version_for_game_version", "/resources/version?t=img&s=%d",
                                                "/resources/download?t=img&s=%d"};
 
+// The packages are those of the chosen game server.
+int chosenServerGid() {
+    GameInfo* info = GameInfo::getInstance();
+    CServerInfo server;
+    info->getServerInfoByIndex(server, static_cast<unsigned>(info->getCurrentServerIndex()));
+    return server.gid;
+}
+
 // The one storage folder of both packages, created on first use.
 std::string storageFolder() {
-    const std::string folder = cocos2d::extension::AssetsManager::host()->getWritablePath() + "updata";
+    const std::string folder = PlatformServices::get()->getWritablePath() + "updata";
     mkdir(folder.c_str(), 0755);  // an existing folder is what we want
     return folder;
 }
@@ -348,7 +354,7 @@ std::string storageFolder() {
 }  // namespace
 
 CMgrAssets::CMgrAssets(const Settings& settings) : AssetsManager("", "", ""), m_settings(settings) {
-    auto* h = host();
+    auto* h = PlatformServices::get();
     setStoragePath(storageFolder().c_str());
     setConnectionTimeout(10);
     setVersionKey(settings.versionKey);
@@ -362,7 +368,7 @@ CMgrAssets::CMgrAssets(const Settings& settings) : AssetsManager("", "", ""), m_
 
 std::string CMgrAssets::formatPath(const char* path) const {
     char buffer[128];
-    snprintf(buffer, sizeof buffer, path, host()->chosenServerGid());
+    snprintf(buffer, sizeof buffer, path, chosenServerGid());
     return webServiceHttpsUrl(buffer);
 }
 

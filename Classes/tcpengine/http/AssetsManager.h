@@ -26,6 +26,8 @@
 #include <string>
 #include <thread>
 
+#include "tcpengine/PlatformServices.h"
+
 namespace cocos2d {
 namespace extension {
 
@@ -37,30 +39,9 @@ public:
     virtual void onUpdateSuccess() {}
 };
 
-// What the updaters need of the engine and of the rest of the client: the
-// user defaults, the resource search paths, the writable folder, the chosen
-// server and the application version.
-class AssetsHost {
-public:
-    virtual ~AssetsHost() = default;
-    virtual std::string getStringForKey(const char* key) = 0;
-    virtual void setStringForKey(const char* key, const std::string& value) = 0;
-    virtual int getIntegerForKey(const char* key) = 0;
-    virtual void setIntegerForKey(const char* key, int value) = 0;
-    virtual void flush() = 0;
-    // Puts `folder` first in the resource search paths (once).
-    virtual void addSearchPathFirst(const std::string& folder) = 0;
-    virtual std::string getWritablePath() = 0;
-    virtual int chosenServerGid() = 0;
-    virtual int appVersion() = 0;
-};
-
 class AssetsManager {
 public:
     enum ErrorCode { kCreateFile = 0, kNetwork = 1, kNoNewVersion = 2, kUncompress = 3 };
-
-    static void setHost(AssetsHost* host);
-    static AssetsHost* host();
 
     AssetsManager(const char* packageUrl, const char* versionFileUrl, const char* storagePath);
     virtual ~AssetsManager();

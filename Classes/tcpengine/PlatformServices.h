@@ -1,0 +1,39 @@
+#ifndef VELKOR_TCPENGINE_PLATFORMSERVICES_H
+#define VELKOR_TCPENGINE_PLATFORMSERVICES_H
+
+// What the network subsystem needs of the engine and the application shell:
+// the user-default store, the resource search paths, the writable folder,
+// the application version and the last sign-in kind. The shell installs the
+// implementation at start-up (over the engine's user defaults and file
+// utilities); tests install a fake.
+
+#include <string>
+
+namespace velkor {
+
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    static void install(PlatformServices* services);
+    // The installed services; null before the shell installed them.
+    static PlatformServices* get();
+
+    virtual std::string getStringForKey(const char* key) = 0;
+    virtual void setStringForKey(const char* key, const std::string& value) = 0;
+    virtual int getIntegerForKey(const char* key) = 0;
+    virtual void setIntegerForKey(const char* key, int value) = 0;
+    virtual void flush() = 0;
+    // Puts `folder` first in the resource search paths (once).
+    virtual void addSearchPathFirst(const std::string& folder) = 0;
+    // Ends with "/".
+    virtual std::string getWritablePath() = 0;
+    // The numeric application version (1.2.3 gives 123).
+    virtual int appVersion() = 0;
+    // The 16-bit sign-in kind of the last sign-in (the handshake's channel).
+    virtual int lastLoginType() = 0;
+};
+
+}  // namespace velkor
+
+#endif
