@@ -1,13 +1,15 @@
 #ifndef VELKOR_TESTS_SUPPORT_NETTESTKIT_H
 #define VELKOR_TESTS_SUPPORT_NETTESTKIT_H
 
-// Shared pieces of the network tests: a scene that records what reaches it,
+// Shared helpers of the network tests: a scene that records what reaches it,
 // request frames as the builders lay them out, waiting for a condition that
 // another thread brings about, and reading the log back.
 
 #include "gamescene.h"
 #include "support/TempDir.h"
+#include "taskmanage/TaskNetEvent.h"
 #include "tcpengine/network/tcpengine.h"
+#include "tcpengine/session.h"
 
 #include <chrono>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +43,17 @@ inline std::vector<char> builtRequest(int16_t command, const std::vector<char>& 
     f[0] = static_cast<char>(f.size() >> 8);
     f[1] = static_cast<char>(f.size());
     return f;
+}
+
+// The network thread, the queue and one network busy task live for the
+// whole process, as in the client.
+inline void startNetworkOnce() {
+    static const bool started = [] {
+        const bool ok = Session::getInstance()->snInitNet() == 0;
+        CTaskNetEvent::autoSetup();
+        return ok;
+    }();
+    if (!started) throw std::runtime_error("network engine did not start");
 }
 
 // Polls until `done` holds or the limit passes; for conditions another

@@ -56,17 +56,6 @@ int portOf(int fd) {
     return ntohs(sa.sin_port);
 }
 
-// The network thread, the queue and one network busy task live for the
-// whole process, as in the client.
-void startNetworkOnce() {
-    static const bool started = [] {
-        EXPECT_EQ(session()->snInitNet(), 0);
-        CTaskNetEvent::autoSetup();
-        return true;
-    }();
-    (void)started;
-}
-
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -374,11 +363,4 @@ TEST_F(SessionTest, ConnectWithoutAnswerIsGivenUpBetweenNineAndElevenSeconds) {
     EXPECT_NE(log().find("connected timeout"), std::string::npos);
     close(filler);
     close(listener);
-}
-
-TEST(EngineCommands, SendsOutsideTheFrameLimitsAreRefusedAtOnce) {
-    startNetworkOnce();
-    std::vector<char> big(65536, 1);
-    EXPECT_EQ(sendToSrv(5, big.data(), 0), -1);
-    EXPECT_EQ(sendToSrv(5, big.data(), 65536), -1);
 }

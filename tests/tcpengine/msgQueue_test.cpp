@@ -115,6 +115,17 @@ TEST_F(MsgQueueTest, EmptyingDropsQueuedRecordsEvenDuringADrain) {
     EXPECT_EQ(q()->size(), 0u);
 }
 
+TEST_F(MsgQueueTest, HandlersRunOutsideTheQueueLock) {
+    ActingScene scene;
+    // Pushing takes the queue lock: this returns only when the drain does
+    // not hold it while a record is handled.
+    scene.onFirstError = [] { msgQueue::getInstance()->pushToQueue(error(2)); };
+    q()->pushToQueue(error(1));
+    q()->dispatchMsgQueue();
+    q()->dispatchMsgQueue();
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"error 1", "error 2"}));
+}
+
 TEST_F(MsgQueueTest, RecordsWaitWhenTheSceneGoesWithoutSuccessor) {
     auto* scene = new ActingScene();
     scene->onFirstError = [scene] { delete scene; };
