@@ -1,7 +1,10 @@
 #include "data/BattleCardInfo.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
+#include "data/GameInfo.h"
 #include "data/TextField.h"
 
 namespace velkor {
@@ -75,6 +78,19 @@ void BattleCardInfo::getEquipByKind(EquipCardEx& out, unsigned index, int kind) 
     }
 }
 
+void BattleCardInfo::setEquipByIndex(unsigned index, const EquipCard& card) {
+    if (index >= m_slots.size()) return;
+    EquipCardEx completed;
+    static_cast<EquipCard&>(completed) = card;
+    GameInfo::getInstance()->getEquipCardInfo(completed);
+    wearEquip(index, completed);
+}
+
+void BattleCardInfo::setEquipByGid(int gid, const EquipCard& card) {
+    const int index = findIndexByGid(gid);
+    if (index >= 0) setEquipByIndex(static_cast<unsigned>(index), card);
+}
+
 void BattleCardInfo::wearEquip(unsigned index, const EquipCardEx& card) {
     if (index >= m_slots.size()) return;
     auto& slot = m_slots[index];
@@ -87,6 +103,78 @@ void BattleCardInfo::wearEquip(unsigned index, const EquipCardEx& card) {
         slot.equips.push_back(card);
     else
         *same = card;
+}
+
+namespace {
+
+// The fate computation takes at most this many generals of a team.
+constexpr std::size_t kFateTeamMax = 15;
+constexpr int kLineupSceneId = 1400;
+
+// The fate ids of the fate text: each id is followed by "&".
+void appendFateIds(const char* text, std::vector<int16_t>& out) {
+    const char* piece = text;
+    for (const char* amp = std::strchr(piece, '&'); amp; amp = std::strchr(piece, '&')) {
+        out.push_back(static_cast<int16_t>(std::atoi(std::string(piece, amp).c_str())));
+        piece = amp + 1;
+    }
+}
+
+}  // namespace
+
+void BattleCardInfo::calcGeneralAddition(GeneralCardEx& general) {
+    GameInfo* store = GameInfo::getInstance();
+    if (store->getGeneralInfoClient(general, general.tid, general.star, general.level, general.degree) != 0) {
+        fillDefaultCard(general, general.tid);
+        return;
+    }
+    store->flushequipmenteffect(general, general.bonus);
+
+    const bool ownTeam = GameInfo::runningSceneId() == kLineupSceneId;
+    BattleCardInfo& companions = ownTeam ? store->getLittleFriendsCardInfo() : store->getOtherLittleFriendsCardInfo();
+    BattleCardInfo& team = ownTeam ? store->getBattleCardInfo() : store->getOtherPlayerBattleCardInfo();
+    const std::size_t wanted =
+        std::min<std::size_t>(companions.m_slots.size() + team.m_slots.size(), kFateTeamMax);
+    std::vector<const GeneralCard*> generals;
+    std::vector<GeneralCard> empties;
+    if (findIndexByGid(general.gid) >= 0) {
+        for (const BattleCardInfo* side : {&companions, &team})
+            for (const auto& slot : side->m_slots)
+                if (generals.size() < wanted) generals.push_back(&slot.general);
+    } else {
+        empties.resize(wanted);
+        for (const auto& empty : empties) generals.push_back(&empty);
+    }
+
+    GeneralAddition fateBonus;
+    char fateText[256] = {};
+    int16_t length = 0;
+    store->intothe_fate(general.gid, general.attrs, generals, fateBonus, fateText, sizeof fateText, length);
+    appendFateIds(fateText, general.skill_tids);
+
+    const int index = findIndexByGid(general.gid);
+    if (index >= 0) store->intotheformation(GeneralInBattle(m_slots[index].general), fateBonus);
+    general.bonus + fateBonus;
+}
+
+void BattleCardInfo::getGeneralInBattleByIndex(GeneralCardEx& out, unsigned index) {
+    static_cast<GeneralCardClint&>(out) = getBattleComposeByIndex(index).general;
+    calcGeneralAddition(out);
+    GameInfo::getInstance()->getFateinfo(out, out.tid);
+}
+
+void BattleCardInfo::getGeneralInBattleByPos(GeneralCardEx& out, int pos) {
+    static_cast<GeneralCardClint&>(out) = getBattleComposeByPos(pos).general;
+    calcGeneralAddition(out);
+    GameInfo::getInstance()->getFateinfo(out, out.tid);
+}
+
+void BattleCardInfo::getGeneralInBattleDetail(BattleCardEx& out, unsigned index) {
+    getGeneralInBattleByIndex(out, index);
+    const GeneralInBattle& placed = getBattleComposeByIndex(index).general;
+    out.formation = placed.formation;
+    out.pos_formation = placed.pos_formation;
+    out.pos_index = placed.pos_index;
 }
 
 void BattleCardInfo::delBattleComposeByGid(int gid) {
@@ -114,6 +202,12 @@ void BattleCardInfo::setPlayerLevel(int level, const int32_t (&thresholds)[10]) 
         ++count;
     }
     m_wariorMax = count;
+}
+
+void BattleCardInfo::setPlayerLevel(int level) {
+    int32_t thresholds[10] = {};
+    if (velkor::CLocalInfo* scripts = velkor::CLocalInfo::getInstance()) scripts->pkg4PlaylevelInfos(thresholds);
+    setPlayerLevel(level, thresholds);
 }
 
 void BattleCardInfo::setPlayerNick(const char* nick) {

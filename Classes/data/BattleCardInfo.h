@@ -41,8 +41,23 @@ public:
     int takeOffEquipByGid(int gid, int equipGid);
     // Copies the first card of the kind that the slot wears; out stays when none.
     void getEquipByKind(EquipCardEx& out, unsigned index, int kind);
+    // Completes a copy of the card from the scripts (the store's equipment
+    // fill) and puts it on the slot's general by its kind.
+    void setEquipByIndex(unsigned index, const EquipCard& card);
+    void setEquipByGid(int gid, const EquipCard& card);
     // Puts an already completed card on the slot's general by its kind.
     void wearEquip(unsigned index, const EquipCardEx& card);
+
+    // Copies the slot's general into out, computes its bonuses and fills its
+    // fates; the detail form also copies the general's place in the team.
+    void getGeneralInBattleByIndex(GeneralCardEx& out, unsigned index);
+    void getGeneralInBattleByPos(GeneralCardEx& out, int pos);
+    void getGeneralInBattleDetail(BattleCardEx& out, unsigned index);
+    // Refills a general of this team from the scripts and computes its
+    // bonuses: equipment, then fates over the companions and team (the
+    // player's own on the line-up scene, the other player's elsewhere), then
+    // the formation of its slot.
+    void calcGeneralAddition(GeneralCardEx& general);
 
     void delBattleComposeByGid(int gid);
     // Replaces the slot at a position (same index) or appends a new slot.
@@ -52,6 +67,8 @@ public:
     // (levels at which each further slot opens) not above the level, from
     // the first, ending at the first threshold above it or at a zero entry.
     void setPlayerLevel(int level, const int32_t (&thresholds)[10]);
+    // The same with the thresholds of the player script.
+    void setPlayerLevel(int level);
     int getPlayerLevel() const { return m_playerLevel; }
     int getWariorMax() const { return m_wariorMax; }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "data/TextField.h"
+#include "gamescene.h"
 
 const char* g_clientErrorText[kClientErrorTextCount] = {};
 int32_t g_sessionOnceFlags[5] = {};
@@ -104,6 +105,11 @@ void restoreChosen(Store& store, Chosen& chosen) {
 
 // ---- life ----
 
+int GameInfo::runningSceneId() {
+    const gameScene* scene = gameScene::getCurrentScene();
+    return scene ? scene->getSceneId() : kNoScene;
+}
+
 velkor::CLocalInfo* velkor::CLocalInfo::getInstance() { return s_instance; }
 
 GameInfo* GameInfo::getInstance() {
@@ -174,6 +180,63 @@ bool GameInfo::getGameServerTime(std::tm& out) const {
     return m_serverTime.tm_year != 0;
 }
 
+// ---- template fills ----
+
+namespace {
+
+// Fills from the scripts, or with the kind's default values when the scripts
+// do not know the template.
+template <typename CardEx>
+int filledOrDefault(int queryResult, CardEx& card, int tid) {
+    if (queryResult == 0) return 0;
+    velkor::fillDefaultCard(card, tid);
+    return 1;
+}
+
+}  // namespace
+
+int GameInfo::getGeneralCardInfo(velkor::GeneralCardEx& card, int tid, int star, int level, int upclass) {
+    card.tid = static_cast<int16_t>(tid);
+    card.star = static_cast<int16_t>(star);
+    card.level = static_cast<int16_t>(level == 0 ? 1 : level);
+    card.degree = static_cast<int16_t>(upclass);
+    return filledOrDefault(getGeneralInfoClient(card, tid, star, card.level, upclass), card, tid);
+}
+
+int GameInfo::getEquipCardInfo(velkor::EquipCardEx& card) {
+    return filledOrDefault(getEquipmentInfo(card, card.tid, card.star, card.level), card, card.tid);
+}
+
+int GameInfo::getEquipCardInfoByTid(velkor::EquipCardEx& card, int tid, int star) {
+    card.tid = static_cast<int16_t>(tid);
+    card.star = static_cast<int16_t>(star);
+    card.level = 1;
+    return getEquipCardInfo(card);
+}
+
+int GameInfo::getFormationCardInfo(velkor::FormationCardEx& card) {
+    return filledOrDefault(getFormationInfo(card, card.tid, card.level), card, card.tid);
+}
+
+int GameInfo::getFormationCardInfoByTid(velkor::FormationCardEx& card, int tid) {
+    return filledOrDefault(getFormationInfo(card, tid, 1), card, tid);
+}
+
+int GameInfo::getSkillCardInfo(velkor::SkillCardEx& card) {
+    return filledOrDefault(getSkillInfo(card, card.tid, card.level), card, card.tid);
+}
+
+int GameInfo::getSkillCardInfoByTid(velkor::SkillCardEx& card, int tid) {
+    return filledOrDefault(getSkillInfo(card, tid, 0), card, tid);
+}
+
+void GameInfo::getGeneralLargeImageByTid(char* out, int tid, int star) {
+    if (!out) return;
+    velkor::GeneralCardEx card;
+    getGeneralCardInfo(card, tid, star, 0, 0);
+    velkor::copyText(out, sizeof card.general_large_image, card.general_large_image, "general large image");
+}
+
 // ---- card stores ----
 
 bool GameInfo::addGeneralCard(const GeneralCardClint& card) {
@@ -183,6 +246,34 @@ bool GameInfo::addGeneralCard(const GeneralCardClint& card) {
 
 GeneralCardClint* GameInfo::getGeneralCardByIndex(unsigned index) {
     return byIndexOrEmpty<decltype(m_generalStore), GeneralCardClint>(m_generalStore, index);
+}
+
+void GameInfo::getGeneralCardExByIndex(velkor::GeneralCardEx& out, unsigned index) {
+    static_cast<GeneralCardClint&>(out) = *getGeneralCardByIndex(index);
+    calcGeneralAddition(out);
+    getFateinfo(out, out.tid);
+}
+
+int GameInfo::getGeneralCardShowCount() {
+    int shown = 0;
+    int hidden = 0;
+    for (unsigned i = 0; i < m_battleCardInfo.getBattleComposeSize(); ++i) {
+        if (getBagFilter(m_battleCardInfo.getBattleComposeByIndex(i).general.star - 1) == 0)
+            ++hidden;
+        else
+            ++shown;
+    }
+    const int last = getLastSceneID();
+    if (m_sellFlag || runningSceneId() == kLevelUpSceneId || last == kFormationSceneId) return m_generalTotal - shown;
+    if (last == kAdvanceSceneId) return m_generalTotal;
+    return m_generalTotal + hidden;
+}
+
+int GameInfo::getFormationCardShowCount() {
+    const bool inUseShown = getBagFilter(m_currentFormation.star - 1) != 0;
+    if (m_sellFlag || runningSceneId() == kLevelUpSceneId || getLastSceneID() == kFormationSceneId)
+        return inUseShown ? m_formationTotal - 1 : m_formationTotal;
+    return inUseShown ? m_formationTotal : m_formationTotal + 1;
 }
 
 void GameInfo::setGeneralAddition(int gid, const GeneralAddition& addition) {
@@ -214,6 +305,11 @@ EquipCardClient* GameInfo::getEquipCardByIndex(unsigned index) {
     return byIndexOrEmpty<decltype(m_equipStore), EquipCardClient>(m_equipStore, index);
 }
 
+void GameInfo::getEquipCardExByIndex(velkor::EquipCardEx& out, unsigned index) {
+    static_cast<EquipCardClient&>(out) = *getEquipCardByIndex(index);
+    getEquipCardInfo(out);
+}
+
 void GameInfo::setEquipCardStatus(int gid, int value) {
     EquipCardClient* card = nullptr;
     if (m_equipStore.getByKey(&card, gid)) card->status = value;
@@ -239,6 +335,16 @@ bool GameInfo::addFormationCard(const FormationCardClient& card) {
 
 FormationCardClient* GameInfo::getFormationCardByIndex(unsigned index) {
     return byIndexOrEmpty<decltype(m_formationStore), FormationCardClient>(m_formationStore, index);
+}
+
+void GameInfo::getFormationCardExByIndex(velkor::FormationCardEx& out, unsigned index) {
+    static_cast<FormationCardClient&>(out) = *getFormationCardByIndex(index);
+    getFormationCardInfo(out);
+}
+
+void GameInfo::setCurrentFormationCard(const FormationCardClient& card) {
+    static_cast<FormationCardClient&>(m_currentFormation) = card;
+    getFormationCardInfo(m_currentFormation);
 }
 
 void GameInfo::setSkillCardStatus(int gid, int value) {
@@ -433,6 +539,74 @@ void GameInfo::clearSceneID() {
     std::fill(std::begin(g_sessionOnceFlags), std::end(g_sessionOnceFlags), 0);
 }
 
+void GameInfo::setUpdateGeneralCard(const GeneralCard& card) {
+    static_cast<GeneralCard&>(m_updateGeneral) = card;
+    calcGeneralAddition(m_updateGeneral);
+    getFateinfo(m_updateGeneral, m_updateGeneral.tid);
+}
+
+void GameInfo::setUpdateEquipCard(const EquipCard& card) {
+    static_cast<EquipCard&>(m_updateEquip) = card;
+    getEquipCardInfo(m_updateEquip);
+    m_updateState = kUpdateJustSet;
+    m_updateKind = kUpdateEquip;
+}
+
+void GameInfo::setUpdateFormationCard(const FormationCardClient& card) {
+    static_cast<FormationCardClient&>(m_updateFormation) = card;
+    getFormationCardInfo(m_updateFormation);
+    m_updateState = kUpdateJustSet;
+    m_updateKind = kUpdateFormation;
+}
+
+void GameInfo::setUpdateSkillCard(const SkillCardClient& card) {
+    static_cast<SkillCardClient&>(m_updateSkill) = card;
+    getSkillCardInfo(m_updateSkill);
+}
+
+bool GameInfo::nextAutoUpdateStep() {
+    if (m_updateState != kUpdateQueued) return false;
+    if (m_autoUpdateSteps.empty()) {
+        m_updateState = kUpdateIdle;
+        return false;
+    }
+    const auto level = static_cast<int16_t>(m_autoUpdateSteps.front());
+    if (m_updateKind == kUpdateFormation) {
+        m_updateFormation.level = level;
+        getFormationCardInfo(m_updateFormation);
+    } else if (m_updateKind == kUpdateEquip) {
+        m_updateEquip.level = level;
+        getEquipCardInfo(m_updateEquip);
+    }
+    m_autoUpdateSteps.pop_front();
+    return true;
+}
+
+void GameInfo::Battle_setGoStraightToBattle(bool on) {
+    m_goStraight = on;
+    if (on) {
+        m_rememberedSceneId = runningSceneId();
+        if (!m_sceneHistory.empty()) m_rememberedEntry = m_sceneHistory.back();
+    } else {
+        m_rememberedSceneId = kNoScene;
+        m_straightBattleId = 0;
+        m_rememberedEntry = SCENE_ID{kNoScene, 0, {}};
+    }
+}
+
+void GameInfo::Battle_setCurrentBattleId(int id) {
+    m_currentBattleId = id;
+    if (runningSceneId() == m_rememberedSceneId) m_straightBattleId = id;
+}
+
+bool GameInfo::Battle_isGoStraightBattleId(int id) const {
+    return m_goStraight && runningSceneId() != kNoScene && id == m_straightBattleId;
+}
+
+void GameInfo::Battle_restoreGoStraightScene() {
+    if (m_goStraight) m_sceneHistory.push_back(m_rememberedEntry);
+}
+
 velkor::EquipCardEx& GameInfo::getUpdateEquipCard() {
     if (m_updateState == kUpdateJustSet) m_updateState = kUpdateIdle;
     return m_updateEquip;
@@ -589,6 +763,10 @@ int GameInfo::Battle_getMaxBattleIdByDifficulty() const {
     if (m_difficulty == 1) return m_maxBattleIdNormal;
     if (m_difficulty == 2) return m_maxBattleIdHard;
     return 0;
+}
+
+int GameInfo::Battle_getChapterByNum(int section, int difficulty) {
+    return getChapterByNum(section, difficulty == 2 ? 1 : difficulty);
 }
 
 int GameInfo::Battle_getStarInfo(int chapter) const {
@@ -895,6 +1073,67 @@ void GameInfo::setActiveTime(int time, int index) {
 }
 
 int GameInfo::getActiveTime(int index) const { return (index >= 0 && index < 2) ? m_activeTimes[index] : 0; }
+
+const int32_t* GameInfo::getDrawCardInfo() {
+    loadDrawCardInfo();
+    return m_drawCardInfo;
+}
+
+bool GameInfo::isCoinTreeReady() {
+    // Read once per process; a failed read is asked again next time rather
+    // than kept as a limit.
+    static int dailyLimit = -1;
+    if (dailyLimit < 0) dailyLimit = getMaxMoneyTreeTime();
+    if (dailyLimit < 0 || m_coinTreeCount >= dailyLimit) return false;
+    return m_activeTimes[0] < nowSeconds();
+}
+
+void GameInfo::getGoodsNameByKind(int tid, int kind, int star, int soulTid, char* out, std::size_t cap) {
+    if (!out || cap == 0) return;
+    if (const char* fixed = fixedGoodsName(kind)) {
+        velkor::copyText(out, cap, fixed, "goods name");
+        return;
+    }
+    const char* suffix = "";
+    if (kind == 5) {
+        kind = GetCardType(soulTid);
+        if (kind < 1 || kind > 4) {
+            out[0] = '\0';  // a soul of no known card kind has no name
+            return;
+        }
+        tid = soulTid;
+        suffix = kind == 1 ? "魂魄" : "碎片";
+    }
+    std::string name;
+    switch (kind) {
+        case 1: {
+            velkor::GeneralCardEx card;
+            getGeneralCardInfo(card, tid, star, 0, 0);
+            name = card.name;
+            break;
+        }
+        case 2: {
+            velkor::EquipCardEx card;
+            getEquipCardInfoByTid(card, tid, star);
+            name = card.name;
+            break;
+        }
+        case 3: {
+            velkor::SkillCardEx card;
+            getSkillCardInfoByTid(card, tid);
+            name = card.name;
+            break;
+        }
+        case 4: {
+            velkor::FormationCardEx card;
+            getFormationCardInfoByTid(card, tid);
+            name = card.name;
+            break;
+        }
+        default: return;
+    }
+    velkor::copyText(out, cap, (name + suffix).c_str(), "goods name");
+}
 
 const char* GameInfo::fixedGoodsName(int kind) {
     switch (kind) {

@@ -85,6 +85,9 @@ public:
         float factor = 1.5f;
     };
 
+    // The running scene's id; 100 (no scene) before the first scene.
+    static int runningSceneId();
+
     // ---- life ----
     static GameInfo* getInstance();
     static void destroyInstance();
@@ -198,10 +201,30 @@ public:
     velkor::BattleCardInfo& getLittleFriendsCardInfo() { return m_littleFriends; }
     velkor::BattleCardInfo& getOtherLittleFriendsCardInfo() { return m_otherLittleFriends; }
 
+    // Template fills: the card's client values from the scripts; a template
+    // the scripts do not know gets its kind's default display values.
+    // 0 when the scripts know the template.
+    int getGeneralCardInfo(velkor::GeneralCardEx& card, int tid, int star, int level, int upclass);
+    int getEquipCardInfo(velkor::EquipCardEx& card);
+    int getEquipCardInfoByTid(velkor::EquipCardEx& card, int tid, int star);
+    int getFormationCardInfo(velkor::FormationCardEx& card);
+    int getFormationCardInfoByTid(velkor::FormationCardEx& card, int tid);
+    int getSkillCardInfo(velkor::SkillCardEx& card);
+    int getSkillCardInfoByTid(velkor::SkillCardEx& card, int tid);
+    // The large card image of a general template, cut to the 64-byte buffer.
+    void getGeneralLargeImageByTid(char* out, int tid, int star);
+    void getGeneralLargeImage(char* out, int tid, int star, int) { getGeneralLargeImageByTid(out, tid, star); }
+
     bool addGeneralCard(const GeneralCardClint& card);
     unsigned getGeneralCardCount() const { return m_generalStore.size(); }
     GeneralCardClint* getGeneralCardByIndex(unsigned index);
     bool getGeneralCardByGid(GeneralCardClint& out, int gid) const { return m_generalStore.getByKey(out, gid); }
+    void getGeneralCardExByIndex(velkor::GeneralCardEx& out, unsigned index);
+    void calcGeneralAddition(velkor::GeneralCardEx& card) { m_battleCardInfo.calcGeneralAddition(card); }
+    // Cards the bag shows, counting the line-up and the formation in use by
+    // the star filters, the sell mode and the scenes.
+    int getGeneralCardShowCount();
+    int getFormationCardShowCount();
     void setGeneralAddition(int gid, const GeneralAddition& addition);
     void sortGeneralCard();
     void delGeneralCardByGid(int gid) { m_generalStore.delByKey(gid); }
@@ -213,6 +236,7 @@ public:
     EquipCardClient* getEquipCardByIndex(unsigned index);
     bool getEquipCardByGid(EquipCardClient& out, int gid) const { return m_equipStore.getByKey(out, gid); }
     void clearEquipCard() { m_equipStore.clear(); }
+    void getEquipCardExByIndex(velkor::EquipCardEx& out, unsigned index);
     void updateEquipCardByGid(int gid, const EquipCardClient& card) { m_equipStore.updateByKey(gid, card); }
     void setEquipCardStatus(int gid, int value);
     void delEquipCardByGid(int gid) { m_equipStore.delByKey(gid); }
@@ -223,6 +247,7 @@ public:
     FormationCardClient* getFormationCardByIndex(unsigned index);
     bool getFormationCardByGid(FormationCardClient& out, int gid) const { return m_formationStore.getByKey(out, gid); }
     void clearFormationCard() { m_formationStore.clear(); }
+    void getFormationCardExByIndex(velkor::FormationCardEx& out, unsigned index);
 
     bool addSkillCard(const SkillCardClient& card) { return m_skillStore.addValue(card.gid, card); }
     bool getSkillCardByGid(SkillCardClient** out, int gid) { return m_skillStore.getByKey(out, gid); }
@@ -243,6 +268,7 @@ public:
     unsigned getDrawCardResultCount() const { return m_drawCardResults.size(); }
     velkor::GeneralCardEx* getDrawCardResultByIndex(unsigned index);
 
+    void setCurrentFormationCard(const FormationCardClient& card);
     velkor::FormationCardEx& getCurrentFormationCard() { return m_currentFormation; }
 
     void initGeneralCardPage() { m_generalPage = 0; }
@@ -275,6 +301,14 @@ public:
     int setBattleCardStateByGid(int gid, int value) { return m_battleCardInfo.setGeneralStateByGid(gid, value); }
     bool takeOffBattleEquipByIndex(unsigned index, int equipGid) { return m_battleCardInfo.takeOffEquipByIndex(index, equipGid); }
     int takeOffBattleEquipByGid(int gid, int equipGid) { return m_battleCardInfo.takeOffEquipByGid(gid, equipGid); }
+    void getGeneralInBattleByIndex(velkor::GeneralCardEx& out, unsigned index) {
+        m_battleCardInfo.getGeneralInBattleByIndex(out, index);
+    }
+    void getGeneralInBattleDetail(velkor::BattleCardEx& out, unsigned index) {
+        m_battleCardInfo.getGeneralInBattleDetail(out, index);
+    }
+    void setBattleEquipByIndex(unsigned index, const EquipCard& card) { m_battleCardInfo.setEquipByIndex(index, card); }
+    void setBattleEquipByGid(int gid, const EquipCard& card) { m_battleCardInfo.setEquipByGid(gid, card); }
     void addLittleFriendCard(const GeneralInBattle& general) { m_littleFriends.addGeneralInBattle(general); }
     void clearLittleFriendCard() { m_littleFriends.clearBattleCompose(); }
     int findLittleFriendByGid(int gid) const { return m_littleFriends.findIndexByGid(gid); }
@@ -396,7 +430,16 @@ public:
     bool isOnBackPage() const { return m_backPage; }
 
     bool Battle_isGoStraightToBattle() const { return m_goStraight; }
+    void Battle_setGoStraightToBattle(bool on);
+    void Battle_setCurrentBattleId(int id);
+    bool Battle_isGoStraightBattleId(int id) const;
+    void Battle_restoreGoStraightScene();
 
+    void setUpdateGeneralCard(const GeneralCard& card);
+    void setUpdateEquipCard(const EquipCard& card);
+    void setUpdateFormationCard(const FormationCardClient& card);
+    void setUpdateSkillCard(const SkillCardClient& card);
+    bool nextAutoUpdateStep();
     velkor::GeneralCardEx& getUpdateGeneralCard() { return m_updateGeneral; }
     velkor::SkillCardEx& getUpdateSkillCard() { return m_updateSkill; }
     velkor::EquipCardEx& getUpdateEquipCard();
@@ -454,6 +497,8 @@ public:
     int getIfFirstLoing() const { return m_firstLogin; }
 
     // ---- battles, chapters, dungeons, tower ----
+    // The chapter of a section number; difficulty 2 is asked as 1.
+    int Battle_getChapterByNum(int section, int difficulty);
     void setCarbonDegreeOfDifficulty(int difficulty) { m_difficulty = difficulty; }
     int getDegreeOfDifficulty() const { return m_difficulty; }
     void setBattleRet(const BATTLE_RESULT& result);
@@ -881,6 +926,13 @@ public:
 
     // Names of the goods kinds whose name is fixed (7 to 11); null otherwise.
     static const char* fixedGoodsName(int kind);
+    // The display name of any goods (card, soul, item, currency) into a
+    // buffer of cap bytes; kinds 0 and from 12 up write nothing.
+    void getGoodsNameByKind(int tid, int kind, int star, int soulTid, char* out, std::size_t cap);
+    // Whether the coin tree can be shaken now (the daily limit is read once).
+    bool isCoinTreeReady();
+    // The nine card-draw settings, reloaded from the scripts.
+    const int32_t* getDrawCardInfo();
 
 private:
     GameInfo();
@@ -889,6 +941,9 @@ private:
     GameInfo& operator=(const GameInfo&) = delete;
 
     static constexpr int kNoScene = 100;
+    static constexpr int kLevelUpSceneId = 600;
+    static constexpr int kAdvanceSceneId = 700;
+    static constexpr int kFormationSceneId = 900;
     static constexpr int kSceneHistoryMax = 10;
     enum UpdateState : int32_t {
         kUpdateJustSet = 100, kUpdateWaiting = 101, kUpdateReplied = 102,

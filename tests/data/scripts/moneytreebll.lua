@@ -1,0 +1,1 @@
+function getMaxMoneyTreeTime() return 3 end

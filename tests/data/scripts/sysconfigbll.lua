@@ -1,0 +1,2 @@
+function getTreasureCardGetExp(star, level) return 1 end
+function getTreasureCardGetSliver(star, level) return 1 end
