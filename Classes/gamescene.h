@@ -39,6 +39,24 @@ public:
     virtual void onNetError(int) {}
     virtual void removeNewGuide() {}
 
+
+    // ---- replies the frame dispatch hands to the running scene ----
+    virtual void onGetPlayerPower() {}
+    virtual void onBoardCastEquipment() {}
+    virtual void onSwitchAccount() {}
+    virtual void onSetNickResult(int16_t, bool) {}
+    virtual void onSwitchAccountRegister() {}
+    virtual void onSelectRoleReply() {}
+    virtual void onSwitchAccountDone() {}
+    virtual void onChangeGeneralDone() {}
+    virtual void onGetFormationCount(int16_t) {}
+    virtual void onGetGeneralCount() {}
+    virtual void onGetEquipmentCount() {}
+    virtual void requestBagCards() {}
+    virtual void requestEquipCards() {}
+    virtual void requestFormationCards() {}
+    virtual void onSelectCardDone() {}
+
 private:
     int16_t sceneId_;
 };

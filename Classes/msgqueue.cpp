@@ -59,33 +59,3 @@ void msgQueue::dispatchMsgQueue() {
     }
 }
 
-// Reads the reply header; decoding by command id is not built yet, so every
-// frame is reported as unhandled.
-void msgQueue::parsePKG(char* frame, int len, bool hasModeByte) {
-    ac::BinaryReadStream reader(frame, static_cast<uint32_t>(len));
-    char mode = 0;
-    int16_t cmd = 0;
-    int32_t seq = 0;
-    int16_t ret = 0;
-    if (hasModeByte && !reader.ReadInt8(mode)) {
-        LOGE("read c error");
-        return;
-    }
-    if (!reader.ReadInt16(cmd)) {
-        LOGE("read cmd error");
-        return;
-    }
-    if (!reader.ReadInt32(seq)) {
-        LOGE("read seq error");
-        return;
-    }
-    if (!reader.ReadInt16(ret)) {
-        LOGE("read ret error");
-        return;
-    }
-    if (ret == -1) {
-        LOGE("reterror is not coming");
-        return;
-    }
-    LOGE("cmd = %d unhandled", cmd);
-}

@@ -17,6 +17,10 @@ bool ClientSettings::loadFromFile(const std::string& path) {
     ClientSettings loaded = *this;
     try {
         loaded.debugLogUploadHost = doc.value("debugLogUploadHost", loaded.debugLogUploadHost);
+        loaded.webServiceHost = doc.value("webServiceHost", loaded.webServiceHost);
+        loaded.webServicePort = doc.value("webServicePort", loaded.webServicePort);
+        loaded.webServiceHttps = doc.value("webServiceHttps", loaded.webServiceHttps);
+        loaded.webServiceCaFile = doc.value("webServiceCaFile", loaded.webServiceCaFile);
     } catch (const nlohmann::json::exception&) {
         return false;
     }

@@ -12,6 +12,17 @@ struct ClientSettings {
     // verified); empty: no upload. JSON key "debugLogUploadHost".
     std::string debugLogUploadHost;
 
+    // The maker's web service (server list, versions, packages, messages).
+    // JSON keys "webServiceHost", "webServicePort" (0: the scheme's own),
+    // "webServiceHttps" (pages over plain HTTP when false; packages always
+    // use HTTPS) and "webServiceCaFile" (a PEM bundle of trusted
+    // certificates; empty: the system's). Certificates and host names are
+    // always verified.
+    std::string webServiceHost;
+    int webServicePort = 0;
+    bool webServiceHttps = true;
+    std::string webServiceCaFile;
+
     // The process-wide settings.
     static ClientSettings& current();
 

@@ -31,6 +31,15 @@ namespace ac {
 class BinaryReadStream;
 }
 
+class RequestFrame;
+namespace velkor {
+// One general of a line-up change request (10176).
+struct GENERAL_POS {
+    int32_t id;
+    int16_t position;
+};
+}  // namespace velkor
+
 class Session {
 public:
     static constexpr uint16_t kHandshakeCommand = 10194;
@@ -71,6 +80,196 @@ public:
 
     bool isKeyReady() const { return keyReady_.load(); }
     int getDescriptor() const { return fd_.load(); }
+
+    // ---- request builders, one per command id (SessionRequests.cpp) ----
+    // Each writes its frame (RequestFrame.h) and hands it to snSend; 0 when
+    // sent, -1 when the frame did not fit its buffer (nothing is sent, the
+    // busy state is released).
+    int snToSetNick(const char* nickname, int code);
+    int snToGetGeneralCount(const short* filters);
+    int snToGetEquipmentCount(const short* filters);
+    int snToGetFormationCount(const short* filters);
+    int snToGetDrawCardRemainingCDTime();
+    int snToDrawGeneralCard(short drawType, short secondDrawValue);
+    int snToChangeEquipment(int value, short value2, int value3, int value4, int value5, short value6);
+    int snToSendTeamSlotCards(int value, int value2);
+    int snToStartWarPve(short battleId, short difficulty);
+    int snToNotifyEnterGame();
+    int snToGetEquipmentStatusByGid(const int* ids);
+    int snToUpdateGeneralCard(int cardId, short count, const int* ids);
+    int snToGetUpdateEquipCard(int equipmentCardId);
+    int snToGetUpdateFormationCard(int formationCardId);
+    int snToGetReinforceGeneralCardInfo();
+    int snToGetCanReinforceEquipCard(short value);
+    int snToGetMaterialInfo();
+    int snToGetMaxGameLevelTid(short difficulty);
+    int snToGetGameLevelInfoByChapterId(short chapterId, short difficulty);
+    int snToGetBroadcastEndWarPve();
+    int snToBuyProps(short itemId, short count);
+    int snToSellCards(short kind, short count, const int* ids);
+    int snToGetUserReceiveAchievement(short achievementId);
+    int snToGetCombineMaterial(short value, short value2);
+    int snToGetMaterialPlayerInfo(short value);
+    int snToGetResultOfFightBack(int messageId);
+    int snToReLoadPlayerinfo();
+    int snToGetActiveResult();
+    int snToGetActiveSucceed(const char* text, short index);
+    int snToGetMsgReward(int messageId);
+    int snToRemoveMessage(int messageId);
+    int snToGetRankTenPlayerInfo();
+    int snToGetRankNearPlayerInfo();
+    int snToGetRankChallengeResult(int value);
+    int snToGetZeroTimeRank();
+    int snToGetRankReward(short value);
+    int snToExecMsgReward(int messageId);
+    int snToGetBindingThirdPartyAccount(short value, const char* text);
+    int snToGetOneKeyCardInfo(int cardId, short levelUpType);
+    int snToSetChapterDifficulty(short chapterId, short difficulty);
+    int snToGetTQTPlayerInfo(int value);
+    int snToGetIllustrated();
+    int snToPrepareShengJie(int value, short value2, int value3);
+    int snToStartShengJie(int cardId);
+    int snToGetActivityInfo(short activityId);
+    int snToGetActivityReward(short activityId);
+    int snToPrepareLoginGift();
+    int snToReceiveLoginGift(short index);
+    int snToGetCoinTreeStatus();
+    int snToGetCoinTreeReward();
+    int snToGetAllActivityState();
+    int snToGetPlayerPower();
+    int snToGetWorldBossStatus(int worldBossTag);
+    int snToGetWorldBossHarm(short worldBossTag);
+    int snToGetWordBossAttack(int worldBossTag);
+    int snToGetFriendListInfo();
+    int snToGetPlayerInfo();
+    int snToGetWorldBossListInfo(int worldBossTag);
+    int snToGetWorldBossAttackCD(int worldBossTag);
+    int snToWorldBossCourage(int worldBossTag);
+    int snToGetInviteInfo();
+    int snToGetInviteState();
+    int snToGetInviteReward(int value);
+    int snToGetInvitedResult(int id);
+    int snToGetWorldBossHarmListInfo(int worldBossTag);
+    int snToGetOpenCardFreeCount();
+    int snToGetEnemyList();
+    int snToEraseFriend(int friendId, short listKind);
+    int snToGetGaveGiftState();
+    int snToGiveGiftToFriend(int friendId, short value);
+    int snToGetFriendGift(int friendId, short value);
+    int snToSendMessageToFriend(int id, const char* text);
+    int snToGetAutoUpdateEquipCard(int equipmentCardId);
+    int snToGetAutoUpdateFormationCard(int formationCardId);
+    int snToGetYueKaStatus();
+    int snToGetChapterStarInfo(short difficulty);
+    int snToGetChapterStarReward(int chapterId, short difficulty, short starBox);
+    int snToGetChapterStarRewardInfo(short chapterId, short difficulty);
+    int snToGetBattleRewardAfterMultiFightAtOnce(int battleId, short difficulty, short fights);
+    int snToGetResultOfResetBattle(int battleId, short difficulty);
+    int snToGetResetMultiFightCD();
+    int snToGetThirdPartyShareSuccess();
+    int snToGetPrestigeGoodsInTongQueTai();
+    int snToGetPrestigeGoodsExchangeInTongQueTai(short goodsIndex);
+    int snToGetAllPlayerRankBaseInfo(short value, short value2);
+    int snToGetAddBagMaxNum(short value);
+    int snToGetMessageBattle(int messageId);
+    int snToGetUpdateEquipCard_BaoWu(int cardId, short count, const int* ids);
+    int snToGetAllWorldBossTime();
+    int snToGetGiftCodeReward(const char* code);
+    int snToUseProps(short itemId, short count);
+    int snToUseOneProp(short itemId);
+    int snToGetCovertStoreInfo(short storeKind);
+    int snToGetCovertStoreReward(short value, short value2);
+    int snToGetNewAddInfo();
+    int snToGetSearchFriendInfo(const char* name);
+    int snToGetAddNewFriendSendMessage(int id);
+    int snToGetActivityOpenFlag();
+    int snToActivityChargeAndConsumeGetStatus(int value, int value2);
+    int snToGetChargeAndConsume(int value, int value2, int value3);
+    int snToGetRankListInfo(short value);
+    int snToGetSmeltingCardInfo(short smeltingType, const int* cardIds);
+    int snToGetActivityInfoRound3(int value);
+    int snToGetHandlerRound3BtnCmd(int value, int value2, int value3);
+    int snToSendSmeltingBagFlag(short value, short value2);
+    int snToGetGeneralPrepageAndLock(short page, const short* filterValues);
+    int snToGetEquipmentPrepageAndLock(short page, const short* filterValues);
+    int snToGetFormationPrepageAndLock(short page, const short* filterValues);
+    int snToGetLockCard(int value, short value2, short value3);
+    int snToGetRobberyMaterialResult(int value, const char* text, short value2);
+    int snToGetYueKaReward(int value);
+    int snToGetFriendInfoMsg(int id);
+    int snToGetChangeFriendInfoMsg(short value, int value2, short value3);
+    int snToGetRewardCenterStatus();
+    int snToGetRewardCenterGoods(int entryId);
+    int snToGetActiveBattleTimesNew();
+    int snToGetActiveBattleResult(int value);
+    int snToGetRebirthCard(const int* cardIds);
+    int snToChangeGeneralInBattleNew(const velkor::GENERAL_POS* generals);
+    int snToChangeFormationInBattleNew(int value, int value2, short value3, short value4, short value5, const int* generalIds);
+    int snToGetBroadMessage();
+    int snToGetProps();
+    int snToSelectRole(short roleIndex);
+    int snToGetStarClimbTheTowerWar(int floor);
+    int snToGetClimbTheTowerReset();
+    int snToGetClimbTheTowerRebirth();
+    int snToGetClimbTheTowerStatus();
+    int snToGetClimbTheTowerSwiping();
+    int snToChangeHand(int value);
+    int snToChangeName(const char* name);
+    int snToGetClimbTheTowerInspire();
+    int snToGetSwitchAccountIconNew(const char* account);
+    int snToGetClimbTheTowerRank(int value);
+    int snToGetGongHuiApplication(int applicationId, int applicationKey);
+    int snToGetGongHuiApplicationList();
+    int snToGetGongHuiAppointer(int value, int value2);
+    int snToCreateNewGongHui(const char* name);
+    int snToGetGongHuiListByPage(int page);
+    int snToGetGongHuiListByKey(const char* text);
+    int snToGetGongHuiMemberList();
+    int snToGetGongHuiRankByNum(int count);
+    int snToChangeGongHuiInfo(int value, const char* text);
+    int snToShengJiGongHuiBuilding(short value);
+    int snToGetGongHuiJuanZi(short value);
+    int snToGetGongHuiJuanZiList();
+    int snToGetGongHuiPlayerApplication(int guildId);
+    int snToGetWorldTongQueTaiListByCenterServer();
+    int snToGetWorldTongQueTaiStatusByCenterServer();
+    int snToGetWorldTongQueTaiWar(const int* values);
+    int snToGetWorldTongQueTaiPlayerInfo(int value, int value2);
+    int snToGetGongHuiShopStatus(short value);
+    int snToGetGongHuiShopGoods(short value);
+    int snToGetAllWorldBossHarmInfoByCenterServer(short worldBossTag);
+    int snToGetFriendsWarResult(int value, int value2);
+    int snToGetOpenCardInfoNew(short value);
+    int snToGetOpenCardRewardNew();
+    int snToGetFriendsRecommendationResult();
+    int snToGetHeroFuBenStatus();
+    int snToGetHeroFuBenOpenInfo();
+    int snToGetWantedManInfo(const char* name);
+    int snToGetLockWantedResult(int value, int value2);
+    int snToGetWantedFightResult(int value, int value2);
+    int snToGetOpenHeroFuBenWar(int value);
+    int snToGetHeroFuBenWarBattle(int value);
+    int snToGetXuanShangList(int bountyType);
+    int snToGetWantedManOtherFightResult(int value);
+    int snToGetAllWantedCount();
+    int snToGetShouYeActivityState();
+    int snToGongHuiBaoMing(int value, int value2);
+    int snToGongHuiJoinBattle(int value);
+    int snToGetGongHuiBattleStatus();
+    int snToGetSocietyWarStatus(int value);
+    int snToGetSocietyWarRetByRoundnum(int value, int value2, int value3);
+    int snToGetLastSocietyWarInfo(int value, int value2);
+    int snToGetEquipOpenHole(int value, int value2, int gemIndex);
+    int snToGetEquipInsertGem(int value, int value2, int value3, int value4);
+    int snToGetPluckEquipGem(int equipmentId, int gemIndex);
+    int snToGetHeChengGem(int value, int value2);
+    int snToGetGemInfo();
+    int snToGetEquipGemInfo(int equipmentId);
+    int snToGetGongHuiStatusNew();
+    int sendRequest(RequestFrame& frame);
+    int sendRequest(RequestFrame&& frame);
+    // A copy of the kept request (empty when none).
+    std::vector<char> snGetLastRequest();
 
 private:
     Session() = default;

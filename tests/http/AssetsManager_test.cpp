@@ -1,6 +1,8 @@
 #include "tcpengine/http/AssetsManager.h"
 
 #include <gtest/gtest.h>
+
+#include "data/ClientSettings.h"
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -106,18 +108,18 @@ protected:
         chosen.gid = 7;
         info->addServerInfo(chosen);
         info->setCurrentServerIndex(0);
-        auto& s = velkor::webServiceSettings();
-        s.host = "127.0.0.1";
-        s.port = server.port();
-        s.https = true;
-        s.caFile = testsrv::HttpTestServer::caFile();
+        auto& s = ClientSettings::current();
+        s.webServiceHost = "127.0.0.1";
+        s.webServicePort = server.port();
+        s.webServiceHttps = true;
+        s.webServiceCaFile = testsrv::HttpTestServer::caFile();
         updater = std::make_unique<TestUpdater>();
         updater->setDelegate(&delegate);
         storage = root / "updata";
     }
     void TearDown() override {
         updater.reset();
-        velkor::webServiceSettings() = savedSettings;
+        ClientSettings::current() = savedSettings;
         velkor::PlatformServices::install(nullptr);
         fs::remove_all(root);
     }
@@ -167,7 +169,7 @@ protected:
     fs::path root, storage;
     FakeHost host;
     RecordingDelegate delegate;
-    velkor::WebServiceSettings savedSettings = velkor::webServiceSettings();
+    ClientSettings savedSettings = ClientSettings::current();
     testsrv::HttpTestServer server{true};
     std::unique_ptr<TestUpdater> updater;
 };
@@ -296,8 +298,8 @@ TEST_F(AssetsManagerTest, NoCheckOrSecondWorkerWhileADownloadRuns) {
 TEST_F(AssetsManagerTest, PackagesComeOnlyOverHttps) {
     testsrv::HttpTestServer plain;
     plain.route(kVersion, {200, "v2"});
-    velkor::webServiceSettings().port = plain.port();
-    velkor::webServiceSettings().https = false;
+    ClientSettings::current().webServicePort = plain.port();
+    ClientSettings::current().webServiceHttps = false;
     EXPECT_FALSE(updater->checkUpdate());
     updater->helper().update(0);
     EXPECT_EQ(delegate.errors, std::vector<int>{AssetsManager::kNetwork});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ClientSettings.h"
+
 #include <chrono>
 #include <thread>
 
@@ -37,17 +39,17 @@ int pump(velkor::CGameNetwork& fetch) {
 class GameNetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        velkor::webServiceSettings().https = true;
-        velkor::webServiceSettings().caFile = testsrv::HttpTestServer::caFile();
+        ClientSettings::current().webServiceHttps = true;
+        ClientSettings::current().webServiceCaFile = testsrv::HttpTestServer::caFile();
     }
-    void TearDown() override { velkor::webServiceSettings() = saved; }
+    void TearDown() override { ClientSettings::current() = saved; }
 
     void start(RecordingFetch& fetch, const std::string& target) {
         fetch.setUrl(server.url(target).c_str());
         ASSERT_TRUE(fetch.getPageEx());
     }
 
-    velkor::WebServiceSettings saved = velkor::webServiceSettings();
+    ClientSettings saved = ClientSettings::current();
     testsrv::HttpTestServer server{true};
 };
 
@@ -109,7 +111,7 @@ TEST_F(GameNetworkTest, FailedTransfersHandOverWhatArrived) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        velkor::webServiceSettings().caFile = c.caFile;
+        ClientSettings::current().webServiceCaFile = c.caFile;
         RecordingFetch fetch;
         fetch.setUrl(c.url.c_str());
         fetch.getPageEx();

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ClientSettings.h"
+
 namespace {
 
 struct SettingsGuard {
-    velkor::WebServiceSettings saved = velkor::webServiceSettings();
-    ~SettingsGuard() { velkor::webServiceSettings() = saved; }
+    ClientSettings saved = ClientSettings::current();
+    ~SettingsGuard() { ClientSettings::current() = saved; }
 };
 
 TEST(WebService, PercentEncodesEverythingButUnreservedCharacters) {
@@ -26,19 +28,19 @@ TEST(WebService, PercentEncodesEverythingButUnreservedCharacters) {
 
 TEST(WebService, AddressesUseTheConfiguredHostPortAndScheme) {
     SettingsGuard guard;
-    auto& s = velkor::webServiceSettings();
-    s.host = "example.test";
-    s.port = 443;
-    s.https = true;
+    auto& s = ClientSettings::current();
+    s.webServiceHost = "example.test";
+    s.webServicePort = 0;
+    s.webServiceHttps = true;
     EXPECT_EQ(velkor::webServiceUrl("/api/Server"), "https://example.test/api/Server");
-    s.port = 8443;
+    s.webServicePort = 8443;
     EXPECT_EQ(velkor::webServiceUrl("/api/Server"), "https://example.test:8443/api/Server");
-    s.https = false;
-    s.port = 80;
+    s.webServiceHttps = false;
+    s.webServicePort = 0;
     EXPECT_EQ(velkor::webServiceUrl("/api/Server"), "http://example.test/api/Server");
     // Packages never leave HTTPS, whatever the page setting says.
     EXPECT_EQ(velkor::webServiceHttpsUrl("/resources/version?t=lua&s=3"),
-              "https://example.test:80/resources/version?t=lua&s=3");
+              "https://example.test/resources/version?t=lua&s=3");
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(SessionTest, RequestBeforeAnyConnectionWaitsForTheHandshakeAndGoesOutEnci
     EXPECT_EQ(server_.requests().size(), 1u) << "the request waits for the key";
 
     scan();  // the handshake reply reaches the dispatch on the main thread
-    EXPECT_EQ(countOf(log(), "cmd = 10194 unhandled"), 1);
+    EXPECT_EQ(countOf(log(), "read isReg error"), 1) << "the key alone is not a whole login reply";
     ASSERT_EQ(session()->snResendLast(), 0);
     ASSERT_TRUE(server_.waitForRequests(2));
     const auto sent = server_.requests().at(1);
@@ -150,28 +150,30 @@ TEST_F(SessionTest, RequestBeforeAnyConnectionWaitsForTheHandshakeAndGoesOutEnci
 
 TEST_F(SessionTest, RepliesInBothFormsReachTheMainThreadFivePerScan) {
     handshakeWith(10100);
+    // Ids without a handling of their own: each leaves the line "cmd = <id> error".
+    const int16_t ids[7] = {10010, 10011, 10012, 10019, 10022, 10042, 10062};
     std::vector<char> burst;
     for (int i = 0; i < 7; ++i) {
-        const auto f = i % 2 ? server_.frameC(10101 + i, 0, be32(i)) : server_.frameT(10101 + i, 0, be32(i));
+        const auto f = i % 2 ? server_.frameC(ids[i], 0, be32(i)) : server_.frameT(ids[i], 0, be32(i));
         burst.insert(burst.end(), f.begin(), f.end());
     }
     server_.send(burst);  // one write: several frames in one read
     ASSERT_TRUE(waitQueued(7));
     scan();
     const std::string first = log();
-    for (int cmd = 10101; cmd <= 10105; ++cmd) EXPECT_EQ(countOf(first, "cmd = " + std::to_string(cmd) + " unhandled"), 1);
-    EXPECT_EQ(countOf(first, "cmd = 10106"), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(countOf(first, "cmd = " + std::to_string(ids[i]) + " error"), 1);
+    EXPECT_EQ(countOf(first, "cmd = 10042"), 0);
     EXPECT_EQ(queue()->size(), 2u);
     scan();
     const std::string second = log();
-    EXPECT_EQ(countOf(second, "cmd = 10106 unhandled"), 1);
-    EXPECT_EQ(countOf(second, "cmd = 10107 unhandled"), 1);
+    EXPECT_EQ(countOf(second, "cmd = 10042 error"), 1);
+    EXPECT_EQ(countOf(second, "cmd = 10062 error"), 1);
     EXPECT_EQ(queue()->size(), 0u);
 }
 
 TEST_F(SessionTest, FrameSplitAcrossReadsIsDeliveredOnceWhole) {
     handshakeWith(10100);
-    const auto frame = server_.frameT(10110, 0, be32(123456));
+    const auto frame = server_.frameT(10117, 0, be32(123456));
     for (size_t cut : {size_t{1}, size_t{2}, size_t{5}, frame.size() - 1}) {
         SCOPED_TRACE(cut);
         server_.sendSplit(frame, cut, [&] {
@@ -183,7 +185,7 @@ TEST_F(SessionTest, FrameSplitAcrossReadsIsDeliveredOnceWhole) {
         scan();
         EXPECT_EQ(queue()->size(), 0u);
     }
-    EXPECT_EQ(countOf(log(), "cmd = 10110 unhandled"), 4);
+    EXPECT_EQ(countOf(log(), "cmd = 10117 error"), 4);
 }
 
 TEST_F(SessionTest, FailureRepliesBecomeErrorsAndBadFramesAreDropped) {
@@ -191,13 +193,13 @@ TEST_F(SessionTest, FailureRepliesBecomeErrorsAndBadFramesAreDropped) {
     server_.send(server_.frameT(10120, -1, be16(9005)));
     server_.send(GameTestServer::frameRaw('X', std::vector<char>(16, 1)));
     server_.send({0, 2});  // a frame of nothing but its length
-    server_.send(server_.frameT(10121, 0));
+    server_.send(server_.frameT(10135, 0));
     ASSERT_TRUE(waitQueued(2));
     scan();
     EXPECT_EQ(scene_->events, std::vector<std::string>{"error 9005"});
     const std::string text = log();
     EXPECT_EQ(countOf(text, "cann't decrypt and uncompress"), 2);
-    EXPECT_EQ(countOf(text, "cmd = 10121 unhandled"), 1);
+    EXPECT_EQ(countOf(text, "cmd = 10135 error"), 1);
     EXPECT_TRUE(session()->isKeyReady()) << "the connection stays";
 }
 

@@ -74,11 +74,11 @@ TEST_F(MsgQueueTest, EachKindReachesItsHandler) {
     q()->pushToQueue(ofType(msgInfo::kConnected));
     q()->pushToQueue(ofType(msgInfo::kClosed));
     q()->pushToQueue(error(1005));
-    q()->pushToQueue(frame(10100));
+    q()->pushToQueue(frame(10141));  // an id without a handling of its own
     q()->pushToQueue(ofType(9));  // unknown: freed without effect
     q()->dispatchMsgQueue();
     EXPECT_EQ(scene.events, (std::vector<std::string>{"connected", "closed", "error 1005"}));
-    EXPECT_EQ(countOf(readLog(dir_), "cmd = 10100 unhandled"), 1);
+    EXPECT_EQ(countOf(readLog(dir_), "cmd = 10141 error"), 1);
     EXPECT_EQ(q()->size(), 0u);
 }
 
@@ -107,7 +107,7 @@ TEST_F(MsgQueueTest, EmptyingDropsQueuedRecordsEvenDuringADrain) {
     ActingScene scene;
     scene.onFirstError = [] { msgQueue::getInstance()->emptyMsgQueue(); };
     q()->pushToQueue(error(1));
-    q()->pushToQueue(frame(10100));
+    q()->pushToQueue(frame(10141));  // an id without a handling of its own
     q()->pushToQueue(error(3));
     q()->dispatchMsgQueue();
     EXPECT_EQ(scene.events, std::vector<std::string>{"error 1"});
@@ -160,6 +160,6 @@ TEST_F(MsgQueueTest, FrameHeadersThatCannotBeReadAreDroppedWithOneLine) {
         q()->parsePKG(bytes.data(), static_cast<int>(bytes.size()), c.modeByte);
         EXPECT_EQ(countOf(readLog(dir_), c.line), 1);
     }
-    EXPECT_EQ(countOf(readLog(dir_), "unhandled"), 0);
+    EXPECT_EQ(countOf(readLog(dir_), "cmd = "), 0);
     EXPECT_TRUE(scene.events.empty());
 }

@@ -1,19 +1,15 @@
 #include "tcpengine/http/WebService.h"
 
-namespace velkor {
+#include "data/ClientSettings.h"
 
-WebServiceSettings& webServiceSettings() {
-    static WebServiceSettings settings;
-    return settings;
-}
+namespace velkor {
 
 namespace {
 
 std::string urlWithScheme(const char* scheme, std::string_view pathAndQuery) {
-    const WebServiceSettings& s = webServiceSettings();
-    std::string url = std::string(scheme) + "://" + s.host;
-    const int defaultPort = std::string_view(scheme) == "https" ? 443 : 80;
-    if (s.port > 0 && s.port != defaultPort) url += ":" + std::to_string(s.port);
+    const ClientSettings& s = ClientSettings::current();
+    std::string url = std::string(scheme) + "://" + s.webServiceHost;
+    if (s.webServicePort > 0) url += ":" + std::to_string(s.webServicePort);
     url.append(pathAndQuery);
     return url;
 }
@@ -21,7 +17,7 @@ std::string urlWithScheme(const char* scheme, std::string_view pathAndQuery) {
 }  // namespace
 
 std::string webServiceUrl(std::string_view pathAndQuery) {
-    return urlWithScheme(webServiceSettings().https ? "https" : "http", pathAndQuery);
+    return urlWithScheme(ClientSettings::current().webServiceHttps ? "https" : "http", pathAndQuery);
 }
 
 std::string webServiceHttpsUrl(std::string_view pathAndQuery) { return urlWithScheme("https", pathAndQuery); }
@@ -45,12 +41,12 @@ std::string urlEncode(std::string_view text) {
 }
 
 void secureTransfer(CURL* handle, bool httpsOnly) {
-    const char* protocols = httpsOnly || webServiceSettings().https ? "https" : "http,https";
+    const char* protocols = httpsOnly || ClientSettings::current().webServiceHttps ? "https" : "http,https";
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    const std::string& ca = webServiceSettings().caFile;
+    const std::string& ca = ClientSettings::current().webServiceCaFile;
     if (!ca.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, ca.c_str());
 }
 

@@ -4,7 +4,7 @@
 // Addresses on the maker's web service and the transport security every
 // transfer to it uses.
 //
-// The host and port come from the client settings; HTTPS is the default and
+// The host and port come from the client settings (ClientSettings); HTTPS is the default and
 // every transfer verifies the peer certificate and the host name. Any text
 // from outside the program (open id, token, account name, kind) placed in a
 // query is percent-encoded with `urlEncode` first.
@@ -15,15 +15,6 @@
 #include <string_view>
 
 namespace velkor {
-
-struct WebServiceSettings {
-    std::string host = "api.velkorgame.com";
-    int port = 443;
-    bool https = true;
-    // A PEM bundle of trusted certificates; empty means the system store.
-    std::string caFile;
-};
-WebServiceSettings& webServiceSettings();
 
 // "scheme://host[:port]" + pathAndQuery, the scheme from the settings.
 std::string webServiceUrl(std::string_view pathAndQuery);

@@ -1,0 +1,28 @@
+#ifndef VELKOR_TASKMANAGE_TASKMATERIAL_H
+#define VELKOR_TASKMANAGE_TASKMATERIAL_H
+
+// The material robbery requests, whose parameters come with the start event
+// rather than from the data store. Integers travel in the event's pointer
+// slots. Each task sends one request and ends.
+//
+//   49  no items                        -> material info (10043)
+//   51  material id                     -> players holding it (10061)
+//   53  player id, nickname (UTF-8),
+//       material id                     -> rob that player (10164)
+//   55  two values                      -> combine materials (10060)
+
+#include "taskmanage/TaskManage.h"
+
+class CTaskMaterial : public CTaskHandle {
+public:
+    static CTaskMaterial* autoSetup();
+    void upData(CTaskEvent& event) override;
+};
+
+// The same task as the bag screens create it.
+class CTaskBagMaterial : public CTaskMaterial {
+public:
+    static CTaskBagMaterial* autoSetup();
+};
+
+#endif

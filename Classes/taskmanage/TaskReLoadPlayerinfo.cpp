@@ -1,0 +1,43 @@
+#include "taskmanage/TaskReLoadPlayerinfo.h"
+
+#include "data/GameInfo.h"
+#include "gamescene.h"
+#include "tcpengine/session.h"
+#include "tcpengine/util/log.h"
+
+CTaskReLoadPlayerinfo* CTaskReLoadPlayerinfo::autoSetup(int targetGold) {
+    auto* task = new CTaskReLoadPlayerinfo(targetGold);
+    CTaskManage::getInstance()->addHandle(task);
+    return task;
+}
+
+void CTaskReLoadPlayerinfo::upData(CTaskEvent& event) {
+    switch (event.getEventId()) {
+        case 62: {
+            gameScene::beginRequest();
+            const auto* ticks = static_cast<const int*>(event.popData());
+            CTaskManage::getInstance()->setEvent(63, ticks ? *ticks : 0);
+            break;
+        }
+        case 63:
+            Session::getInstance()->snToReLoadPlayerinfo();
+            ++m_requestsSent;
+            break;
+        case 64:
+            if (GameInfo::getInstance()->getPlayerInfo().gold > m_targetGold) {
+                finish();
+            } else if (m_requestsSent >= kMaxReloads) {
+                LOGE("gold still %d after %d reloads of the player record; stopped polling",
+                     GameInfo::getInstance()->getPlayerInfo().gold, m_requestsSent);
+                finish();
+            } else {
+                CTaskManage::getInstance()->setEvent(63, 1);
+            }
+            break;
+        case 65:
+            finish();
+            break;
+        default:
+            break;
+    }
+}
