@@ -2,7 +2,50 @@
 #define VELKOR_ENGINE_COCOS2D_H
 
 // The one header game code includes for the engine API.
+
+// base
+#include "CCAffineTransform.h"
+#include "CCArray.h"
+#include "CCAutoreleasePool.h"
+#include "CCDictionary.h"
+#include "CCDirector.h"
 #include "CCGeometry.h"
+#include "CCMacros.h"
+#include "CCNumber.h"
+#include "CCObject.h"
+#include "CCProtocols.h"
+#include "CCScheduler.h"
+#include "CCSet.h"
+#include "CCString.h"
+#include "ccTypes.h"
+
+// render
+#include "CCGLProgram.h"
+#include "CCRenderer.h"
+#include "kmGL.h"
+
+// nodes
+#include "CCCamera.h"
+#include "CCLayer.h"
+#include "CCNode.h"
+#include "CCScene.h"
+
+// actions
+#include "CCAction.h"
+#include "CCActionInstant.h"
+#include "CCActionInterval.h"
+#include "CCActionManager.h"
+
+// touch
+#include "CCKeypadDispatcher.h"
+#include "CCTouch.h"
+#include "CCTouchDelegateProtocol.h"
+#include "CCTouchDispatcher.h"
+
+// platform
+#include "CCApplication.h"
+#include "CCEGLView.h"
+#include "CCFileUtils.h"
 
 // Text input, labels, menus, progress timers, clipping, transitions.
 #include "CCIMEDispatcher.h"

@@ -1,0 +1,96 @@
+#ifndef VELKOR_TESTS_ENGINE_TESTSUPPORT_H
+#define VELKOR_TESTS_ENGINE_TESTSUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+
+// A 200x100 offscreen window whose design resolution equals its frame, and a
+// director stepped with a fixed 1/10 s per frame.
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr float kWidth = 200, kHeight = 100, kFrame = 0.1f;
+
+    void SetUp() override {
+        using namespace cocos2d;
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        view->setFrameSize(kWidth, kHeight);
+        CCDirector* d = CCDirector::sharedDirector();
+        d->setOpenGLView(view);
+        view->setDesignResolutionSize(kWidth, kHeight, kResolutionExactFit);
+        d->setFixedDeltaTime(kFrame);
+    }
+
+    void TearDown() override {
+        using namespace cocos2d;
+        CCDirector* d = CCDirector::sharedDirector();
+        if (d->getRunningScene() || d->getSceneCount() > 0) {
+            d->end();
+            d->mainLoop();
+        }
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+
+    // Runs whole frames: scheduler, pending scene change, drawing, pool.
+    static void frames(int n = 1) {
+        for (int i = 0; i < n; ++i) cocos2d::CCDirector::sharedDirector()->mainLoop();
+    }
+
+    // The colour at a window pixel (origin bottom left) of the last frame.
+    static cocos2d::ccColor4B pixel(int x, int y) {
+        cocos2d::ccColor4B c = {0, 0, 0, 0};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &c);
+        return c;
+    }
+
+    static cocos2d::CCScene* runScene() {
+        cocos2d::CCScene* s = cocos2d::CCScene::create();
+        cocos2d::CCDirector::sharedDirector()->runWithScene(s);
+        frames();
+        return s;
+    }
+};
+
+// Records calls in order, for tests of call order.
+struct CallLog {
+    std::vector<std::string> calls;
+    void add(const std::string& s) { calls.push_back(s); }
+    std::string joined() const {
+        std::string out;
+        for (const auto& c : calls) out += (out.empty() ? "" : " ") + c;
+        return out;
+    }
+};
+
+// A node class that logs its life-cycle calls as "<name>.<call>".
+template <class Base>
+struct LifeLogged : Base {
+    CallLog* log = 0;
+    std::string name;
+    static LifeLogged* make(CallLog* l, const std::string& n) {
+        LifeLogged* node = new LifeLogged();
+        node->init();
+        node->log = l;
+        node->name = n;
+        node->autorelease();
+        return node;
+    }
+    void onEnter() override { Base::onEnter(); log->add(name + ".enter"); }
+    void onEnterTransitionDidFinish() override { Base::onEnterTransitionDidFinish(); log->add(name + ".entered"); }
+    void onExitTransitionDidStart() override { log->add(name + ".exiting"); Base::onExitTransitionDidStart(); }
+    void onExit() override { log->add(name + ".exit"); Base::onExit(); }
+    void cleanup() override { log->add(name + ".cleanup"); Base::cleanup(); }
+};
+
+#define EXPECT_COLOR_NEAR(actual, R, G, B, tol)                 \
+    do {                                                        \
+        const cocos2d::ccColor4B _c = (actual);                 \
+        EXPECT_NEAR(_c.r, (R), (tol)) << "red";                 \
+        EXPECT_NEAR(_c.g, (G), (tol)) << "green";               \
+        EXPECT_NEAR(_c.b, (B), (tol)) << "blue";                \
+    } while (0)
+
+#endif
