@@ -10,6 +10,7 @@
 #include "data/BattleRecords.h"
 #include "data/Card.h"
 #include "data/FeatureRecords.h"
+#include "data/ItemRecords.h"
 #include "data/PlayerRecords.h"
 #include "data/bindings/clientInfo.h"
 
@@ -98,6 +99,7 @@ public:
     // The level-dependent limits of the player record for its level.
     int updatePlayerInfoByLevel();
     int getLittleFriendLevel();
+    bool getvipinfo(int vip, VIP_INFO& info);
     int getvipbytotalgold(int gold);
     bool getvipjumpandshadang(int vip, int32_t* skip, int32_t* speed);
     int getMoneyTreeInfo(int32_t* first, int32_t* second, int shakes);
@@ -107,6 +109,7 @@ public:
     int createanickname(char* name, std::size_t capacity);
     bool checknickname(const char* name);
     int DecodeInvitationCode(char* code, std::size_t capacity, int32_t* first, int32_t* second);
+    int getConfigofInvite(InviteNumReward& reward, int invited);
     int getRandomTips(char* tip, std::size_t capacity);
     int getErrorIDdescription(int id, char* text, std::size_t capacity);
     int getruledescription(int id);
@@ -143,9 +146,16 @@ public:
 
     // Items, rewards, guide and card draws.
     int getbasicpropsbytid(int tid);
+    int getpropsbyindex(int index, ToolInfo& tool);
+    // The item row of a template id; 0 whatever the scripts answer.
+    int getPropsInfoByTid(int tid, ToolInfo& tool);
     int getpropscount(int kind);
+    int getpropsbytid(int tid, ToolOtherInfo& other);
     int gettaskcount();
+    int gettaskbyindex(int index, MissionInfo& mission);
+    int getMissionRewardbyTasktid(int tid, MissionInfo& mission);
     int getTaskFromWhere(int tid, std::vector<int>& places);
+    int getActiveRewardbyDay(int day, ActiveReward& reward);
     int getnewplayerloginreward(int day);
     int getnewplayerloginrewardDays();
     int getShowLost2(int package, BATTLE_RESULT& result);

@@ -1,17 +1,24 @@
 // Item, mission, reward, guide, card-draw, exchange, activity and guild
 // queries.
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 #include "data/bindings/RewardCenterInfo.h"
 #include "data/bindings/newGugGuideInfo.h"
+#include "data/bindings/toolData.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
 
 namespace {
 constexpr Script kPropsIndex{"propsbll.lua", "getbasicpropsbytid", "%d"};
+constexpr Script kPropsRow{"propsbll.lua", "getpropsbyindex", "%d%d"};
+constexpr Script kPropsByTid{"propsbll.lua", "getpropsbytid", "%d"};
+constexpr Script kTaskByIndex{"taskbll.lua", "gettaskbyindex", "%d"};
+constexpr Script kTaskByTid{"taskbll.lua", "getMissionRewardbyTasktid", "%d"};
+constexpr Script kSevenDay{"sevendayconfigbll.lua", "getActiveRewardbyDay", "%d"};
 constexpr Script kPropsCount{"propsbll.lua", "getpropscount", "%d"};
 constexpr Script kTaskCount{"taskbll.lua", "gettaskcount", ""};
 constexpr Script kTaskFromWhere{"taskbll.lua", "getTaskFromWhere", "%d"};
@@ -49,6 +56,40 @@ constexpr int kRewardCenterRows = 100;
 constexpr int kDramaSteps = 10;
 constexpr int kSoulKind = 5;
 
+// Reward rows of a mission or a seven-day reward, as many as the row says
+// and the record holds.
+template <std::size_t N, std::size_t M>
+int32_t copyRewards(velkor::RewardEntry (&to)[N], const rewardGoods (&from)[M], int32_t count, const char* field) {
+    const int n = velkor::clampCount(count, static_cast<int>(std::min(N, M)), field);
+    for (int i = 0; i < n; ++i) {
+        to[i].kind = from[i].kind;
+        to[i].tid = from[i].Tid;
+        to[i].star = from[i].star;
+        to[i].level = from[i].level;
+        to[i].count = from[i].num;
+        to[i].equiptype = from[i].equiptype;
+        to[i].ownerTid = from[i].ownerTid;
+    }
+    return n;
+}
+
+int missionFromRow(velkor::MissionInfo& m) {
+    const missionData& r = g_missionData[0];
+    m.mission_tid = r.mission_tid;
+    m.mission_preTid = r.mission_preTid;
+    m.mission_type = r.mission_type;
+    m.mission_value = r.mission_value;
+    m.mission_exp = r.mission_exp;
+    m.mission_gold = r.mission_gold;
+    m.mission_silver = r.mission_silver;
+    m.mission_packageid = r.mission_packageid;
+    m.mission_timeslimit = r.mission_timeslimit;
+    copyField(m.mission_image, r.mission_image, "MissionInfo.mission_image");
+    copyField(m.mission_name, r.mission_name, "MissionInfo.mission_name");
+    m.mission_rewardNum = copyRewards(m.rewards, r.mission_rewards, r.mission_rewardNum, "mission_rewardNum");
+    return 0;
+}
+
 // The sixteen values of an exchange goods record, in declared order.
 constexpr int32_t COVERT_STORE_INFO::* kGoodsValues[16] = {
     &COVERT_STORE_INFO::pos,         &COVERT_STORE_INFO::tid,         &COVERT_STORE_INFO::isbuy,
@@ -82,6 +123,57 @@ constexpr Placement kGuildPlaces[] = {{14, 3}, {4, 4}, {5, 5}, {6, 6}, {8, 8}, {
 }  // namespace
 
 int CLocalInfo::getbasicpropsbytid(int tid) { return number(kPropsIndex, tid); }
+int CLocalInfo::getpropsbyindex(int index, ToolInfo& tool) {
+    if (!row(kPropsRow, index, 0)) return -1;
+    const toolData& r = g_toolData[0];
+    tool.tool_tid = r.tool_tid;
+    tool.buy_count = r.buy_count;
+    tool.buy_type = r.buy_type;
+    tool.tool_velue = r.tool_velue;
+    tool.tool_listPrice = r.tool_listPrice;
+    tool.maxUseNumOneday = r.maxUseNumOneday;
+    tool.maxBuyNum = r.maxBuyNum;
+    tool.buyNumLimitEveryDay = r.buyNumLimitEveryDay;
+    tool.playerViplevelLimit = r.playerViplevelLimit;
+    tool.star = r.star;
+    tool.priceStepUpNum = r.priceStepUpNum;
+    copyField(tool.tool_name, r.tool_name, "ToolInfo.tool_name");
+    copyField(tool.tool_image, r.tool_image, "ToolInfo.tool_image");
+    copyField(tool.tool_introduce, r.tool_introduce, "ToolInfo.tool_introduce");
+    copyField(tool.tool_msg, r.tool_msg, "ToolInfo.tool_msg");
+    return 0;
+}
+
+int CLocalInfo::getPropsInfoByTid(int tid, ToolInfo& tool) {
+    getpropsbyindex(getbasicpropsbytid(tid), tool);
+    return 0;
+}
+
+int CLocalInfo::getpropsbytid(int tid, ToolOtherInfo& other) {
+    return first(into<7>(kPropsByTid, {{1, &other.values[0]}, {2, &other.values[1]}, {6, &other.values[2]}}, tid));
+}
+
+int CLocalInfo::gettaskbyindex(int index, MissionInfo& mission) {
+    return row(kTaskByIndex, index) ? missionFromRow(mission) : -1;
+}
+
+int CLocalInfo::getMissionRewardbyTasktid(int tid, MissionInfo& mission) {
+    return row(kTaskByTid, tid) ? missionFromRow(mission) : -1;
+}
+
+int CLocalInfo::getActiveRewardbyDay(int day, ActiveReward& reward) {
+    if (!row(kSevenDay, day)) return -1;
+    const activeReward& r = g_activeReward[0];
+    reward.day = r.active_day;
+    reward.gold = r.active_gold;
+    reward.silver = r.active_sliver;
+    reward.lostTid = r.active_losttid;
+    reward.smallPower = r.active_smallpower;
+    reward.bigPower = r.active_bigpower;
+    reward.rewardNum = copyRewards(reward.rewards, r.active_rewards, r.active_rewardNum, "active_rewardNum");
+    return 0;
+}
+
 int CLocalInfo::getpropscount(int kind) { return number(kPropsCount, kind); }
 int CLocalInfo::gettaskcount() { return number(kTaskCount); }
 

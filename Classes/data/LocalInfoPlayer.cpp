@@ -2,6 +2,7 @@
 #include "data/GameInfo.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
+#include "data/bindings/toolData.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
@@ -10,6 +11,8 @@ namespace {
 constexpr Script kPlayerLevel{"player.lua", "getPlayerInfo", "%d"};
 constexpr Script kLevelInfos{"player.lua", "pkg4PlaylevelInfos", "%d"};
 constexpr Script kLittleFriend{"littleFriendbll.lua", "getLittleFriendLevel", "%d"};
+constexpr Script kVipInfo{"vipconfigbll.lua", "getvipinfo", "%d"};
+constexpr Script kInvite{"invitebll.lua", "getConfigofInvite", "%d"};
 constexpr Script kVipByGold{"vipconfigbll.lua", "getvipbytotalgold", "%d"};
 constexpr Script kVipJump{"vipconfigbll.lua", "getvipjumpandshadang", "%d"};
 constexpr Script kMoneyTree{"moneytreebll.lua", "getMoneyTreeInfo", "%d"};
@@ -50,6 +53,28 @@ int CLocalInfo::pkg4PlaylevelInfos(int32_t levels[7]) {
 
 int CLocalInfo::getLittleFriendLevel() { return status(copyAll<8>(kLittleFriend, m_littleFriendLevels, 1)); }
 
+bool CLocalInfo::getvipinfo(int vip, VIP_INFO& info) {
+    if (!row(kVipInfo, vip)) return false;
+    const vipInfo& r = g_vipInfo[0];
+    info.vipLevel = r.vipLevel;
+    info.goldCount = r.goldCount;
+    info.addedSliver = r.addedSliver;
+    info.eliteTimes = r.eliteTimes;
+    info.leaderTimes = r.leaderTimes;
+    info.convertTimes = r.convertTimes;
+    info.useStaminaTimes = r.useStaminaTimes;
+    info.uerPvpstaminaTimes = r.uerPvpstaminaTimes;
+    info.addTreasurebowlTimes = r.addTreasurebowlTimes;
+    copyField(info.introduce, r.introduce, "VIP_INFO.introduce");
+    info.gift_id = r.gift_id;
+    info.gift_yuanjia = r.gift_yuanjia;
+    info.gift_tejia = r.gift_tejia;
+    info.gift_times = r.gift_times;
+    copyField(info.gift_image, r.gift_image, "VIP_INFO.gift_image");
+    copyField(info.gift_intro, r.gift_intro, "VIP_INFO.gift_intro");
+    return true;
+}
+
 int CLocalInfo::getvipbytotalgold(int gold) { return number(kVipByGold, gold); }
 
 bool CLocalInfo::getvipjumpandshadang(int vip, int32_t* skip, int32_t* speed) {
@@ -81,6 +106,16 @@ int CLocalInfo::DecodeInvitationCode(char* code, std::size_t capacity, int32_t* 
     if (*code) return status(into<2>(kDecodeCode, {{1, firstValue}, {2, secondValue}}, code));
     int len = 0;
     return text(kCreateCode, code, capacity, &len, *firstValue, *secondValue);
+}
+
+int CLocalInfo::getConfigofInvite(InviteNumReward& reward, int invited) {
+    int r[2] = {}, len = 0;
+    if (CToLua::getInstance()->callLuaFuncString(kInvite.file, 3, r, reward.text, sizeof reward.text, &len,
+                                                 kInvite.func, kInvite.fmt, invited) != 0)
+        return -1;
+    reward.num = static_cast<int16_t>(r[0]);
+    reward.value = static_cast<int16_t>(r[1]);
+    return 0;
 }
 
 int CLocalInfo::getRandomTips(char* tip, std::size_t capacity) {

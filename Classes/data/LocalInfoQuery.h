@@ -78,6 +78,13 @@ int first(const R& r, int failed = -1) { return r ? (*r)[0] : failed; }
 template <class... Args>
 int number(const Script& s, Args... args) { return first(ask<1>(s, args...)); }
 
+// Scripts that answer with a row of a script-bound table: called for their
+// first result only; false when the call fails.
+template <class... Args>
+bool row(const Script& s, Args... args) {
+    return CToLua::getInstance()->callLuaFuncNumber(s.file, s.func, s.fmt, args...) != -1.0;
+}
+
 // One text result into the caller's buffer; 0 or -1.
 template <class... Args>
 int text(const Script& s, char* buf, std::size_t cap, int* length, Args... args) {

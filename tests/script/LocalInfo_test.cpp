@@ -394,4 +394,57 @@ TEST_F(LocalInfoTest, ActivitiesOfTheChosenServer) {
     EXPECT_EQ(17, finish.tm_sec);
 }
 
+TEST_F(LocalInfoTest, RowQueriesCopyTheScriptsRowIntoTheRecord) {
+    velkor::ToolInfo tool;
+    ASSERT_EQ(0, info.getPropsInfoByTid(5001, tool));
+    EXPECT_EQ(5001, tool.tool_tid);
+    EXPECT_EQ(4, tool.star);
+    EXPECT_EQ(250, tool.tool_velue);
+    EXPECT_EQ(3, tool.playerViplevelLimit);
+    EXPECT_STREQ("Stamina potion", tool.tool_name);
+    velkor::ToolInfo unknown;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, info.getPropsInfoByTid(9, unknown));  // 0 whatever the script answers
+    testing::internal::GetCapturedStdout();
+    EXPECT_STREQ("default", unknown.tool_name);
+
+    ToolOtherInfo other;
+    EXPECT_EQ(1, info.getpropsbytid(5001, other));
+    EXPECT_EQ(6, other.values[2]);
+
+    velkor::MissionInfo mission;
+    ASSERT_EQ(0, info.gettaskbyindex(0, mission));
+    EXPECT_EQ(41, mission.mission_tid);
+    EXPECT_STREQ("First steps", mission.mission_name);
+    ASSERT_EQ(3, mission.mission_rewardNum);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(i + 1, mission.rewards[i].kind);
+        EXPECT_EQ(1000 + i, mission.rewards[i].tid);
+        EXPECT_EQ(10 * (i + 1), mission.rewards[i].count);
+    }
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, info.getMissionRewardbyTasktid(41, mission));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(9, mission.mission_rewardNum);  // twelve claimed, nine held
+
+    velkor::ActiveReward reward;
+    ASSERT_EQ(0, info.getActiveRewardbyDay(3, reward));
+    EXPECT_EQ(3, reward.day);
+    EXPECT_EQ(2000, reward.silver);
+    EXPECT_EQ(2, reward.rewardNum);
+    EXPECT_EQ(1001, reward.rewards[1].ownerTid);
+
+    velkor::VIP_INFO vip;
+    ASSERT_TRUE(info.getvipinfo(5, vip));
+    EXPECT_EQ(5, vip.vipLevel);
+    EXPECT_EQ(6, vip.uerPvpstaminaTimes);
+    EXPECT_STREQ("gift of level 5", vip.gift_intro);
+
+    velkor::InviteNumReward invite;
+    ASSERT_EQ(0, info.getConfigofInvite(invite, 4));
+    EXPECT_EQ(5, invite.num);
+    EXPECT_EQ(8, invite.value);
+    EXPECT_STREQ("Invite 4 friends", invite.text);
+}
+
 }  // namespace
