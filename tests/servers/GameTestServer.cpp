@@ -34,10 +34,11 @@ std::vector<char> plainBody(int16_t command, int16_t result, const std::vector<c
 
 }  // namespace
 
-GameTestServer::GameTestServer(std::string sessionKey) : key_(std::move(sessionKey)) {
+GameTestServer::GameTestServer(std::string sessionKey, int receiveBuffer) : key_(std::move(sessionKey)) {
     listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
     const int on = 1;
     setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (receiveBuffer > 0) setsockopt(listenFd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -77,6 +78,15 @@ void GameTestServer::setSilent(bool silent) {
 void GameTestServer::setEcho(bool echo) {
     std::lock_guard<std::mutex> lock(lock_);
     echo_ = echo;
+}
+
+void GameTestServer::pauseReading(bool paused) {
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        paused_ = paused;
+    }
+    const char wake = 'w';
+    (void)!write(wakeWrite_, &wake, 1);
 }
 
 bool GameTestServer::waitForRequests(size_t count, std::chrono::milliseconds limit) {
@@ -174,6 +184,13 @@ void GameTestServer::sendSplit(const std::vector<char>& bytes, size_t cut, const
     send(std::vector<char>(bytes.begin() + static_cast<long>(cut), bytes.end()));
 }
 
+int GameTestServer::unreadBytes() {
+    std::lock_guard<std::mutex> lock(lock_);
+    int n = 0;
+    if (connFd_ < 0 || ioctl(connFd_, FIONREAD, &n) != 0) return 0;
+    return n;
+}
+
 bool GameTestServer::waitDelivered(std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
@@ -254,13 +271,19 @@ void GameTestServer::onBytes(const char* data, size_t n) {
 void GameTestServer::run() {
     for (;;) {
         int conn;
+        bool paused;
         {
             std::lock_guard<std::mutex> lock(lock_);
             conn = connFd_;
+            paused = paused_;
         }
         pollfd fds[3] = {{wakeRead_, POLLIN, 0}, {listenFd_, POLLIN, 0}, {conn, POLLIN, 0}};
-        if (poll(fds, conn >= 0 ? 3 : 2, -1) < 0) continue;
-        if (fds[0].revents) return;
+        if (poll(fds, conn >= 0 && !paused ? 3 : 2, -1) < 0) continue;
+        if (fds[0].revents) {
+            char why = 0;
+            if (read(wakeRead_, &why, 1) != 1 || why == 's') return;
+            continue;
+        }
         if (fds[1].revents & POLLIN) {
             const int fd = accept(listenFd_, nullptr, nullptr);
             if (fd >= 0) {

@@ -25,7 +25,9 @@ public:
         std::vector<char> fields;   // the bytes after command and sequence
     };
 
-    explicit GameTestServer(std::string sessionKey = "0123456789abcdef");
+    // A non-zero `receiveBuffer` sets the accepted sockets' receive buffer,
+    // so that a server that stops reading soon stops taking bytes.
+    explicit GameTestServer(std::string sessionKey = "0123456789abcdef", int receiveBuffer = 0);
     ~GameTestServer();
     GameTestServer(const GameTestServer&) = delete;
     GameTestServer& operator=(const GameTestServer&) = delete;
@@ -39,6 +41,10 @@ public:
     void setSilent(bool silent);
     // Answer every enciphered request at once with an empty 'T' reply.
     void setEcho(bool echo);
+    // A paused server reads nothing until resumed.
+    void pauseReading(bool paused);
+    // Bytes that arrived on the current connection and were not read yet.
+    int unreadBytes();
 
     // Waits (at most `limit`) until that many requests or connections came.
     bool waitForRequests(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(5));
@@ -86,6 +92,7 @@ private:
     int16_t handshakeError_ = 0;
     bool silent_ = false;
     bool echo_ = false;
+    bool paused_ = false;
     std::vector<char> inbox_;
     std::vector<Request> requests_;
     std::mutex writeLock_;

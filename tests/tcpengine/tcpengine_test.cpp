@@ -1,10 +1,18 @@
 #include "tcpengine/network/tcpengine.h"
 
+#include "servers/GameTestServer.h"
 #include "support/NetTestKit.h"
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -23,7 +31,102 @@ void sendFromCallback(int, int code) {
     if (code == kErrConnect) ++g_errors;
 }
 
+std::atomic<int> g_fd{0};
+std::vector<int> g_codes;  // written on the network thread, read after it settled
+std::mutex g_codesLock;
+
+void recordConnect(int fd) { g_fd = fd; }
+void recordError(int, int code) {
+    std::lock_guard<std::mutex> lock(g_codesLock);
+    g_codes.push_back(code);
+}
+std::vector<int> codes() {
+    std::lock_guard<std::mutex> lock(g_codesLock);
+    return g_codes;
+}
+
+// A frame of `len` bytes carrying `index` where a command id would stand and
+// a pattern after it.
+std::vector<char> numberedFrame(int index, size_t len) {
+    std::vector<char> f(len);
+    f[0] = static_cast<char>(len >> 8);
+    f[1] = static_cast<char>(len);
+    f[2] = static_cast<char>(index >> 8);
+    f[3] = static_cast<char>(index);
+    for (size_t i = 4; i < len; ++i) f[i] = static_cast<char>(i * 7 + index);
+    return f;
+}
+
+// The engine connected to a server that has stopped reading. The kernel
+// takes in what its socket buffers hold (a few megabytes, tuned at run
+// time); what is left stays in the engine's send buffer.
+class SendBufferTest : public ::testing::Test {
+protected:
+    static constexpr size_t kFrame = 60000;
+    static constexpr int kBatch = 5;  // commands the engine runs per turn
+
+    void SetUp() override {
+        startNetworkOnce();
+        g_fd = 0;
+        {
+            std::lock_guard<std::mutex> lock(g_codesLock);
+            g_codes.clear();
+        }
+        server_.setSilent(true);
+        ASSERT_EQ(connectToSrv("127.0.0.1", server_.port(), recordConnect, unusedRecv, unusedClose, recordError), 0);
+        ASSERT_TRUE(waitUntil([] { return g_fd.load() > 0; }));
+        server_.pauseReading(true);
+    }
+    void TearDown() override {
+        closeSocket(0);
+        waitNetworkTurns();
+    }
+
+    // Bytes handed to the engine that the kernel has not taken yet.
+    long heldByEngine() {
+        int queued = 0;
+        ioctl(g_fd, SIOCOUTQ, &queued);
+        return static_cast<long>(sent_) * kFrame - queued - server_.unreadBytes();
+    }
+
+    // Sends batches of frames until `enough` holds (at most 200 frames).
+    void sendUntil(const std::function<bool()>& enough) {
+        while (!enough() && sent_ < 200) {
+            for (int i = 0; i < kBatch; ++i, ++sent_) {
+                const auto f = numberedFrame(sent_, kFrame);
+                ASSERT_EQ(sendToSrv(g_fd, f.data(), static_cast<int>(f.size())), 0);
+            }
+            ASSERT_TRUE(waitNetworkTurns());
+        }
+    }
+
+    GameTestServer server_{"0123456789abcdef", 4096};
+    int sent_ = 0;
+};
+
 }  // namespace
+
+TEST_F(SendBufferTest, BytesLeftAfterPartialWritesFollowInOrder) {
+    sendUntil([&] { return heldByEngine() > 0; });
+    ASSERT_GT(heldByEngine(), 0) << "the kernel never stopped taking bytes";
+    EXPECT_TRUE(codes().empty());
+    server_.pauseReading(false);
+    ASSERT_TRUE(server_.waitForRequests(static_cast<size_t>(sent_), std::chrono::seconds(20)));
+    const auto got = server_.requests();
+    for (int i = 0; i < sent_; ++i) {
+        SCOPED_TRACE(i);
+        const auto want = numberedFrame(i, kFrame);
+        ASSERT_EQ(got[i].command, i);
+        ASSERT_TRUE(std::equal(got[i].fields.begin(), got[i].fields.end(), want.begin() + 8));
+    }
+}
+
+TEST_F(SendBufferTest, MoreThanTheSendBufferHoldsIsAnError) {
+    sendUntil([] { return !codes().empty(); });
+    EXPECT_EQ(codes(), std::vector<int>{kErrSendFull});
+    server_.pauseReading(false);
+    EXPECT_TRUE(server_.waitDisconnected());
+}
 
 TEST(tcpengine, SendsOutsideTheFrameLimitsAreRefusedAtOnce) {
     startNetworkOnce();
