@@ -87,6 +87,8 @@ public:
     void getSoulFormationCard(FormationCardEx& card, int soulTid, int star);
     bool getSoulName(int soulTid, char* name, std::size_t capacity);
     int getSoulMaterialCard(MaterialCard& card, int soulTid);
+    // The robbery scene keeps its cards of grade 7 and above as they are.
+    int fillSoul4client(int a, int b, int c, MaterialCard& card);
     int getCardDisplayInfo(int a, int32_t* value, char* text1, std::size_t cap1, char* text2,
                            std::size_t cap2, int b);
     int getSoulFromWhere(int soulTid, std::vector<int>& places);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/GameInfo.h"
+#include "gamescene.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 #include "data/bindings/clientInfo.h"
@@ -41,6 +42,7 @@ constexpr Script kIntoFate{"funfate.lua", "intothe_fate", "%d%d%d%d%d%d%d%d%d"};
 constexpr Script kUpdateGeneral{"updatecard.lua", "updateGeneral", "%d%d%d%d%d%d"};
 constexpr Script kUpdateTreasure{"updatecard.lua", "updateTreasure", "%d%d%d%d%d%d"};
 constexpr Script kSoulBasic{"soulbll.lua", "getSoulBasicInfo", "%d"};
+constexpr Script kFillSoul{"soulbll.lua", "fillSoul4client", ""};
 constexpr Script kCardDisplay{"soulbll.lua", "getCardDisplayInfo", "%d%d"};
 constexpr Script kSoulFromWhere{"soulbll.lua", "getSoulFromWhere", "%d"};
 constexpr Script kGemCombine{"flashequipmenteffect.lua", "getgemhechengnum", "%d"};
@@ -48,6 +50,8 @@ constexpr Script kGemColor{"flashequipmenteffect.lua", "getgemcolor", ""};
 constexpr Script kGemSys{"sysconfigbll.lua", "getgemsysinfo", "%d"};
 
 constexpr int kFateRows = 20;
+constexpr int16_t kRobberyScene = 2200;
+constexpr int kKeptGrade = 7;
 constexpr int kHandbookResults = 4096;
 constexpr int kLowestStar = 1;
 constexpr int kHighestStar = 7;
@@ -418,6 +422,22 @@ int CLocalInfo::getSoulMaterialCard(MaterialCard& card, int soulTid) {
     for (int i = 0; i < 5; ++i) card.values[i] = static_cast<int16_t>(soul.numbers[order[i]]);
     copyText(card.name, soul.name, "MaterialCard.name");
     copyText(card.image, soul.image, "MaterialCard.image");
+    return 1;
+}
+
+int CLocalInfo::fillSoul4client(int a, int b, int c, MaterialCard& card) {
+    char name[128] = "", image[64] = "";
+    std::vector<luaValue> results(7, luaValue(0));
+    results.emplace_back(name, sizeof name);
+    results.emplace_back(image, sizeof image);
+    auto r = values(kFillSoul, {luaValue(a), luaValue(b), luaValue(c)}, results);
+    if (!r) return -1;
+    const gameScene* scene = gameScene::getCurrentScene();
+    if (scene && scene->getSceneId() == kRobberyScene && (*r)[1].value >= kKeptGrade) return 1;
+    const int places[][2] = {{1, 1}, {2, 7}, {3, 2}, {4, 5}, {6, 3}, {7, 4}, {8, 6}};  // {value, result}
+    for (const auto& p : places) card.values[p[0]] = static_cast<int16_t>((*r)[p[1] - 1].value);
+    copyText(card.name, name, "MaterialCard.name");
+    copyText(card.image, image, "MaterialCard.image");
     return 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/GameInfo.h"
 #include "data/ToLua.h"
+#include "gamescene.h"
 #include "data/bindings/clientInfo.h"
 #include "data/bindings/newGugGuideInfo.h"
 #include "data/bindings/warAllChapterInfo.h"
@@ -445,6 +446,39 @@ TEST_F(LocalInfoTest, RowQueriesCopyTheScriptsRowIntoTheRecord) {
     EXPECT_EQ(5, invite.num);
     EXPECT_EQ(8, invite.value);
     EXPECT_STREQ("Invite 4 friends", invite.text);
+}
+
+// A scene of a given id, current while it lives.
+struct Scene : gameScene {
+    explicit Scene(int16_t id) : gameScene(id) {}
+    void onConnected() override {}
+    void onDisconnected() override {}
+};
+
+TEST_F(LocalInfoTest, SoulMaterialIsKeptInTheRobberySceneFromGradeSeven) {
+    struct Case {
+        const char* name;
+        int16_t scene;
+        int grade;
+        bool filled;
+    };
+    const Case cases[] = {
+        {"other scene, high grade", 2300, 7, true},
+        {"robbery scene, low grade", 2200, 6, true},
+        {"robbery scene, grade 7", 2200, 7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(c.scene);
+        lua("fixture.soulGrade = " + std::to_string(c.grade));
+        MaterialCard card;
+        EXPECT_EQ(1, info.fillSoul4client(4, 5, 6, card));
+        EXPECT_EQ(c.filled ? 11 : 0, card.values[1]);
+        EXPECT_EQ(c.filled ? 17 : 0, card.values[2]);
+        EXPECT_EQ(c.filled ? c.grade : 0, card.values[3]);
+        EXPECT_EQ(c.filled ? 16 : 0, card.values[8]);
+        EXPECT_STREQ(c.filled ? "Soul of 4" : "default", card.name);
+    }
 }
 
 }  // namespace
