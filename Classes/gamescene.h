@@ -56,6 +56,8 @@ public:
     virtual void requestEquipCards() {}
     virtual void requestFormationCards() {}
     virtual void onSelectCardDone() {}
+    // The server list chose a server for a player who had none.
+    virtual void onServerListReady() {}
 
 private:
     int16_t sceneId_;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "data/GameInfo.h"
+#include "http/FakePlatformServices.h"
 #include "servers/HttpTestServer.h"
 #include "tcpengine/http/WebService.h"
 
@@ -48,25 +49,6 @@ std::string makeZip(const fs::path& dir, const std::vector<Entry>& entries) {
     zipClose(zf, nullptr);
     return readFile(path);
 }
-
-class FakeHost : public velkor::PlatformServices {
-public:
-    std::string getStringForKey(const char* key) override { return strings[key]; }
-    void setStringForKey(const char* key, const std::string& value) override { strings[key] = value; }
-    int getIntegerForKey(const char* key) override { return ints[key]; }
-    void setIntegerForKey(const char* key, int value) override { ints[key] = value; }
-    void flush() override { ++flushes; }
-    void addSearchPathFirst(const std::string& folder) override { searchPaths.push_back(folder); }
-    std::string getWritablePath() override { return writable; }
-    int appVersion() override { return 123; }
-    int lastLoginType() override { return 1; }
-
-    std::map<std::string, std::string> strings;
-    std::map<std::string, int> ints;
-    std::vector<std::string> searchPaths;
-    std::string writable;
-    int flushes = 0;
-};
 
 class RecordingDelegate : public cocos2d::extension::AssetsManagerDelegateProtocol {
 public:
@@ -167,7 +149,7 @@ protected:
     }
 
     fs::path root, storage;
-    FakeHost host;
+    FakePlatformServices host;
     RecordingDelegate delegate;
     ClientSettings savedSettings = ClientSettings::current();
     testsrv::HttpTestServer server{true};

@@ -1,5 +1,10 @@
 #include "tcpengine/http/GameNetwork.h"
 
+#include <nlohmann/json.hpp>
+
+#include "data/GameInfo.h"
+#include "gamescene.h"
+#include "tcpengine/PlatformServices.h"
 #include "tcpengine/http/WebService.h"
 #include "tcpengine/util/log.h"
 
@@ -78,4 +83,78 @@ void CGameNetwork::releaseBatch() {
     m_multi = nullptr;
 }
 
+namespace {
+
+// A missing or mistyped item reads as 0 or as an empty text.
+template <typename T>
+T itemOf(const nlohmann::json& node, const char* key) {
+    const auto it = node.find(key);
+    if (it == node.end()) return T{};
+    if constexpr (std::is_same_v<T, std::string>) {
+        return it->is_string() ? it->template get<std::string>() : std::string();
+    } else {
+        return it->is_number() ? it->template get<T>() : T{};
+    }
+}
+
+void chooseServer(CServerInfo& server) {
+    PlatformServices* defaults = PlatformServices::get();
+    if (defaults) {
+        defaults->setIntegerForKey("status", server.status);
+        defaults->setStringForKey("ip", server.ip);
+        defaults->setIntegerForKey("port", server.port);
+        defaults->setStringForKey("name", server.name);
+        defaults->setIntegerForKey("gid", server.gid);
+        defaults->flush();
+    }
+    GameInfo* info = GameInfo::getInstance();
+    info->addServerInfoToFront(server);
+    info->setCurrentServerIndex(0);
+    if (gameScene* scene = gameScene::getCurrentScene()) scene->onServerListReady();
+}
+
+bool readServerList(const nlohmann::json& doc) {
+    bool chosenHere = false;  // only the first server of status 3 is chosen
+    for (const auto& child : doc) {
+        if (!child.is_object()) continue;
+        CServerInfo server;
+        server.port = itemOf<int>(child, "port");
+        server.status = itemOf<int>(child, "status");
+        server.name = itemOf<std::string>(child, "name");
+        server.ip = itemOf<std::string>(child, "ip");
+        server.gid = itemOf<int>(child, "gid");
+        GameInfo::getInstance()->addServerInfo(server);
+        PlatformServices* defaults = PlatformServices::get();
+        const bool noneChosen = !defaults || defaults->getStringForKey("name").empty();
+        if (noneChosen && !chosenHere && server.status == 3) {
+            chooseServer(server);
+            chosenHere = true;
+        }
+    }
+    return true;
+}
+
+bool readClientVersion(const nlohmann::json& doc) {
+    int version = 0;
+    std::string url;
+    if (doc.is_object()) {
+        version = itemOf<int>(doc, "version");
+        url = itemOf<std::string>(doc, "upurl");
+    }
+    if (version != 0) {
+        GameInfo::getInstance()->setSeverVersion(static_cast<unsigned>(version));
+        GameInfo::getInstance()->setUpdataUrl(url.c_str());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CNetServelList::onGetPage(const std::string* page, int index) {
+    const nlohmann::json doc = nlohmann::json::parse(*page, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || (index != 0 && index != 1)) return false;
+    return index == 0 ? readServerList(doc) : readClientVersion(doc);
+}
+
 }  // namespace velkor
+

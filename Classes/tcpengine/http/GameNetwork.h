@@ -72,6 +72,20 @@ private:
     int m_running = 0;
 };
 
+// The sign-in screen's fetch: request 0 is the server list "/api/Server",
+// request 1 the client version "/install/clientversionnow?chanel=%d".
+//
+// Server list: a JSON array (or object) whose object children are servers
+// {"ip", "name", "port", "status", "gid"}; each is added to the data store.
+// While no server was chosen before (user default "name" empty), the first
+// server of status 3 is saved in the user defaults, moved to the front and
+// chosen, and the running scene hears onServerListReady.
+// Client version: {"version", "upurl"}, stored when the version is not 0.
+class CNetServelList : public CGameNetwork {
+public:
+    bool onGetPage(const std::string* page, int index) override;
+};
+
 }  // namespace velkor
 
 #endif
