@@ -59,6 +59,25 @@ public:
     // The server list chose a server for a player who had none.
     virtual void onServerListReady() {}
 
+    // ---- replies of the player, friend, shop, guild, tower, arena, bounty
+    // and dungeon decoders (empty defaults, 0 results) ----
+    virtual void goToInvitationScene(bool) {}
+    virtual void onGetInviteInfo(int /*inviteflag*/, int /*gold*/, int /*count*/) {}
+    // The base leaves the three out values unwritten.
+    virtual void onGetInvitedResult(int*, int*, int*) {}
+    virtual void onGetInviteState(int /*tid*/) {}
+    virtual int onGetInviteReward() { return 0; }
+    virtual void onRefreshResource() {}
+    virtual void goToConsortiaMemberScene(bool) {}
+    virtual void onGetEnemyList() {}
+    virtual int onGiveGiftToFriend() { return 0; }
+    virtual void onGetMessageDone() {}
+    virtual void onCraftRefresh() {}
+    virtual void onGetSearchFriendInfo() {}
+    virtual void onGetAddNewFriend() {}
+    virtual void showCommiteDlg() {}
+    virtual void goToFight() {}
+
 private:
     int16_t sceneId_;
 };

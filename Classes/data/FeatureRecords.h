@@ -103,6 +103,8 @@ struct DuiHuanOnlineInfo {
 };
 
 struct GongHuiTempInfo {
+    // The places of values[], in order.
+    enum Value { kEditKind, kMemberPageMode, kPendingPosition, kFollowUpScene, kShopScroll };
     char name[256] = {};
     int32_t values[6] = {};
 };

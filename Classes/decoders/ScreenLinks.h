@@ -1,0 +1,60 @@
+#ifndef VELKOR_DECODERS_SCREENLINKS_H
+#define VELKOR_DECODERS_SCREENLINKS_H
+
+// What the reply decoders ask of the screens below the running scene: its
+// message layer, the activity hall, the engine's message box, and the request
+// tasks they start. The screen subsystems install the real links; until a
+// link is installed each step does nothing, which is also what the running
+// scene does when it holds no such layer.
+
+#include <vector>
+
+#include "gamescene.h"
+
+struct FFCard;
+
+namespace velkor {
+
+class ScreenLinks {
+public:
+    virtual ~ScreenLinks() = default;
+
+    // The installed links, or the do-nothing ones.
+    static ScreenLinks& get();
+    // Not owned; null restores the do-nothing links.
+    static void install(ScreenLinks* links);
+
+    // The engine's one-button box.
+    virtual void messageBox(const char* /*message*/, const char* /*title*/) {}
+
+    // The scene's message layer (first child that is a CShowMessage).
+    virtual void showMessageBox(const char* /*text*/) {}
+    virtual void closeAllDlg() {}
+    virtual void showDonateDlg() {}
+
+    // The activity hall (CUnitedScene relays on the running scene).
+    virtual void updateGoldSilverInfo() {}
+    virtual void showOpenCards(const std::vector<FFCard>& /*cards*/, int /*flips*/) {}
+    virtual void onOpenCardReward() {}
+    virtual void onOpenCardFreeCount(int /*freeCount*/) {}
+    virtual void onYueKaReward() {}
+
+    // Request tasks.
+    virtual void startFriendPageTask() {}
+};
+
+// Calls an operation of the running scene. Decoders run inside that scene's
+// scan, but a frame handed straight to the dispatch may find none.
+template <typename... Params, typename... Args>
+void tellScene(void (gameScene::*op)(Params...), Args... args) {
+    if (gameScene* scene = gameScene::getCurrentScene()) (scene->*op)(args...);
+}
+template <typename R, typename... Params, typename... Args>
+R askScene(R (gameScene::*op)(Params...), R none, Args... args) {
+    gameScene* scene = gameScene::getCurrentScene();
+    return scene ? (scene->*op)(args...) : none;
+}
+
+}  // namespace velkor
+
+#endif
