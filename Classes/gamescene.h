@@ -6,16 +6,16 @@
 // message queue and ticks the task manager on its half-second scan, and is
 // where every request begins.
 
+#include "CCScene.h"
+
 #include <cstdint>
 
 class Session;
 
-class gameScene {
+class gameScene : public cocos2d::CCScene {
 public:
     explicit gameScene(int16_t sceneId);
-    virtual ~gameScene();
-    gameScene(const gameScene&) = delete;
-    gameScene& operator=(const gameScene&) = delete;
+    ~gameScene() override;
 
     // The scene constructed last; null before the first and after it is gone.
     static gameScene* getCurrentScene();
