@@ -1,5 +1,6 @@
 #include "tcpengine/session.h"
 
+#include "data/ClientSettings.h"
 #include "data/GameInfo.h"
 #include "msgqueue.h"
 #include "servers/GameTestServer.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -325,6 +328,82 @@ TEST_F(SessionTest, ConnectInformationThatDoesNotFitIsRefused) {
     EXPECT_FALSE(session()->snSetConnectInfo("127.0.0.1", 1, 1, 3, longId.c_str(), 2, "a", 70));
     EXPECT_EQ(session()->snConnect("255.255.255.255.12", 1, 1, 3, "d", 2, "a", 70), -1);
     EXPECT_EQ(session()->snConnect("127.0.0.1", 1, 1, 3, "d", 2, longId.c_str(), 70), -1);
+}
+
+namespace {
+
+// Stands on 127.0.0.1:81, the upload port: takes each connection, keeps its
+// first byte and closes it at once.
+class UploadCatcher {
+public:
+    UploadCatcher() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sa.sin_port = htons(81);
+        ready_ = bind(fd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0 && listen(fd_, 4) == 0;
+        if (ready_) thread_ = std::thread([this] { run(); });
+    }
+    ~UploadCatcher() {
+        shutdown(fd_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        close(fd_);
+    }
+    bool ready() const { return ready_; }
+    std::vector<int> firstBytes() {
+        std::lock_guard<std::mutex> lock(lock_);
+        return firstBytes_;
+    }
+
+private:
+    void run() {
+        for (;;) {
+            const int conn = accept(fd_, nullptr, nullptr);
+            if (conn < 0) return;
+            unsigned char first = 0;
+            const ssize_t n = recv(conn, &first, 1, 0);
+            close(conn);
+            std::lock_guard<std::mutex> lock(lock_);
+            firstBytes_.push_back(n == 1 ? first : -1);
+        }
+    }
+    int fd_ = -1;
+    bool ready_ = false;
+    std::thread thread_;
+    std::mutex lock_;
+    std::vector<int> firstBytes_;
+};
+
+}  // namespace
+
+TEST_F(SessionTest, SixthHandshakeUploadsTheDayLogOnceOverTlsAndOnlyToASetHost) {
+    UploadCatcher catcher;
+    if (!catcher.ready()) GTEST_SKIP() << "port 81 is not available here";
+    LOGD("a line, so that the day file exists");
+    server_.setSilent(true);
+    int handshakes = 0;
+    auto handshake = [&] {
+        ASSERT_EQ(session()->snConnect("127.0.0.1", server_.port(), 1, 3, "d", 2, "a", 70), 0);
+        ASSERT_TRUE(server_.waitForRequests(static_cast<size_t>(++handshakes)));
+    };
+
+    for (int i = 1; i <= 6; ++i) handshake();
+    EXPECT_EQ(GameInfo::getdenglucishu(), 6);
+    EXPECT_TRUE(catcher.firstBytes().empty()) << "no host set: nothing is posted";
+
+    GameInfo::initdenglucishu();
+    ClientSettings::current().debugLogUploadHost = "127.0.0.1";
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        handshake();
+        EXPECT_EQ(catcher.firstBytes().size(), i < 6 ? 0u : 1u);
+    }
+    ClientSettings::current().debugLogUploadHost.clear();
+    ASSERT_EQ(catcher.firstBytes().size(), 1u);
+    EXPECT_EQ(catcher.firstBytes()[0], 0x16) << "a TLS handshake record starts the upload";
 }
 
 namespace {
