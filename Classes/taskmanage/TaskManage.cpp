@@ -17,12 +17,14 @@ CTaskEvent& CTaskEvent::pushData(void* item) {
 
 void* CTaskEvent::popData() { return next_ < data_.size() ? data_[next_++] : nullptr; }
 
+// Created once even when the network thread's first schedule races the
+// main thread's first registration.
 CTaskManage* CTaskManage::getInstance() {
-    CTaskManage* manager = s_instance.load();
-    if (!manager) {
-        manager = new CTaskManage();
-        s_instance.store(manager);
-    }
+    static CTaskManage* const manager = [] {
+        auto* m = new CTaskManage();
+        s_instance.store(m);
+        return m;
+    }();
     return manager;
 }
 
