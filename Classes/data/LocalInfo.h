@@ -101,6 +101,11 @@ public:
     // The level-dependent limits of the player record for its level.
     int updatePlayerInfoByLevel();
     int getLittleFriendLevel();
+    // The value of a feature switch when its version and channel lists admit
+    // this client (a list reading as 0 admits every one), else -1.
+    int getFunctionSwitch(int id);
+    // Fills g_GeneralSelectInfo with first-general choice `index` (1 to 3).
+    int getFirstGeneral(int index);
     bool getvipinfo(int vip, VIP_INFO& info);
     int getvipbytotalgold(int gold);
     bool getvipjumpandshadang(int vip, int32_t* skip, int32_t* speed);

@@ -1,8 +1,12 @@
 // Player, VIP, switch and text queries, and the skill presentation values.
+#include <cstdlib>
+#include <cstring>
+
 #include "data/GameInfo.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 #include "data/bindings/toolData.h"
+#include "tcpengine/PlatformServices.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
@@ -11,6 +15,10 @@ namespace {
 constexpr Script kPlayerLevel{"player.lua", "getPlayerInfo", "%d"};
 constexpr Script kLevelInfos{"player.lua", "pkg4PlaylevelInfos", "%d"};
 constexpr Script kLittleFriend{"littleFriendbll.lua", "getLittleFriendLevel", "%d"};
+constexpr Script kSwitch{"functionswitchconfigbll.lua", "getFunctionSwitch", ""};
+constexpr Script kFirstGeneral{"choosefirstgeneral.lua", "getGeneral", "%d"};
+constexpr Script kFirstGeneralNew{"choosefirstgeneral.lua", "getGeneralNew", "%d"};
+constexpr int kFirstGeneralSwitch = 19;
 constexpr Script kVipInfo{"vipconfigbll.lua", "getvipinfo", "%d"};
 constexpr Script kInvite{"invitebll.lua", "getConfigofInvite", "%d"};
 constexpr Script kVipByGold{"vipconfigbll.lua", "getvipbytotalgold", "%d"};
@@ -30,6 +38,16 @@ constexpr Script kActionDelay{"skillresourcesbll.lua", "actiondelayconfig", ""};
 constexpr Script kSkillAnimation{"skillbll.lua", "getSkill_animation", "%d"};
 constexpr int kRuleRows = 90;
 constexpr float kMillisecondsPerSecond = 1000.0f;
+// A list of numbers separated by "|" admits a value when it reads as 0
+// (every value) or one of its numbers is that value.
+bool admits(const char* list, int value) {
+    if (std::atoi(list) == 0) return true;
+    std::string copy(list);
+    char* rest = nullptr;
+    for (char* piece = strtok_r(copy.data(), "|", &rest); piece; piece = strtok_r(nullptr, "|", &rest))
+        if (std::atoi(piece) == value) return true;
+    return false;
+}
 }  // namespace
 
 int CLocalInfo::updatePlayerInfoByLevel() {
@@ -52,6 +70,23 @@ int CLocalInfo::pkg4PlaylevelInfos(int32_t levels[7]) {
 }
 
 int CLocalInfo::getLittleFriendLevel() { return status(copyAll<8>(kLittleFriend, m_littleFriendLevels, 1)); }
+
+int CLocalInfo::getFunctionSwitch(int id) {
+    char versions[256] = "", channels[256] = "";
+    auto r = values(kSwitch, {luaValue(id)},
+                    {luaValue(versions, sizeof versions), luaValue(channels, sizeof channels), luaValue(0)});
+    if (!r) return -1;
+    // The client's version and its distribution channel (the handshake's).
+    PlatformServices* platform = PlatformServices::get();
+    const int version = platform ? platform->appVersion() : 0;
+    const int channel = platform ? platform->lastLoginType() : 0;
+    return admits(versions, version) && admits(channels, channel) ? (*r)[2].value : -1;
+}
+
+int CLocalInfo::getFirstGeneral(int index) {
+    const Script& script = getFunctionSwitch(kFirstGeneralSwitch) == 1 ? kFirstGeneral : kFirstGeneralNew;
+    return row(script, index) ? 0 : -1;
+}
 
 bool CLocalInfo::getvipinfo(int vip, VIP_INFO& info) {
     if (!row(kVipInfo, vip)) return false;

@@ -6,6 +6,8 @@
 
 #include <lua.hpp>
 
+#include "CCFileUtils.h"
+
 #include "data/bindings/BindingSupport.h"
 #include "tcpengine/util/log.h"
 
@@ -114,8 +116,6 @@ bool CToLua::init(const char* folder) {
     luaL_openlibs(m_state);
     closeNativeLoaders(m_state);
     addLuaSearchPath(folder);
-    for (const auto& f : m_folders)
-        if (f != m_root) addLuaSearchPath(f.c_str());
     return true;
 }
 
@@ -136,7 +136,10 @@ void CToLua::closeLuaState() {
     m_root.clear();
 }
 
-void CToLua::setScriptFolders(std::vector<std::string> folders) { m_folders = std::move(folders); }
+std::string CToLua::logFolder() const {
+    if (!m_logFolder.empty()) return m_logFolder;
+    return cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath() + "log";
+}
 
 std::string CToLua::findScript(const char* name) const {
     if (!safeScriptName(name)) {
@@ -145,14 +148,16 @@ std::string CToLua::findScript(const char* name) const {
     }
     std::error_code ec;
     auto holds = [&](const std::string& folder, std::string& path) {
-        if (folder.empty()) return false;
         path = folder + "/" + name;
-        return std::filesystem::is_regular_file(path, ec);
+        return !folder.empty() && std::filesystem::is_regular_file(path, ec);
     };
     std::string path;
     if (holds(m_root, path)) return path;
-    for (const auto& f : m_folders)
-        if (holds(f, path)) return path;
+    for (const auto& folder : m_folders)
+        if (holds(folder, path)) return path;
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    path = files->fullPathForFilename(name);
+    if (files->isAbsolutePath(path) && std::filesystem::is_regular_file(path, ec)) return path;
     return {};
 }
 

@@ -19,9 +19,12 @@
 // and -1 on failure (-1.0 for callLuaFuncNumber), and logs why it failed.
 //
 // Script files are run on first use: when a call fails and a file name is
-// given, the file is run from the script folders and the call is made once
-// more. Names coming from callers or scripts resolve inside the script
-// folders only (no absolute paths, no "..").
+// given, the file is run and the call is made once more. Script names, from
+// callers or from the scripts' own dofile and loadfile, resolve inside the
+// script folders only (no absolute paths, no ".."): the script root given to
+// init, any folders set with setScriptFolders, then the engine's resource
+// search paths (the downloaded package folder first, then the bundled
+// scripts).
 
 #include <cstdarg>
 #include <cstddef>
@@ -63,15 +66,16 @@ public:
     lua_State* getLuaState() const { return m_state; }
     void onEnterBackground() {}
 
-    // Folders searched after the folder given to init, in order: the
-    // downloaded package folder, then the bundled scripts.
-    void setScriptFolders(std::vector<std::string> folders);
-    // Full path of a script name in the first folder that holds it; empty
-    // when the name is unsafe or no folder holds it.
+    // Folders searched after the script root and before the engine's search
+    // paths.
+    void setScriptFolders(std::vector<std::string> folders) { m_folders = std::move(folders); }
+    // Full path of a script name in the first script folder that holds it;
+    // empty when the name is unsafe or no folder holds it.
     std::string findScript(const char* name) const;
-    // The folder the scripts write their own log files into.
+    // The folder the scripts write their own log files into: the one set, or
+    // the "log" folder of the writable path.
     void setLogFolder(std::string folder) { m_logFolder = std::move(folder); }
-    const std::string& logFolder() const { return m_logFolder; }
+    std::string logFolder() const;
 
     bool runScriptFile(const char* name);
 
@@ -103,7 +107,7 @@ private:
     lua_State* m_state = nullptr;
     std::string m_root;
     std::vector<std::string> m_folders;
-    std::string m_logFolder = "log";
+    std::string m_logFolder;
 };
 
 // Frame names built from a pattern that came from a script: the pattern is

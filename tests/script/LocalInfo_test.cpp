@@ -7,9 +7,11 @@
 
 #include <lua.hpp>
 
+#include "CCFileUtils.h"
 #include "data/GameInfo.h"
 #include "data/ToLua.h"
 #include "gamescene.h"
+#include "tcpengine/PlatformServices.h"
 #include "data/bindings/clientInfo.h"
 #include "data/bindings/newGugGuideInfo.h"
 #include "data/bindings/warAllChapterInfo.h"
@@ -22,7 +24,8 @@ const std::string kQueries = std::string(VELKOR_FIXTURES) + "/scripts/queries";
 class LocalInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bridge->setScriptFolders({kQueries});
+        files->setSearchPaths({kQueries});
+        files->purgeCachedEntries();
         bridge->setLogFolder("/tmp/velkor-log");
         GameInfo::getInstance()->setCarbonDegreeOfDifficulty(1);
         testing::internal::CaptureStdout();
@@ -32,7 +35,8 @@ protected:
     void TearDown() override {
         GameInfo::destroyInstance();
         bridge->closeLuaState();
-        bridge->setScriptFolders({});
+        files->setSearchPaths(savedPaths);
+        files->purgeCachedEntries();
     }
     void lua(const std::string& code) {
         ASSERT_EQ(0, luaL_dostring(bridge->getLuaState(), code.c_str())) << lua_tostring(bridge->getLuaState(), -1);
@@ -46,6 +50,8 @@ protected:
         return v;
     }
     CToLua* bridge = CToLua::getInstance();
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    const std::vector<std::string> savedPaths = files->getSearchPaths();
     velkor::CLocalInfo& info = *GameInfo::getInstance();
 };
 
@@ -64,7 +70,8 @@ TEST_F(LocalInfoTest, InitStartsTheScriptsFromThePlayerScriptsFolder) {
     EXPECT_EQ(2, g_WarAllChapterInfo[0].chapternum);
 
     bridge->closeLuaState();
-    bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/scripts/bundled"});
+    files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/scripts/bundled"});
+    files->purgeCachedEntries();
     testing::internal::CaptureStdout();
     const bool started = info.init();
     testing::internal::GetCapturedStdout();
@@ -479,6 +486,36 @@ TEST_F(LocalInfoTest, SoulMaterialIsKeptInTheRobberySceneFromGradeSeven) {
         EXPECT_EQ(c.filled ? 16 : 0, card.values[8]);
         EXPECT_STREQ(c.filled ? "Soul of 4" : "default", card.name);
     }
+}
+
+// The client as the platform describes it: version 121 on channel 7.
+struct Platform : velkor::PlatformServices {
+    std::string getStringForKey(const char*) override { return {}; }
+    void setStringForKey(const char*, const std::string&) override {}
+    int getIntegerForKey(const char*) override { return 0; }
+    void setIntegerForKey(const char*, int) override {}
+    void flush() override {}
+    void addSearchPathFirst(const std::string&) override {}
+    std::string getWritablePath() override { return "/tmp/"; }
+    int appVersion() override { return 121; }
+    int lastLoginType() override { return 7; }
+};
+
+TEST_F(LocalInfoTest, FeatureSwitchesAdmitByVersionAndChannel) {
+    Platform platform;
+    velkor::PlatformServices* before = velkor::PlatformServices::get();
+    velkor::PlatformServices::install(&platform);
+    EXPECT_EQ(5, info.getFunctionSwitch(1));   // any version, channel 7 listed
+    EXPECT_EQ(-1, info.getFunctionSwitch(2));  // empty versions admit, channel 4 only
+    EXPECT_EQ(8, info.getFunctionSwitch(3));   // version 121 listed, any channel
+    for (int value : {1, -1, 0, 2}) {
+        SCOPED_TRACE(value);
+        lua("fixture.switch19 = " + std::to_string(value));
+        ASSERT_EQ(0, info.getFirstGeneral(2));
+        EXPECT_EQ(value == 1 ? "old2" : "new2", g_GeneralSelectInfo[0].name);
+        EXPECT_EQ(102, g_GeneralSelectInfo[0].tid);
+    }
+    velkor::PlatformServices::install(before);
 }
 
 }  // namespace

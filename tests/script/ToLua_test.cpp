@@ -1,5 +1,7 @@
 #include "data/ToLua.h"
 
+#include "CCFileUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,12 +19,14 @@ class ToLuaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         bridge = CToLua::getInstance();
-        bridge->setScriptFolders({kPackage, kBundled});
+        files->setSearchPaths({kPackage, kBundled});
+        files->purgeCachedEntries();
         ASSERT_TRUE(bridge->init(kBundled.c_str()));
     }
     void TearDown() override {
         bridge->closeLuaState();
-        bridge->setScriptFolders({});
+        files->setSearchPaths(savedPaths);
+        files->purgeCachedEntries();
     }
     int loads() {
         int n[1] = {-1};
@@ -30,6 +34,8 @@ protected:
         return n[0];
     }
     CToLua* bridge = nullptr;
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    const std::vector<std::string> savedPaths = files->getSearchPaths();
 };
 
 TEST_F(ToLuaTest, RunsAScriptOnFirstUseAndOnlyOnce) {
@@ -201,7 +207,7 @@ TEST_F(ToLuaTest, ValueResultsAreMarkedWhenNotDelivered) {
 }
 
 TEST_F(ToLuaTest, ScriptNamesResolveInsideTheScriptFolders) {
-    // The init folder first, then the downloaded package, then the bundle.
+    // The script root first, then the search paths: package, then bundle.
     char buf[16] = "";
     int len = 0;
     ASSERT_EQ(0, bridge->callLuaFuncString("shared.lua", 1, nullptr, buf, sizeof buf, &len,
@@ -219,7 +225,7 @@ TEST_F(ToLuaTest, ScriptNamesResolveInsideTheScriptFolders) {
         EXPECT_FALSE(bridge->runScriptFile(bad));
         testing::internal::GetCapturedStdout();
     }
-    EXPECT_FALSE(bridge->findScript("bridge.lua").empty());
+    EXPECT_EQ(kBundled + "/bridge.lua", bridge->findScript("bridge.lua"));
 }
 
 TEST_F(ToLuaTest, ScriptsCannotLoadFilesOutsideTheFolders) {
