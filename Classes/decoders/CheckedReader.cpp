@@ -21,6 +21,11 @@ bool CheckedReader::check(bool read, const char* field, const std::source_locati
     return false;
 }
 
+bool CheckedReader::i8(const char* field, int8_t& out, std::source_location at) {
+    out = 0;
+    return check(ok_ && in_.ReadInt8(out), field, at);
+}
+
 bool CheckedReader::i16(const char* field, int16_t& out, std::source_location at) {
     out = 0;
     return check(ok_ && in_.ReadInt16(out), field, at);

@@ -35,6 +35,7 @@ public:
     // From here on a failed read only logs (the fields a decoder keeps quiet).
     void setFailure(Failure failure) { failure_ = failure; }
 
+    bool i8(const char* field, int8_t& out, std::source_location at = std::source_location::current());
     bool i16(const char* field, int16_t& out, std::source_location at = std::source_location::current());
     bool i32(const char* field, int32_t& out, std::source_location at = std::source_location::current());
     // A text of at most cap bytes into a zero-filled buffer of cap + 1 bytes.
