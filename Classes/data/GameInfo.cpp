@@ -8,6 +8,7 @@
 
 #include "data/TextField.h"
 #include "gamescene.h"
+#include "tcpengine/http/WebService.h"
 
 const char* g_clientErrorText[kClientErrorTextCount] = {};
 int32_t g_sessionOnceFlags[5] = {};
@@ -42,9 +43,6 @@ constexpr const char* kClientErrorTexts[kClientErrorTextCount] = {
     "这个位置不可站人", "超出当前允许最大上阵人数", "暂未开放，敬请期待", "5级开放掠夺", "10级开放铜雀台",
     "玩家的精力值不够",
 };
-
-// The recharge page lives on the maker's web service.
-constexpr const char* kWebServiceHost = "http://pay.velkorgame.com";
 
 int32_t nowSeconds() { return static_cast<int32_t>(std::time(nullptr)); }
 
@@ -655,7 +653,10 @@ void GameInfo::getRechargeUrl(char* out, std::size_t cap, int gid) const {
     if (!out || cap == 0) return;
     CServerInfo server;
     if (m_currentServerIndex >= 0) getServerInfoByIndex(server, static_cast<unsigned>(m_currentServerIndex));
-    std::snprintf(out, cap, "%s/alipay?idx=%d&gid=%d&sid=%d", kWebServiceHost, m_playerInfo.idx, gid, server.gid);
+    char path[96];
+    std::snprintf(path, sizeof path, "/alipay?idx=%d&gid=%d&sid=%d", m_playerInfo.idx, gid, server.gid);
+    // A payment page: always over verified HTTPS.
+    velkor::copyText(out, cap, velkor::webServiceHttpsUrl(path).c_str(), "recharge address");
 }
 
 void GameInfo::setUpdataUrl(const char* url) { velkor::copyText(m_updateUrl, url, "GameInfo.updateUrl"); }

@@ -72,6 +72,7 @@ TEST_F(ServerList, RechargeAddressNamesPlayerGidAndChosenServer) {
     store->getPlayerInfo().idx = 777;
     char url[256];
     store->getRechargeUrl(url, sizeof url, 12);
+    EXPECT_EQ(std::strncmp(url, "https://", 8), 0) << url;
     EXPECT_NE(std::strstr(url, "/alipay?idx=777&gid=12&sid=5"), nullptr) << url;
     store->setCurrentServerIndex(9);  // out of range: the fresh record's gid 0
     store->getRechargeUrl(url, sizeof url, 12);
