@@ -367,6 +367,44 @@ void GameInfo::setSellDlgInfo(const int* values) {
 
 void GameInfo::clearSellDlgInfo() { std::fill(std::begin(m_sellDlg), std::end(m_sellDlg), 0); }
 
+void GameInfo::fillOwned(velkor::ToolInfo& tool) {
+    auto it = m_bag.find(tool.tool_tid);
+    if (it == m_bag.end()) {
+        tool.ownedCount = 0;
+        return;
+    }
+    tool.ownedCount = it->second.count;
+    tool.ownedState1 = it->second.state1;
+    tool.ownedState2 = it->second.state2;
+}
+
+int GameInfo::getToolCount(bool allTemplates) { return allTemplates ? getpropscount(1) : getOwnedToolCount(); }
+
+int GameInfo::getShopToolCount() { return getpropscount(2); }
+
+int GameInfo::getToolInfoByIndex(velkor::ToolInfo& out, int index, bool allTemplates) {
+    if (allTemplates) {
+        if (getpropsbyindex(index + 1, out) == -1) return -1;
+    } else {
+        if (index < 0 || index >= getOwnedToolCount()) return -1;
+        if (getPropsInfoByTid(getOwnedToolId(static_cast<unsigned>(index)), out) == -1) return -1;
+    }
+    fillOwned(out);
+    return 0;
+}
+
+// The item script has one template list; the shop and VIP pages read it
+// by the same row index.
+int GameInfo::getShopToolInfoByIndex(velkor::ToolInfo& out, int index) { return getToolInfoByIndex(out, index, true); }
+
+int GameInfo::getVipToolInfoByIndex(velkor::ToolInfo& out, int index) { return getToolInfoByIndex(out, index, true); }
+
+int GameInfo::getToolInfoByTid(velkor::ToolInfo& out, int id) {
+    if (getPropsInfoByTid(id, out) == -1) return -1;
+    fillOwned(out);
+    return 0;
+}
+
 int GameInfo::getOwnedToolCount() const {
     auto it = m_toolIdsByKind.find(0);
     return it == m_toolIdsByKind.end() ? 0 : static_cast<int>(it->second.size());
@@ -922,6 +960,148 @@ velkor::_UserInfo& GameInfo::getSelectedFriend() {
 
 // ---- tasks, rewards, activity states ----
 
+namespace {
+constexpr int kLevelTask = 1;
+}
+
+velkor::ACHIEVEMENT_STATUS* GameInfo::findStatus(std::vector<velkor::ACHIEVEMENT_STATUS>& list, int tid) {
+    auto it = std::find_if(list.begin(), list.end(), [tid](const auto& st) { return st.tid == tid; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+void GameInfo::sortAchievements() {
+    std::sort(m_achievementStatuses.begin(), m_achievementStatuses.end(),
+              [](const auto& a, const auto& b) { return a.tid < b.tid; });
+}
+
+void GameInfo::addAchievementStatus(const velkor::ACHIEVEMENT_STATUS& status, int type) {
+    if (type == kLevelTask)
+        addLevelStatus(status);
+    else
+        m_achievementStatuses.push_back(status);
+}
+
+void GameInfo::addLevelStatus(const velkor::ACHIEVEMENT_STATUS& status) {
+    if (!findStatus(m_levelStatuses, status.tid)) m_levelStatuses.push_back(status);
+}
+
+bool GameInfo::checkAchievementInVector(int tid) const {
+    return std::any_of(m_achievementStatuses.begin(), m_achievementStatuses.end(),
+                       [tid](const auto& st) { return st.tid == tid; });
+}
+
+void GameInfo::initAchievementList() {
+    const bool fromServer = !m_achievementStatuses.empty();
+    const int rows = gettaskcount();
+    for (int j = 1; j <= rows; ++j) {
+        velkor::MissionInfo row;
+        if (gettaskbyindex(j, row) != 0) continue;
+        velkor::ACHIEVEMENT_STATUS status;
+        status.tid = static_cast<int16_t>(row.mission_tid);
+        if (!fromServer) {
+            if (row.mission_preTid == 0) addAchievementStatus(status, row.mission_type);
+            continue;
+        }
+        if (checkAchievementInVector(row.mission_tid)) continue;
+        if (row.mission_preTid == 0) {
+            addAchievementStatus(status, row.mission_type);
+            continue;
+        }
+        // One status for each completed status of the prerequisite.
+        const auto completedPrerequisites = std::count_if(
+            m_achievementStatuses.begin(), m_achievementStatuses.end(),
+            [&row](const auto& st) { return st.tid == row.mission_preTid && st.isComplete != 0; });
+        for (auto n = completedPrerequisites; n > 0; --n) addAchievementStatus(status, row.mission_type);
+    }
+    if (!m_achievementStatuses.empty()) sortAchievements();
+}
+
+void GameInfo::updateAchievementStatus(const velkor::ACHIEVEMENT_STATUS& status) {
+    if (velkor::ACHIEVEMENT_STATUS* kept = findStatus(m_achievementStatuses, status.tid)) {
+        kept->times = status.times;
+        kept->isComplete = status.isComplete;
+        kept->isUse = status.isUse;
+        if (status.isUse == 0) return;
+        if (unlockFollowingTasks(status.tid)) sortAchievements();
+        return;
+    }
+    if (velkor::ACHIEVEMENT_STATUS* level = findStatus(m_levelStatuses, status.tid)) {
+        *level = status;
+        return;
+    }
+    velkor::MissionInfo row;
+    getMissionRewardbyTasktid(status.tid, row);
+    addAchievementStatus(status, row.mission_type);
+    sortAchievements();
+}
+
+void GameInfo::getAchievementByTid(velkor::ACHIEVEMENT_STATUS& out, int tid) const {
+    for (const auto* list : {&m_achievementStatuses, &m_levelStatuses}) {
+        auto it = std::find_if(list->begin(), list->end(), [tid](const auto& st) { return st.tid == tid; });
+        if (it != list->end()) {
+            out = *it;
+            return;
+        }
+    }
+}
+
+bool GameInfo::unlockFollowingTasks(int tid) {
+    bool added = false;
+    const int rows = gettaskcount();
+    for (int j = 1; j <= rows; ++j) {
+        velkor::MissionInfo row;
+        if (gettaskbyindex(j, row) != 0 || row.mission_preTid != tid) continue;
+        if (checkAchievementInVector(row.mission_tid)) continue;
+        velkor::ACHIEVEMENT_STATUS status;
+        status.tid = static_cast<int16_t>(row.mission_tid);
+        addAchievementStatus(status, row.mission_type);
+        added = true;
+    }
+    return added;
+}
+
+bool GameInfo::isPreTaskDone(int tid) {
+    velkor::MissionInfo row;
+    getMissionRewardbyTasktid(tid, row);
+    if (row.mission_preTid == 0) return true;
+    if (row.mission_preTid < 0) return false;
+    const velkor::ACHIEVEMENT_STATUS* pre = findStatus(m_achievementStatuses, row.mission_preTid);
+    return pre && pre->isComplete == 1 && pre->isUse == 1;
+}
+
+void GameInfo::buildMissionList(std::vector<velkor::ACHIEVEMENT_STATUS>& out) const {
+    for (int complete : {1, 0})
+        for (const auto& st : m_achievementStatuses)
+            if (st.isComplete == complete && st.isUse == 0) out.push_back(st);
+}
+
+int GameInfo::refreshMissionList() {
+    if (m_achievementStatuses.empty()) return 0;
+    m_shownMissions.clear();
+    buildMissionList(m_shownMissions);
+    return static_cast<int>(m_shownMissions.size());
+}
+
+void GameInfo::getMissionInfoByIndex(int16_t* tid, int16_t* times, int16_t* isComplete, int16_t* isUse,
+                                     int index) const {
+    if (index < 0 || index >= static_cast<int>(m_shownMissions.size())) return;
+    const auto& st = m_shownMissions[static_cast<std::size_t>(index)];
+    if (tid) *tid = st.tid;
+    if (times) *times = st.times;
+    if (isComplete) *isComplete = st.isComplete;
+    if (isUse) *isUse = st.isUse;
+}
+
+int GameInfo::getReadyLevelGiftIndex() {
+    for (std::size_t i = 0; i < m_levelStatuses.size(); ++i) {
+        if (m_levelStatuses[i].isUse != 0) continue;
+        velkor::MissionInfo row;
+        if (getMissionRewardbyTasktid(m_levelStatuses[i].tid, row) != 0) continue;
+        if (row.mission_value <= m_playerInfo.level) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 bool GameInfo::has30dayLoginLeft() const {
     return std::find(m_loginDays.begin(), m_loginDays.end(), false) != m_loginDays.end();
 }
@@ -1129,6 +1309,12 @@ void GameInfo::getGoodsNameByKind(int tid, int kind, int star, int soulTid, char
             velkor::FormationCardEx card;
             getFormationCardInfoByTid(card, tid);
             name = card.name;
+            break;
+        }
+        case 6: {
+            velkor::ToolInfo tool;
+            getToolInfoByTid(tool, tid);
+            name = tool.tool_name;
             break;
         }
         default: return;

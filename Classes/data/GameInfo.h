@@ -326,6 +326,15 @@ public:
     void setSelectFlag(bool flag) { m_selectFlag = flag; }
     bool getSelectFlag() const { return m_selectFlag; }
 
+    // Items: the scripts' templates with what the bag owns. The all-templates
+    // flag pages through every template, otherwise through the owned items in
+    // the order they were first owned. 0, or -1 when there is no such item.
+    int getToolCount(bool allTemplates);
+    int getShopToolCount();
+    int getToolInfoByIndex(velkor::ToolInfo& out, int index, bool allTemplates);
+    int getShopToolInfoByIndex(velkor::ToolInfo& out, int index);
+    int getVipToolInfoByIndex(velkor::ToolInfo& out, int index);
+    int getToolInfoByTid(velkor::ToolInfo& out, int id);
     int getOwnedToolCount() const;
     int16_t getOwnedToolId(unsigned index) const;
     ToolOnlineInfo& getToolOnlineInfo(int id);
@@ -684,6 +693,23 @@ public:
     void clearFriendPkResult() { m_friendPk = {}; }
 
     // ---- tasks, rewards, activity states ----
+    // Task statuses: the script's task table merged with the server's
+    // statuses; claiming a task unlocks the tasks that follow it.
+    void initAchievementList();
+    void updateAchievementStatus(const velkor::ACHIEVEMENT_STATUS& status);
+    void addAchievementStatus(const velkor::ACHIEVEMENT_STATUS& status, int type);
+    void addLevelStatus(const velkor::ACHIEVEMENT_STATUS& status);
+    bool checkAchievementInVector(int tid) const;
+    void getAchievementByTid(velkor::ACHIEVEMENT_STATUS& out, int tid) const;
+    bool unlockFollowingTasks(int tid);
+    bool isPreTaskDone(int tid);
+    void buildMissionList(std::vector<velkor::ACHIEVEMENT_STATUS>& out) const;
+    int refreshMissionList();
+    void getMissionInfoByIndex(int16_t* tid, int16_t* times, int16_t* isComplete, int16_t* isUse, int index) const;
+    int getAchievementCount() const { return static_cast<int>(m_shownMissions.size()); }
+    int getReadyLevelGiftIndex();
+    std::vector<velkor::ACHIEVEMENT_STATUS>& getLevelStatus() { return m_levelStatuses; }
+    std::vector<velkor::ACHIEVEMENT_STATUS>& getAchievementStatus() { return m_achievementStatuses; }
     std::vector<bool>& get30dayLoginState() { return m_loginDays; }
     bool has30dayLoginLeft() const;
     bool hasLoginGiftLeft() const { return has30dayLoginLeft(); }
@@ -956,6 +982,9 @@ private:
     int selectedGids(Store& store, int* out, int n) const;
     static velkor::WANTEDRANK_INFO zeroedWantedRank();
     bool isFriend(int gid) const;
+    void fillOwned(velkor::ToolInfo& tool);
+    void sortAchievements();
+    velkor::ACHIEVEMENT_STATUS* findStatus(std::vector<velkor::ACHIEVEMENT_STATUS>& list, int tid);
     static constexpr uint8_t kRelationFriend = 3;
 
     // scalar state
@@ -1144,6 +1173,9 @@ private:
     int32_t m_newMessageCount = 0;
 
     // tasks, rewards, activity states
+    std::vector<velkor::ACHIEVEMENT_STATUS> m_levelStatuses;
+    std::vector<velkor::ACHIEVEMENT_STATUS> m_achievementStatuses;
+    std::vector<velkor::ACHIEVEMENT_STATUS> m_shownMissions;
     std::vector<bool> m_loginDays;
     std::vector<REWARD_CENTER_STATUS_INFO> m_rewardCenter;
     std::map<int32_t, std::set<int32_t>> m_illustrated;

@@ -248,6 +248,127 @@ TEST_F(ScriptedStore, CoinTreeAgainstTheDailyLimit) {
     EXPECT_FALSE(store->isCoinTreeReady());
 }
 
+TEST_F(ScriptedStore, OwnedItemsCombineTheTemplateWithTheBag) {
+    store->updateToolNum(30, 5, 1, 2);
+    store->updateToolNum(10, 1, 0, 0);
+    EXPECT_EQ(store->getToolCount(false), 2);
+    EXPECT_EQ(store->getToolCount(true), 4);
+    velkor::ToolInfo tool;
+    ASSERT_EQ(store->getToolInfoByIndex(tool, 0, false), 0);
+    EXPECT_STREQ(tool.tool_name, "item3");
+    EXPECT_EQ(tool.ownedCount, 5);
+    EXPECT_EQ(tool.ownedState2, 2);
+    EXPECT_EQ(store->getToolInfoByIndex(tool, 2, false), -1);  // only two owned
+
+    ASSERT_EQ(store->getToolInfoByIndex(tool, 1, true), 0);  // every template, from row 1
+    EXPECT_EQ(tool.tool_tid, 20);
+    EXPECT_EQ(tool.ownedCount, 0);
+    EXPECT_EQ(store->getShopToolInfoByIndex(tool, 9), -1);
+    ASSERT_EQ(store->getToolInfoByTid(tool, 10), 0);
+    EXPECT_EQ(tool.ownedCount, 1);
+}
+
+TEST_F(ScriptedStore, ItemGoodsAreNamedByTheItemScript) {
+    char out[32];
+    store->getGoodsNameByKind(20, 6, 1, 0, out, sizeof out);
+    EXPECT_STREQ(out, "item2");
+}
+
+class Tasks : public ScriptedStore {
+protected:
+    // Rows of the task table: tid, prerequisite, type, required level.
+    void table(const std::string& rows) {
+        ASSERT_EQ(0, luaL_dostring(bridge->getLuaState(), ("tasks = {" + rows + "}").c_str()));
+    }
+    static velkor::ACHIEVEMENT_STATUS status(int tid, int complete, int use) {
+        velkor::ACHIEVEMENT_STATUS st;
+        st.tid = static_cast<int16_t>(tid);
+        st.isComplete = static_cast<int16_t>(complete);
+        st.isUse = static_cast<int16_t>(use);
+        return st;
+    }
+    std::vector<int> achievementTids() {
+        std::vector<int> tids;
+        for (const auto& st : store->getAchievementStatus()) tids.push_back(st.tid);
+        return tids;
+    }
+};
+
+TEST_F(Tasks, FirstListHoldsTheTasksWithoutPrerequisiteByType) {
+    table("{1, 0, 2}, {2, 1, 2}, {3, 0, 1}");
+    store->initAchievementList();
+    EXPECT_EQ(achievementTids(), (std::vector<int>{1}));
+    ASSERT_EQ(store->getLevelStatus().size(), 1u);
+    EXPECT_EQ(store->getLevelStatus()[0].tid, 3);
+}
+
+TEST_F(Tasks, ServerStatusesUnlockTasksAfterCompletedPrerequisites) {
+    table("{1, 0, 2}, {2, 1, 2}, {3, 0, 2}, {4, 3, 2}");
+    store->addAchievementStatus(status(3, 1, 0), 2);
+    store->addAchievementStatus(status(1, 0, 0), 2);
+    store->initAchievementList();
+    EXPECT_EQ(achievementTids(), (std::vector<int>{1, 3, 4}));
+}
+
+TEST_F(Tasks, ClaimingATaskUnlocksTheNextAndKeepsTheOrder) {
+    table("{5, 0, 2}, {2, 5, 2}, {9, 0, 2}");
+    store->initAchievementList();
+    EXPECT_EQ(achievementTids(), (std::vector<int>{5, 9}));
+    store->updateAchievementStatus(status(5, 1, 1));
+    EXPECT_EQ(achievementTids(), (std::vector<int>{2, 5, 9}));
+    store->updateAchievementStatus(status(5, 1, 1));  // already unlocked: nothing more
+    EXPECT_EQ(achievementTids().size(), 3u);
+}
+
+TEST_F(Tasks, AStatusOfAnUnknownTaskIsFiledByItsType) {
+    table("{7, 0, 1, 10}, {8, 0, 2}");
+    store->updateAchievementStatus(status(7, 1, 0));
+    store->updateAchievementStatus(status(8, 0, 0));
+    EXPECT_EQ(store->getLevelStatus().size(), 1u);
+    EXPECT_EQ(achievementTids(), (std::vector<int>{8}));
+    store->updateAchievementStatus(status(7, 1, 1));  // a level task takes all four values
+    EXPECT_EQ(store->getLevelStatus()[0].isUse, 1);
+}
+
+TEST_F(Tasks, MissionsToShowPutTheClaimableFirst) {
+    table("{1, 0, 2}, {2, 0, 2}, {3, 0, 2}");
+    EXPECT_EQ(store->refreshMissionList(), 0);
+    store->addAchievementStatus(status(1, 1, 0), 2);
+    store->addAchievementStatus(status(2, 0, 0), 2);
+    store->addAchievementStatus(status(3, 1, 1), 2);
+    store->addAchievementStatus(status(4, 1, 0), 2);
+    store->refreshMissionList();
+    ASSERT_EQ(store->getAchievementCount(), 3);
+    int16_t tid = -1, times = -1, complete = -1, use = -1;
+    store->getMissionInfoByIndex(&tid, &times, &complete, &use, 2);
+    EXPECT_EQ(tid, 2);
+    store->getMissionInfoByIndex(&tid, &times, &complete, &use, 3);  // beyond: unchanged
+    EXPECT_EQ(tid, 2);
+    store->getMissionInfoByIndex(&tid, &times, &complete, &use, 1);
+    EXPECT_EQ(tid, 4);
+}
+
+TEST_F(Tasks, PrerequisiteIsDoneOnceCompletedAndClaimed) {
+    table("{1, 0, 2}, {2, 1, 2}");
+    EXPECT_TRUE(store->isPreTaskDone(1));
+    EXPECT_FALSE(store->isPreTaskDone(2));
+    store->addAchievementStatus(status(1, 1, 0), 2);
+    EXPECT_FALSE(store->isPreTaskDone(2));
+    store->updateAchievementStatus(status(1, 1, 1));
+    EXPECT_TRUE(store->isPreTaskDone(2));
+}
+
+TEST_F(Tasks, ReadyLevelGiftByThePlayersLevel) {
+    table("{11, 0, 1, 10}, {12, 0, 1, 20}");
+    store->initAchievementList();
+    store->getPlayerInfo().level = 15;
+    EXPECT_EQ(store->getReadyLevelGiftIndex(), 0);
+    store->updateAchievementStatus(status(11, 1, 1));
+    EXPECT_EQ(store->getReadyLevelGiftIndex(), -1);
+    store->getPlayerInfo().level = 20;
+    EXPECT_EQ(store->getReadyLevelGiftIndex(), 1);
+}
+
 TEST_F(ScriptedStore, DrawSettingsAreReloaded) {
     EXPECT_EQ(store->getDrawCardInfo()[8], 9);
 }
