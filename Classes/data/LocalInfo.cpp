@@ -17,7 +17,16 @@ namespace {
 constexpr Script kAllChapter{"warlevelclientbll.lua", "getallchapter", "%d%d"};
 constexpr Script kChapterByNum{"warlevelclientbll.lua", "getChapterByNum", "%d%d"};
 constexpr int kChapterRows = 32;
+
+// Star colours, star 1 first.
+constexpr cocos2d::ccColor3B kStarColors[] = {
+    {119, 119, 119}, {241, 241, 241}, {0, 255, 52}, {0, 204, 255}, {181, 0, 250}, {255, 81, 52}, {255, 250, 75}};
+constexpr cocos2d::ccColor3B kNoStarColor = {170, 170, 170};
 }  // namespace
+
+cocos2d::ccColor3B velkor::CLocalInfo::getColorByStar(int star) {
+    return star >= 1 && star <= 7 ? kStarColors[star - 1] : kNoStarColor;
+}
 
 bool velkor::CLocalInfo::init() {
     CToLua* bridge = CToLua::getInstance();

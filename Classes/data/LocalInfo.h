@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "ccTypes.h"
 #include "data/BattleRecords.h"
 #include "data/Card.h"
 #include "data/FeatureRecords.h"
@@ -50,6 +51,8 @@ public:
     // the current difficulty. False when the scripts cannot be started.
     bool init();
     const char* getScriptDir() const { return m_scriptDir; }
+    // The text colour of a star rank (1 to 7); grey for any other value.
+    static cocos2d::ccColor3B getColorByStar(int star);
 
     // Card templates.
     int GetCardType(int tid);

@@ -518,4 +518,19 @@ TEST_F(LocalInfoTest, FeatureSwitchesAdmitByVersionAndChannel) {
     velkor::PlatformServices::install(before);
 }
 
+TEST(StarColour, EachRankHasItsColourAndOtherValuesAreGrey) {
+    struct Case {
+        int star;
+        int r, g, b;
+    };
+    const Case cases[] = {{1, 119, 119, 119}, {3, 0, 255, 52}, {7, 255, 250, 75}, {0, 170, 170, 170}, {8, 170, 170, 170}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.star);
+        const cocos2d::ccColor3B colour = velkor::CLocalInfo::getColorByStar(c.star);
+        EXPECT_EQ(c.r, colour.r);
+        EXPECT_EQ(c.g, colour.g);
+        EXPECT_EQ(c.b, colour.b);
+    }
+}
+
 }  // namespace
