@@ -73,10 +73,13 @@ int scriptDofile(lua_State* L) {
     return lua_gettop(L) - 1;
 }
 
-// Downloaded scripts get the standard libraries but no native code: no C
-// modules through require and no FFI.
+// Downloaded scripts get the standard libraries but no native code (no C
+// modules through require, no FFI) and no modules from outside the script
+// folders: require searches only the folders added after this.
 void closeNativeLoaders(lua_State* L) {
     lua_getglobal(L, "package");
+    lua_pushstring(L, "");
+    lua_setfield(L, -2, "path");
     lua_pushstring(L, "");
     lua_setfield(L, -2, "cpath");
     lua_pushnil(L);

@@ -237,12 +237,12 @@ TEST_F(ToLuaTest, ScriptsCannotLoadFilesOutsideTheFolders) {
         EXPECT_TRUE(status != 0 || lua_isnil(L, -1));
         lua_settop(L, 0);
     }
-    ASSERT_EQ(0, luaL_dostring(L, "dofile('bridge.lua') return add(1, 2)"));
+    ASSERT_EQ(0, luaL_dostring(L, "require('shared') dofile('bridge.lua') return add(1, 2)"));
     EXPECT_EQ(3, lua_tonumber(L, -1));
     lua_settop(L, 0);
     lua_getglobal(L, "package");
     lua_getfield(L, -1, "path");
-    EXPECT_NE(std::string::npos, std::string(lua_tostring(L, -1)).find(";" + kBundled + "/?.lua"));
+    EXPECT_EQ(";" + kBundled + "/?.lua", std::string(lua_tostring(L, -1)));
     lua_settop(L, 0);
 }
 
