@@ -58,6 +58,8 @@ public:
     virtual void onSelectCardDone() {}
     // The server list chose a server for a player who had none.
     virtual void onServerListReady() {}
+    // The chosen row of a list, or the chosen role on the nickname scene.
+    virtual int onActiveSucceed() { return 0; }
 
     // ---- replies of the player, friend, shop, guild, tower, arena, bounty
     // and dungeon decoders (empty defaults, 0 results) ----

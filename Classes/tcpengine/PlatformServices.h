@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "data/PlayerRecords.h"
+
 namespace velkor {
 
 class PlatformServices {
@@ -33,6 +35,10 @@ public:
     // The 16-bit sign-in kind of the last sign-in (the handshake's channel).
     virtual int lastLoginType() = 0;
 };
+
+// Remembers a game server in the user defaults ("status", "ip", "port",
+// "name", "gid") and flushes them; nothing without installed services.
+void storeServerInDefaults(const CServerInfo& server);
 
 }  // namespace velkor
 

@@ -70,6 +70,11 @@ void GameTestServer::failHandshake(int16_t errorId) {
     handshakeError_ = errorId;
 }
 
+void GameTestServer::setHandshakeFields(std::vector<char> fields) {
+    std::lock_guard<std::mutex> lock(lock_);
+    handshakeFields_ = std::move(fields);
+}
+
 void GameTestServer::setSilent(bool silent) {
     std::lock_guard<std::mutex> lock(lock_);
     silent_ = silent;
@@ -156,6 +161,11 @@ std::vector<char> GameTestServer::handshakeReply() const {
     }
     w.Flush();
     buf.resize(w.GetSize());
+    if (handshakeError_ == 0 && !handshakeFields_.empty()) {
+        buf.insert(buf.end(), handshakeFields_.begin(), handshakeFields_.end());
+        buf[0] = static_cast<char>(buf.size() >> 8);
+        buf[1] = static_cast<char>(buf.size());
+    }
     return buf;
 }
 

@@ -37,6 +37,9 @@ public:
 
     // Answer the handshake with result -1 and this error id (0: succeed).
     void failHandshake(int16_t errorId);
+    // Bytes that follow the key in a successful handshake answer (the login
+    // reply's fields); none by default.
+    void setHandshakeFields(std::vector<char> fields);
     // A silent server reads and records but answers nothing.
     void setSilent(bool silent);
     // Answer every enciphered request at once with an empty 'T' reply.
@@ -90,6 +93,7 @@ private:
     int connections_ = 0;
     bool keyed_ = false;  // the current connection got its key
     int16_t handshakeError_ = 0;
+    std::vector<char> handshakeFields_;
     bool silent_ = false;
     bool echo_ = false;
     bool paused_ = false;

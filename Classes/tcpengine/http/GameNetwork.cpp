@@ -98,15 +98,7 @@ T itemOf(const nlohmann::json& node, const char* key) {
 }
 
 void chooseServer(CServerInfo& server) {
-    PlatformServices* defaults = PlatformServices::get();
-    if (defaults) {
-        defaults->setIntegerForKey("status", server.status);
-        defaults->setStringForKey("ip", server.ip);
-        defaults->setIntegerForKey("port", server.port);
-        defaults->setStringForKey("name", server.name);
-        defaults->setIntegerForKey("gid", server.gid);
-        defaults->flush();
-    }
+    storeServerInDefaults(server);
     GameInfo* info = GameInfo::getInstance();
     info->addServerInfoToFront(server);
     info->setCurrentServerIndex(0);

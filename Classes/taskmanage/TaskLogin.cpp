@@ -1,0 +1,121 @@
+#include "taskmanage/TaskLogin.h"
+
+#include <cstring>
+
+#include "data/GameInfo.h"
+#include "gamescene.h"
+#include "tcpengine/PlatformServices.h"
+#include "tcpengine/session.h"
+
+namespace {
+
+CTaskLogin::Screens* s_screens = nullptr;
+
+constexpr int16_t kNickScene = 300;
+
+// Texts longer than the field are cut to it, never written past it.
+void copyAccount(char (&to)[CTaskLogin::kTextCapacity], const void* from) {
+    const char* text = static_cast<const char*>(from);
+    std::strncpy(to, text ? text : "", sizeof to - 1);
+    to[sizeof to - 1] = '\0';
+}
+
+void goBusy() { gameScene::beginRequest(); }
+void release() { CTaskManage::sendEvent(kEventReplySeen); }
+
+}  // namespace
+
+void CTaskLogin::setScreens(Screens* screens) { s_screens = screens; }
+
+CTaskLogin* CTaskLogin::autoSetup() {
+    auto* task = new CTaskLogin();
+    CTaskManage::getInstance()->addHandle(task);
+    return task;
+}
+
+void CTaskLogin::rememberServer() {
+    GameInfo* info = GameInfo::getInstance();
+    CServerInfo server;
+    info->getServerInfoByIndex(server, static_cast<unsigned>(info->getCurrentServerIndex()));
+    velkor::storeServerInDefaults(server);
+    info->information_set_server_gid(server.gid);
+    GameInfo::setThreadFinish(false);
+    goBusy();
+    startResolveThread(m_resolver);
+}
+
+void CTaskLogin::connectOrReport() {
+    if (GameInfo::getAnalyzeIpSuccess() != 0) {
+        release();
+        if (s_screens) s_screens->showMessageBox(std::string("您的网络异常！") + s_screens->accountDisplayName());
+        return;
+    }
+    velkor::PlatformServices* platform = velkor::PlatformServices::get();
+    const int16_t channel = static_cast<int16_t>(platform ? platform->lastLoginType() : 0);
+    const int32_t version = platform ? platform->appVersion() : 0;
+    m_connecting = true;
+    Session::getInstance()->snConnect(GameInfo::getIpAddress().c_str(), GameInfo::getPort(), 1, channel,
+                                      m_firstAccount, static_cast<int16_t>(m_loginKind), m_secondAccount, version);
+}
+
+void CTaskLogin::nicknameDone() {
+    release();
+    if (s_screens) s_screens->skipHomeFirstEntry();
+    GameInfo::getInstance()->setTQTJump(false);
+    gameScene* scene = gameScene::getCurrentScene();
+    if (scene && scene->getSceneId() == kNickScene) {
+        gameScene::beginRequest()->snToSelectRole(static_cast<short>(scene->onActiveSucceed()));
+    } else if (s_screens) {
+        s_screens->showNickScene();
+    }
+}
+
+void CTaskLogin::upData(CTaskEvent& event) {
+    switch (event.getEventId()) {
+        case 7: {
+            copyAccount(m_firstAccount, event.popData());
+            copyAccount(m_secondAccount, event.popData());
+            const auto* kind = static_cast<const int*>(event.popData());
+            m_loginKind = kind ? *kind : 0;
+            break;
+        }
+        case 8:
+            rememberServer();
+            break;
+        case 9:
+            connectOrReport();
+            break;
+        case 10:
+            if (s_screens) s_screens->showNickScene();
+            release();
+            break;
+        case 11:
+            nicknameDone();
+            [[fallthrough]];
+        case 13:
+            goBusy();
+            CTaskManage::sendDelayEvent(kEventRequestTimeout, kRequestTimeoutTicks);
+            break;
+        case 14:
+            if (s_screens) s_screens->showLoadingScene(kHomeScene);
+            finish();
+            break;
+        case 15:
+            m_connecting = false;
+            release();
+            if (s_screens) {
+                s_screens->showLoadingScene(kHomeScene);
+                s_screens->releaseSpriteFrames();
+            }
+            finish();
+            break;
+        case kEventReplySeen:
+            if (m_connecting) {
+                m_connecting = false;
+                Session::getInstance()->snClose();
+            }
+            break;
+        default:
+            break;
+    }
+}
