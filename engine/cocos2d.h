@@ -48,6 +48,11 @@
 #include "CCFileUtils.h"
 
 // Text input, labels, menus, progress timers, clipping, transitions.
+#include "CCClippingNode.h"
 #include "CCIMEDispatcher.h"
+#include "CCMenu.h"
+#include "CCMenuItem.h"
+#include "CCMessageBox.h"
+#include "CCTransition.h"
 
 #endif

@@ -1,5 +1,7 @@
 #include "CCIMEDispatcher.h"
 
+#include "CCEGLView.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,6 +22,20 @@ CCIMEDispatcher* CCIMEDispatcher::sharedDispatcher() {
     return &dispatcher;
 }
 
+namespace {
+// Opens or closes the keyboard on the window; the first time on a window the
+// dispatcher also starts listening to its keyboard events.
+void keyboardState(bool open) {
+    static CCEGLView* listened = nullptr;
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    if (open && view != listened) {
+        view->addEventHandler([](const SDL_Event& e) { return CCIMEDispatcher::sharedDispatcher()->handleEvent(e); });
+        listened = view;
+    }
+    view->setIMEKeyboardState(open);
+}
+} // namespace
+
 bool CCIMEDispatcher::known(CCIMEDelegate* d) const {
     return std::find(delegates_.begin(), delegates_.end(), d) != delegates_.end();
 }
@@ -31,7 +47,7 @@ void CCIMEDispatcher::addDelegate(CCIMEDelegate* d) {
 void CCIMEDispatcher::removeDelegate(CCIMEDelegate* d) {
     if (d == attached_) {
         attached_ = nullptr;
-        SDL_StopTextInput();
+        keyboardState(false);
     }
     delegates_.erase(std::remove(delegates_.begin(), delegates_.end(), d), delegates_.end());
 }
@@ -47,7 +63,7 @@ bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* d) {
         old->didDetachWithIME();
     }
     attached_ = d;
-    SDL_StartTextInput();
+    keyboardState(true);
     d->didAttachWithIME();
     return true;
 }
@@ -55,7 +71,7 @@ bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* d) {
 bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* d) {
     if (!d || d != attached_ || !d->canDetachWithIME()) return false;
     attached_ = nullptr;
-    SDL_StopTextInput();
+    keyboardState(false);
     d->didDetachWithIME();
     return true;
 }

@@ -34,8 +34,9 @@ protected:
 };
 
 // Hands keyboard input to the attached delegate, as the platform layer
-// feeds it: committed text, backspace. Attaching starts SDL text input (the
-// desktop's keyboard and input method); detaching the last holder stops it.
+// feeds it: committed text, backspace. Attaching opens the window's keyboard
+// (SDL text input: the desktop's keyboard and input method) and makes the
+// window's keyboard events come here; detaching closes it.
 class CCIMEDispatcher {
 public:
     static CCIMEDispatcher* sharedDispatcher();
