@@ -129,6 +129,9 @@ struct BATTLE_RESULT {
     int32_t seventh = 0;
     std::vector<velkor::BATTLE_LOST> lost;
     bool isFirst2threestar = false;
+
+    // Numbers 0, no drops, flag false.
+    void clear_result() { *this = BATTLE_RESULT{}; }
 };
 
 struct ACTIVE_RESULT {

@@ -236,10 +236,19 @@ struct RechargeConsumeGiftInfo {
     bool setItemCount(int id, int count);
 };
 
+// One world boss and one scheduled fight against it.
 struct WORLD_BOSS_INFO {
-    int32_t tid = -1;  // the boss id
-    int32_t values[4] = {};
-    int32_t startTime = 0;
+    int32_t tid = -1;  // the boss id; -1: none selected
+    int32_t level = 0;
+    int32_t inspireCD = 0;       // silver inspire cool-down, seconds
+    int32_t inspireMaxTime = 0;  // gold inspire limit
+    char name[128] = {};
+    char image[128] = {};
+    char introduce[256] = {};
+    char nameImage[128] = {};
+    char itemImage[128] = {};
+    char desImage[128] = {};
+    int32_t startTime = 0;  // seconds of the system clock
     int32_t endTime = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "data/TextField.h"
 #include "gamescene.h"
 #include "tcpengine/http/WebService.h"
+#include "tcpengine/util/log.h"
 
 const char* g_clientErrorText[kClientErrorTextCount] = {};
 int32_t g_sessionOnceFlags[5] = {};
@@ -934,13 +935,13 @@ void GameInfo::setFriendGiftStateByIdx(int idx, int kind) {
     static constexpr bool velkor::_UserFriendInfo::*kFlags[3] = {
         &velkor::_UserFriendInfo::staminaGiven, &velkor::_UserFriendInfo::energyGiven,
         &velkor::_UserFriendInfo::inspireGiven};
-    if (kind < 1 || kind > 3) return;
-    for (auto& entry : m_friends.list) {
-        if (entry.idx == idx) {
-            entry.*kFlags[kind - 1] = true;
-            return;
-        }
+    auto it = std::find_if(m_friends.list.begin(), m_friends.list.end(),
+                           [idx](const velkor::_UserFriendInfo& f) { return f.idx == idx; });
+    if (it == m_friends.list.end()) {
+        LOGE("can not find idx in local data");
+        return;
     }
+    if (kind >= 1 && kind <= 3) (*it).*kFlags[kind - 1] = true;
 }
 
 bool GameInfo::isFriend(int gid) const {

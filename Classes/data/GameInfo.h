@@ -567,6 +567,9 @@ public:
     bool Battle_isStarRewardChapter(int chapter) const { return m_starRewardChapters.count(chapter) != 0; }
     void Battle_clearStarRewardChapter() { m_starRewardChapters.clear(); }
     void Battle_addBattleInfo(int battleId, const velkor::BATTLE_ADDSECTION& info) { m_battleInfo[battleId] = info; }
+    void Battle_addBattleInfo(int battleId, const velkor::BATTLE_ADDSECTION* info) {
+        if (info) Battle_addBattleInfo(battleId, *info);
+    }
     velkor::BATTLE_ADDSECTION Battle_getBattleInfoById(int battleId) const;
     unsigned Battle_getAllBattleInfoSize() const { return static_cast<unsigned>(m_battleInfo.size()); }
     void Battle_clearAllBattleInfo() { m_battleInfo.clear(); }
@@ -752,6 +755,7 @@ public:
     void sortWorldBossInfo();
     int gettqtCount() const { return m_tqtRewardCount; }
     void setChallengResult(int v0, int v1, int v2, int v3, int v4, int v5);
+    void setChallengResult(TQTCHALLENGE_RESULT result) { m_tqtChallenge = result; }
     TQTCHALLENGE_RESULT getChallengResult() const { return m_tqtChallenge; }
     void setZeroTimeRankResult(int num, int rank, int isGet, int resetTime);
     void setZeroTimeRankResult(const TQTZEROTIMERANK_RESULT& result) { m_zeroTimeRank = result; }
@@ -804,6 +808,7 @@ public:
 
     // ---- robbery materials, challenges, exchange shops ----
     void settoolnumInfo(int id, const DuiHuanOnlineInfo& info) { m_exchangeCounts[id] = info; }
+    void settoolnumInfo(int id, const DuiHuanOnlineInfo* info) { if (info) settoolnumInfo(id, *info); }
     const DuiHuanOnlineInfo& gettoolnumInfo(int id) const;
     void cleartoolnumInfo() { m_exchangeCounts.clear(); }
     void addMaterialInfo(const velkor::MATERIAL_INFO& info) { m_materials.push_back(info); }
@@ -827,6 +832,7 @@ public:
     void setRobberyResult(const ROBBERY_RESULT& result) { m_robberyResult = result; }
     ROBBERY_RESULT getRobberyReusult() const { return m_robberyResult; }
     void setCombineResult(int tid, int star, int kind);
+    void setCombineResult(const MATERIAL_COMBINERESULT& result) { m_combineResult = result; }
     MATERIAL_COMBINERESULT getCombineResult() const { return m_combineResult; }
     void setMaterialPlayerInfo(const MaterialPlayerInfo& info) { m_materialPlayer = info; }
     MaterialPlayerInfo getMaterialPlayerInfo() const { return m_materialPlayer; }
@@ -900,7 +906,7 @@ public:
     void clearXuanShangRankInfo() { m_xuanShangRank = {}; }
     velkor::XUANSHANG_INFO& getXuanShangInfoByIndex(unsigned i) { return m_xuanShangRank.list[i]; }
     void setXuanShangType(XUANSHANG_TYPE type) { m_xuanShangType = type; }
-    XUANSHANG_TYPE getXuanShangType() const { return m_xuanShangType; }
+    XUANSHANG_TYPE& getXuanShangType() { return m_xuanShangType; }
     void setWantedManInfo(velkor::_UserInfo info) { m_wantedMan = info; }
     velkor::_UserInfo getWantedManInfo() const { return m_wantedMan; }
     void clearWantedManInfo();
@@ -955,6 +961,11 @@ public:
     // The display name of any goods (card, soul, item, currency) into a
     // buffer of cap bytes; kinds 0 and from 12 up write nothing.
     void getGoodsNameByKind(int tid, int kind, int star, int soulTid, char* out, std::size_t cap);
+    // The same into the 128-byte name buffer of the decoders.
+    void getGoodsNameByKind(int tid, int kind, int star, int soulTid, char* out) {
+        getGoodsNameByKind(tid, kind, star, soulTid, out, kGoodsNameSize);
+    }
+    static constexpr std::size_t kGoodsNameSize = 128;
     // Whether the coin tree can be shaken now (the daily limit is read once).
     bool isCoinTreeReady();
     // The nine card-draw settings, reloaded from the scripts.

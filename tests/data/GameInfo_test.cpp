@@ -163,6 +163,7 @@ TEST(GameInfoRecover, RecoveredValue) {
         {0, 300, 100, 120, 120},
         {299, 300, 100, 10, 10},
         {1500, 300, 100, 95, 100},  // exactly reaching the cap
+        {10, 0, 100, 5, 5},         // no recovery period: nothing recovers, no division by zero
     };
     for (const auto& c : cases)
         EXPECT_EQ(GameInfo::calcRecoverValue(c.elapsed, c.perPoint, c.cap, c.current), c.expect)
