@@ -180,6 +180,9 @@ public:
     int calcLastTimesOfRed(int count);
     int calcLastTimesOfGold(int count);
     void getSecretObjectClient(int id, COVERT_STORE_INFO& goods);
+    // Shows one message per received goods entry on the running scene's
+    // message layer; soul entries are turned into the card they belong to.
+    void showRewardGoodsText(const char* leading, std::vector<RewardEntry>& goods);
 
     // Guilds and activities. The ids of the activities running now, largest
     // first, at most capacity of them; the number written.

@@ -1,13 +1,17 @@
 // Item, mission, reward, guide, card-draw, exchange, activity and guild
 // queries.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 #include "data/bindings/RewardCenterInfo.h"
+#include "data/bindings/clientInfo.h"
 #include "data/bindings/newGugGuideInfo.h"
 #include "data/bindings/toolData.h"
+#include "decoders/ScreenLinks.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
@@ -48,6 +52,42 @@ constexpr Script kWarStatus{"societytiemopenbll.lua", "checkTodaySocietyWarStatu
 constexpr Script kDayText{"societytiemopenbll.lua", "getEverydayDescription", "%d%d"};
 constexpr Script kDayOtherText{"societytiemopenbll.lua", "getEverydayotherDescription", "%d%d"};
 constexpr Script kLegionWar{"sysconfigbll.lua", "getlegoinswarinfo", ""};
+
+constexpr Script kGoodsGeneral{"generalcardclient.lua", "getGeneralInfoClient", "%d%d%d%d"};
+constexpr Script kGoodsEquip{"equipmentcardclient.lua", "getEquipmentInfo", "%d%d%d"};
+constexpr Script kGoodsSkill{"skillbll.lua", "getSkillInfo", "%d%d"};
+constexpr Script kGoodsFormation{"formation.lua", "getFormationInfo", "%d%d"};
+constexpr Script kCardKind{"soulbll.lua", "GetCardType", "%d"};
+
+// Names of the goods kinds that have no script row.
+constexpr std::pair<int, const char*> kGoodsNames[] = {
+    {7, "银两"}, {8, "元宝"}, {10, "声望"}, {50, "体力"}, {51, "精力"}, {52, "提升 vip 等级"}, {53, "提升等级"}, {54, "经验"}};
+
+// Asks the kind's script for the goods' row and answers its name; null when
+// the script cannot answer.
+const char* goodsName(const velkor::RewardEntry& g) {
+    switch (g.kind) {
+        case kCardGeneral:
+            return ask<1>(kGoodsGeneral, static_cast<int>(g.tid), static_cast<int>(g.star), static_cast<int>(g.level), 0)
+                       ? g_GeneralClientInfo[0].name.c_str() : nullptr;
+        case kCardEquip:
+            return ask<1>(kGoodsEquip, static_cast<int>(g.tid), static_cast<int>(g.star), static_cast<int>(g.level))
+                       ? g_EquipClientInfo[0].name.c_str() : nullptr;
+        case kCardSkill:
+            return ask<1>(kGoodsSkill, static_cast<int>(g.tid), static_cast<int>(g.level)) ? g_SkillInfo[0].name.c_str()
+                                                                                            : nullptr;
+        case kCardFormation:
+            return ask<1>(kGoodsFormation, static_cast<int>(g.tid), static_cast<int>(g.level))
+                       ? g_FormaionInfo[0].name.c_str() : nullptr;
+        case 6: {
+            auto index = ask<1>(kPropsIndex, static_cast<int>(g.tid));
+            return index && ask<1>(kPropsRow, (*index)[0], 0) ? g_toolData[0].tool_name.c_str() : nullptr;
+        }
+    }
+    for (const auto& [kind, name] : kGoodsNames)
+        if (kind == g.kind) return name;
+    return "";
+}
 
 constexpr int kPackageResults = 100;
 constexpr int kGoodsFields = 6;
@@ -240,6 +280,25 @@ void CLocalInfo::getSecretObjectClient(int id, COVERT_STORE_INFO& goods) {
 
 void CLocalInfo::getSocietyShopGoodsInfoClient(int id, COVERT_STORE_INFO& goods) {
     if (auto r = ask<13>(kGuildGoods, id)) placeGoods(*this, *r, kGuildPlaces, goods);
+}
+
+void CLocalInfo::showRewardGoodsText(const char* leading, std::vector<RewardEntry>& goods) {
+    for (RewardEntry& g : goods) {
+        if (g.kind == 0) continue;
+        const char* prefix = "";
+        if (g.kind == kSoulKind) {
+            g.kind = static_cast<int16_t>(number(kCardKind, static_cast<int>(g.ownerTid)));
+            g.tid = g.ownerTid;
+            prefix = g.kind == kCardGeneral ? "魂魄" : "碎片";
+        }
+        const char* name = goodsName(g);
+        if (!name) continue;
+        char count[16] = "";
+        if (g.count > 1) std::snprintf(count, sizeof count, "%d", g.count);
+        const std::string message = std::string(leading ? leading : "") + name + prefix + " " +
+                                    (g.count > 1 ? 'X' : ' ') + " " + count;
+        ScreenLinks::get().showMessageBox(message.c_str());
+    }
 }
 
 int CLocalInfo::getBaseHuodongResourecesInfo(int a, int b, BaseHuodongResourcesInfo& info) {

@@ -11,6 +11,7 @@
 #include "data/GameInfo.h"
 #include "data/ToLua.h"
 #include "gamescene.h"
+#include "decoders/ScreenLinks.h"
 #include "tcpengine/PlatformServices.h"
 #include "data/bindings/clientInfo.h"
 #include "data/bindings/newGugGuideInfo.h"
@@ -531,6 +532,45 @@ TEST(StarColour, EachRankHasItsColourAndOtherValuesAreGrey) {
         EXPECT_EQ(c.g, colour.g);
         EXPECT_EQ(c.b, colour.b);
     }
+}
+
+// The running scene's message layer, as the goods messages reach it.
+struct MessageLayer : velkor::ScreenLinks {
+    std::vector<std::string> shown;
+    void showMessageBox(const char* text) override { shown.emplace_back(text); }
+};
+
+TEST_F(LocalInfoTest, ReceivedGoodsBecomeOneMessageEach) {
+    MessageLayer layer;
+    velkor::ScreenLinks::install(&layer);
+    auto goods = [](int kind, int tid, int count, int owner) {
+        velkor::RewardEntry g;
+        g.kind = static_cast<int16_t>(kind);
+        g.tid = static_cast<int16_t>(tid);
+        g.count = count;
+        g.ownerTid = static_cast<int16_t>(owner);
+        return g;
+    };
+    std::vector<velkor::RewardEntry> list = {
+        goods(5, 100001, 3, 1001),  // a general's soul
+        goods(5, 100002, 1, 2001),  // an equipment's fragment
+        goods(7, 0, 1000, 0),       // silver
+        goods(0, 0, 5, 0),          // nothing
+        goods(3, 0, 1, 0),          // a skill the scripts cannot name: skipped
+        goods(4, 3001, 1, 0),
+        goods(6, 5001, 2, 0),
+        goods(52, 0, 1, 0),
+    };
+    testing::internal::CaptureStdout();
+    info.showRewardGoodsText("Got ", list);
+    testing::internal::GetCapturedStdout();
+    velkor::ScreenLinks::install(nullptr);
+    const std::vector<std::string> expected = {
+        "Got G1001魂魄 X 3", "Got E2001碎片   ", "Got 银两 X 1000", "Got F3001   ",
+        "Got Stamina potion X 2", "Got 提升 vip 等级   "};
+    EXPECT_EQ(expected, layer.shown);
+    EXPECT_EQ(1, list[0].kind);  // the soul entry became its card
+    EXPECT_EQ(1001, list[0].tid);
 }
 
 }  // namespace
