@@ -57,8 +57,9 @@ public:
     static CToLua* getInstance();
     ~CToLua();
 
-    // A fresh state with the standard libraries, the script folder added to
-    // package.path. False when the folder is too long (254 characters at
+    // A fresh state (closing one left from before) with the standard
+    // libraries but no native loaders, the script folder as the only place
+    // require looks. False when the folder is too long (254 characters at
     // most) or the state cannot be created.
     bool init(const char* folder);
     void addLuaSearchPath(const char* folder);
