@@ -11,6 +11,9 @@
 #include <cstdint>
 
 class Session;
+namespace velkor {
+struct GENERAL_POS;
+}
 
 class gameScene : public cocos2d::CCScene {
 public:
@@ -60,6 +63,24 @@ public:
     virtual void onServerListReady() {}
     // The chosen row of a list, or the chosen role on the nickname scene.
     virtual int onActiveSucceed() { return 0; }
+
+    // ---- what the request tasks read from and call on the running scene ----
+    // 2000 or 2001: a friend list is shown; 2002: the enemy list.
+    virtual int getFriendListKind() { return 0; }
+    virtual int getRankKind() { return 0; }
+    virtual int getRankPage() { return 0; }  // counted from 1
+    // The line-up a general change sends (nine records), or null.
+    virtual const velkor::GENERAL_POS* onChangeGeneralInBattle() { return nullptr; }
+    virtual void goToFriendScene(int) {}
+    virtual void goToInformationScene(int) {}
+    virtual void goToUnitedScene(int) {}
+    virtual void goToShengJieScene(int, int) {}
+    virtual void goToVIPScene(int, int) {}
+    virtual void goToChangeScene(int, int) {}
+    virtual void onToolShopReady(int) {}
+    virtual void onVipRewardReady(int) {}
+    virtual void onGetChargeAndConsume() {}
+    virtual void onGetGeneralDone() {}
 
     // ---- replies of the player, friend, shop, guild, tower, arena, bounty
     // and dungeon decoders (empty defaults, 0 results) ----

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/GameInfo.h"
+#include "taskmanage/TaskSetup.h"
 #include "gamescene.h"
 #include "tcpengine/PlatformServices.h"
 #include "tcpengine/session.h"
@@ -27,11 +28,7 @@ void release() { CTaskManage::sendEvent(kEventReplySeen); }
 
 void CTaskLogin::setScreens(Screens* screens) { s_screens = screens; }
 
-CTaskLogin* CTaskLogin::autoSetup() {
-    auto* task = new CTaskLogin();
-    CTaskManage::getInstance()->addHandle(task);
-    return task;
-}
+CTaskLogin* CTaskLogin::autoSetup() { return registerTask(new CTaskLogin()); }
 
 void CTaskLogin::rememberServer() {
     GameInfo* info = GameInfo::getInstance();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/GameInfo.h"
+#include "taskmanage/TaskSetup.h"
 #include "gamescene.h"
 #include "tcpengine/CodeConvert.h"
 #include "tcpengine/session.h"
@@ -16,17 +17,9 @@ constexpr int kJumpBattleVip = 3;
 
 }  // namespace
 
-CTaskMaterial* CTaskMaterial::autoSetup() {
-    auto* task = new CTaskMaterial();
-    CTaskManage::getInstance()->addHandle(task);
-    return task;
-}
+CTaskMaterial* CTaskMaterial::autoSetup() { return registerTask(new CTaskMaterial()); }
 
-CTaskBagMaterial* CTaskBagMaterial::autoSetup() {
-    auto* task = new CTaskBagMaterial();
-    CTaskManage::getInstance()->addHandle(task);
-    return task;
-}
+CTaskBagMaterial* CTaskBagMaterial::autoSetup() { return registerTask(new CTaskBagMaterial()); }
 
 void CTaskMaterial::upData(CTaskEvent& event) {
     switch (event.getEventId()) {

@@ -1,14 +1,13 @@
 #include "taskmanage/TaskReLoadPlayerinfo.h"
 
 #include "data/GameInfo.h"
+#include "taskmanage/TaskSetup.h"
 #include "gamescene.h"
 #include "tcpengine/session.h"
 #include "tcpengine/util/log.h"
 
 CTaskReLoadPlayerinfo* CTaskReLoadPlayerinfo::autoSetup(int targetGold) {
-    auto* task = new CTaskReLoadPlayerinfo(targetGold);
-    CTaskManage::getInstance()->addHandle(task);
-    return task;
+    return registerTask(new CTaskReLoadPlayerinfo(targetGold));
 }
 
 void CTaskReLoadPlayerinfo::upData(CTaskEvent& event) {

@@ -7,6 +7,7 @@
 #include "data/GameInfo.h"
 #include "gamescene.h"
 #include "taskmanage/TaskManage.h"
+#include "taskmanage/TaskStates.h"
 #include "tcpengine/RequestFrame.h"
 #include "tcpengine/session.h"
 #include "tcpengine/util/log.h"
@@ -347,6 +348,8 @@ int Session::snToUseOneProp(short itemId) { return snToUseProps(itemId, 1); }
 // ---- builders that do more than write their fields ----
 
 int Session::snToChangeGeneralInBattleNew(const velkor::GENERAL_POS* generals) {
+    gameScene* scene = gameScene::getCurrentScene();
+    if (!generals && scene) generals = scene->onChangeGeneralInBattle();
     if (!generals) {
         LOGE("request 10176 without line-up; not sent");
         releaseBusyState();
@@ -369,6 +372,13 @@ int Session::snToGetUpdateEquipCard_BaoWu(int cardId, short count, const int* id
 int Session::snToGetWordBossAttack(int worldBossTag) {
     LOGD("Battle::Boss Ask");
     return sendRequest(RequestFrame(10093, 32).i32(worldBossTag).i32(0));
+}
+
+// The activity page opens once the activity switches arrived.
+int Session::snToActivityChargeAndConsumeGetStatus(int value, int value2) {
+    CTaskGetST_Actity::autoSetup();
+    CTaskManage::sendEvent(71);
+    return sendRequest(RequestFrame(10151, 1024).i32(value).i32(value2));
 }
 
 int Session::snToGetChangeFriendInfoMsg(short value, int value2, short value3) {

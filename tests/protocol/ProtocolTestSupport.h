@@ -111,8 +111,27 @@ public:
     void requestEquipCards() override { calls.push_back("requestEquipCards"); }
     void requestFormationCards() override { calls.push_back("requestFormationCards"); }
     void onSelectCardDone() override { calls.push_back("onSelectCardDone"); }
+    int getFriendListKind() override { return friendListKind; }
+    int getRankKind() override { return rankKind; }
+    int getRankPage() override { return rankPage; }
+    void goToFriendScene(int a) override { calls.push_back("goToFriendScene " + std::to_string(a)); }
+    void goToInformationScene(int a) override { calls.push_back("goToInformationScene " + std::to_string(a)); }
+    void goToUnitedScene(int a) override { calls.push_back("goToUnitedScene " + std::to_string(a)); }
+    void goToShengJieScene(int a, int b) override { calls.push_back("goToShengJieScene " + pair(a, b)); }
+    void goToVIPScene(int a, int b) override { calls.push_back("goToVIPScene " + pair(a, b)); }
+    void goToChangeScene(int a, int b) override { calls.push_back("goToChangeScene " + pair(a, b)); }
+    void onToolShopReady(int a) override { calls.push_back("onToolShopReady " + std::to_string(a)); }
+    void onVipRewardReady(int a) override { calls.push_back("onVipRewardReady " + std::to_string(a)); }
+    void onGetChargeAndConsume() override { calls.push_back("onGetChargeAndConsume"); }
+    void onGetGeneralDone() override { calls.push_back("onGetGeneralDone"); }
 
     std::vector<std::string> calls;
+    int friendListKind = 2000;
+    int rankKind = 0;
+    int rankPage = 0;
+
+private:
+    static std::string pair(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
 };
 
 // Each test starts with a forgotten session (no kept request) and an empty

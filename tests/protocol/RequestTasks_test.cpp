@@ -4,7 +4,11 @@
 
 #include "data/GameInfo.h"
 #include "protocol/ProtocolTestSupport.h"
+#include "taskmanage/TaskCards.h"
+#include "taskmanage/TaskFriendList.h"
 #include "taskmanage/TaskMaterial.h"
+#include "taskmanage/TaskScreens.h"
+#include "taskmanage/TaskStates.h"
 #include "taskmanage/TaskReLoadPlayerinfo.h"
 #include "tcpengine/CodeConvert.h"
 
@@ -116,4 +120,177 @@ TEST_F(RequestTasksTest, TheReloadGivesUpAfterABoundedNumberOfTries) {
     EXPECT_EQ(sent, CTaskReLoadPlayerinfo::kMaxReloads);
 }
 
+int busyLocks() {
+    int n = 0;
+    for (int e : EventRecorder::events()) n += e == kEventBusyLock;
+    return n;
+}
+
+TEST_F(RequestTasksTest, FriendListTasksRunTheirChains) {
+    CTaskGetFriendPage::autoSetup();
+    post(68);
+    EXPECT_EQ(lastRequest(), request(10094, {}));
+    post(69);
+    EXPECT_EQ(lastRequest(), request(10109, {}));
+    post(70);
+    EXPECT_EQ(scene.calls, std::vector<std::string>{"goToFriendScene 0"});
+    EventRecorder::events().clear();
+    post(68);
+    EXPECT_EQ(busyLocks(), 0) << "the task ended on 70";
+
+    // Two tasks alive: both ask.
+    scene.friendListKind = 2002;
+    CTaskGetFriendPage::autoSetup();
+    CTaskGetMessageInfo::autoSetup();
+    EventRecorder::events().clear();
+    post(68);
+    EXPECT_EQ(lastRequest(), request(10107, {}));
+    EXPECT_EQ(busyLocks(), 2);
+    post(70);
+    EXPECT_EQ(scene.calls.back(), "goToInformationScene 1");
+
+    // The rank task asks for page 1 of kind 1 when the scene says 0.
+    CTaskGetRankInfo::autoSetup();
+    post(69);
+    EXPECT_EQ(lastRequest(), request(10129, {i16(1), i16(1)}));
+    scene.rankKind = 3;
+    scene.rankPage = 2;
+    CTaskGetRankInfo::autoSetup();
+    post(69);
+    EXPECT_EQ(lastRequest(), request(10129, {i16(3), i16(2)}));
+}
+
+class RecordingScreens : public velkor::TaskScreens {
+public:
+    void showBagPage(gameScene*, int page) override { shown.push_back("bag " + std::to_string(page)); }
+    bool refreshBagLayer() override {
+        shown.push_back("bag refreshed");
+        return hasBagLayer;
+    }
+    void showShopScene() override { shown.push_back("shop"); }
+    void showYueKa(gameScene*) override { shown.push_back("month card"); }
+    void updateTip(int entry) override { shown.push_back("tip " + std::to_string(entry)); }
+    std::vector<std::string> shown;
+    bool hasBagLayer = false;
+};
+
+TEST_F(RequestTasksTest, CardPagesCountUpFromTheFirstPage) {
+    GameInfo* info = GameInfo::getInstance();
+    for (int i = 0; i < 9; ++i) info->setBagFilter(i, 10 + i);
+    const short f[9] = {1, 2, 3, 4, 5, 6, 7, 17, 18};  // star filters hold their star
+    RecordingScreens screens;
+    velkor::TaskScreens::install(&screens);
+    velkor::CTaskGetGeneralCards::autoSetup();
+    post(16);
+    EXPECT_EQ(lastRequest(), request(10005, {protocol_test::i16s(f, 7)}));
+    post(17);
+    EXPECT_EQ(lastRequest(), request(10160, {i16(1), i16(50), protocol_test::i16s(f, 8)}));
+    post(18);
+    EXPECT_EQ(lastRequest(), request(10160, {i16(2), i16(50), protocol_test::i16s(f, 8)}));
+    post(17);
+    EXPECT_EQ(lastRequest(), request(10160, {i16(1), i16(50), protocol_test::i16s(f, 8)}));
+    post(19);
+    EXPECT_EQ(scene.calls, std::vector<std::string>{"onGetGeneralDone"});
+    EXPECT_EQ(screens.shown, std::vector<std::string>{"bag 0"});
+
+    velkor::CTaskGetEquipCards::autoSetup();
+    post(21);
+    const short equipCount[8] = {1, 2, 3, 4, 5, 6, 7, 18};
+    EXPECT_EQ(lastRequest(), request(10008, {protocol_test::i16s(equipCount, 8)}));
+    post(22);
+    EXPECT_EQ(lastRequest(), request(10161, {i16(1), i16(50), protocol_test::i16s(f, 9)}));
+    velkor::TaskScreens::install(nullptr);
+}
+
+TEST_F(RequestTasksTest, StarUpAsksAndEndsInOneDelivery) {
+    velkor::CTaskGetUpstarCard::autoSetup();
+    post(44);
+    EXPECT_EQ(lastRequest(), request(10036, {}));
+    session().snClear();
+    post(44);
+    EXPECT_TRUE(lastRequest().empty());
+}
+
+TEST_F(RequestTasksTest, StateTasksOpenTheirScreens) {
+    RecordingScreens screens;
+    velkor::TaskScreens::install(&screens);
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        int ask, answer;
+        Bytes request;
+        std::string call;
+    };
+    const Case kCases[] = {
+        {"activity hall", [] { CTaskGetST_Actity::autoSetup(); }, 71, 72, request(10150, {}), "goToUnitedScene 1"},
+        {"charge activity", [] { CTaskGetST_TimeLimitActivity::autoSetup(); }, 71, 72, request(10150, {}),
+         "onGetChargeAndConsume"},
+        {"advancement", [] { CTaskShengJie::autoSetup(); }, 60, 61, request(10183, {}), "goToShengJieScene 1,1"},
+        {"item shop", [] { CTaskToolShop::autoSetup(); }, 60, 61, request(10183, {}), "onToolShopReady 1"},
+        {"vip pages", [] { CTaskVIPInfo::autoSetup(); }, 60, 61, request(10183, {}), "goToVIPScene 1,1"},
+        {"vip reward", [] { CTaskVIPReward::autoSetup(); }, 60, 61, request(10183, {}), "onVipRewardReady 1"},
+        {"month card", [] { CTaskGetYueKaStateRecharge::autoSetup(); }, 73, 74, request(10116, {}),
+         "goToChangeScene 1,1"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        c.setup();
+        post(c.ask);
+        EXPECT_EQ(lastRequest(), c.request);
+        scene.calls.clear();
+        post(c.answer);
+        EXPECT_EQ(scene.calls, std::vector<std::string>{c.call});
+        scene.calls.clear();
+        post(c.answer);
+        EXPECT_TRUE(scene.calls.empty()) << "ended";
+    }
+    EXPECT_EQ(screens.shown, std::vector<std::string>{"shop"});
+
+    // The item bag asks for every equipment kind and shows the item page.
+    CTaskToolBag::autoSetup();
+    post(61);
+    const short all[8] = {1, 2, 3, 4, 5, 6, 7, 9};
+    EXPECT_EQ(lastRequest(), request(10008, {protocol_test::i16s(all, 8)}));
+    EXPECT_EQ(screens.shown.back(), "bag 4");
+
+    // The plain item task stays until a bag layer is there to refresh.
+    CTaskFatherGetTool::autoSetup();
+    screens.shown.clear();
+    post(61);
+    screens.hasBagLayer = true;
+    post(61);
+    post(61);
+    EXPECT_EQ(screens.shown, (std::vector<std::string>{"bag refreshed", "bag refreshed"}));
+
+    CTaskShowJump::autoSetup();
+    screens.shown.clear();
+    post(66, {asItem(12)});
+    post(67);
+    post(66, {asItem(13)});
+    EXPECT_EQ(screens.shown, std::vector<std::string>{"tip 12"});
+    velkor::TaskScreens::install(nullptr);
+}
+
+TEST_F(RequestTasksTest, TheChargeActivityRequestStartsTheActivityHallTask) {
+    session().snToActivityChargeAndConsumeGetStatus(3, 4);
+    EXPECT_EQ(lastRequest(), request(10151, {i32(3), i32(4)}));
+    EXPECT_EQ(EventRecorder::events().front(), 71);
+    post(72);
+    EXPECT_EQ(scene.calls, std::vector<std::string>{"goToUnitedScene 1"});
+}
+
+TEST_F(RequestTasksTest, TheGeneralChangeSendsTheLineUpTheSceneHolds) {
+    struct LineUpScene : protocol_test::RecordingScene {
+        const velkor::GENERAL_POS* onChangeGeneralInBattle() override { return generals; }
+        velkor::GENERAL_POS generals[9] = {{5, 1}, {6, 2}, {7, 3}, {8, 4}, {9, 5}, {10, 6}, {11, 7}, {12, 8}, {13, 9}};
+    } lineUp;
+    velkor::CTaskChangGeneral::autoSetup();
+    post(35);
+    const Bytes frame = lastRequest();
+    ASSERT_EQ(frame.size(), 63u);
+    EXPECT_EQ(Bytes(frame.begin() + 9, frame.begin() + 13), i32(5));
+    post(36);
+}
+
 }  // namespace
+
