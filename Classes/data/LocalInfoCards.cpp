@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "data/GameInfo.h"
+#include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 #include "data/bindings/clientInfo.h"
 #include "data/bindings/fateClientInfo.h"
-#include "tcpengine/util/log.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
@@ -377,7 +377,7 @@ int CLocalInfo::updateGeneral(int silver, int tid, int star, int level, int exp,
 }
 
 int CLocalInfo::updateTreasure(int silver, int tid, int star, int level, int exp, int materials, int32_t o[16]) {
-    if (tid < 1) LOGE("BUG: 装备进化 TID 错误 (%d)", tid);
+    if (tid < 1) ScreenLinks::get().messageBox("装备进化 TID 错误", "BUG");
     return status(into<16>(kUpdateTreasure,
                            {{1, &o[0]}, {2, &o[1]}, {3, &o[2]}, {4, &o[3]}, {5, &o[4]}, {6, &o[5]}, {10, &o[8]},
                             {7, &o[9]}, {8, &o[10]}, {9, &o[11]}, {11, &o[12]}, {12, &o[13]}, {13, &o[14]},

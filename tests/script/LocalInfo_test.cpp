@@ -538,7 +538,22 @@ TEST(StarColour, EachRankHasItsColourAndOtherValuesAreGrey) {
 struct MessageLayer : velkor::ScreenLinks {
     std::vector<std::string> shown;
     void showMessageBox(const char* text) override { shown.emplace_back(text); }
+    void messageBox(const char* message, const char* title) override {
+        shown.push_back(std::string(title) + ": " + message);
+    }
 };
+
+TEST_F(LocalInfoTest, TreasureOfNoTemplateShowsTheBugBoxAndStillAsks) {
+    MessageLayer layer;
+    velkor::ScreenLinks::install(&layer);
+    lua("function updateTreasure(...) seen.treasureAsked = true return 1 end");
+    int32_t outcome[16] = {};
+    EXPECT_EQ(0, info.updateTreasure(100, 0, 1, 1, 0, 2, outcome));
+    velkor::ScreenLinks::install(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"BUG: 装备进化 TID 错误"}, layer.shown);
+    EXPECT_EQ(1, seen("seen.treasureAsked and 1 or 0"));
+    EXPECT_EQ(1, outcome[0]);
+}
 
 TEST_F(LocalInfoTest, ReceivedGoodsBecomeOneMessageEach) {
     MessageLayer layer;
