@@ -21,8 +21,24 @@
 
 // render
 #include "CCGLProgram.h"
+#include "CCRenderTexture.h"
 #include "CCRenderer.h"
 #include "kmGL.h"
+
+// textures
+#include "CCImage.h"
+#include "CCTexture2D.h"
+#include "CCTextureCache.h"
+#include "CCTexturePVR.h"
+#include "ZipUtils.h"
+
+// sprites
+#include "CCAnimation.h"
+#include "CCAnimationCache.h"
+#include "CCSprite.h"
+#include "CCSpriteBatchNode.h"
+#include "CCSpriteFrame.h"
+#include "CCSpriteFrameCache.h"
 
 // nodes
 #include "CCCamera.h"
@@ -46,6 +62,7 @@
 #include "CCApplication.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
+#include "CCUserDefault.h"
 
 // Text input, labels, menus, progress timers, clipping, transitions.
 #include "CCClippingNode.h"

@@ -1,6 +1,7 @@
 #include "CCActionInstant.h"
 
 #include "CCNode.h"
+#include "CCSprite.h"
 
 namespace cocos2d {
 
@@ -63,6 +64,52 @@ void CCPlace::update(float) { if (m_pTarget) m_pTarget->setPosition(m_tPosition)
 CCObject* CCPlace::copyWithZone(CCZone* pZone) {
     CCPlace* copy = ccActionCopy<CCPlace>(this, pZone);
     copy->initWithPosition(m_tPosition);
+    return copy;
+}
+
+CCFlipX* CCFlipX::create(bool x) {
+    CCFlipX* a = new CCFlipX();
+    a->initWithFlipX(x);
+    return ccAutorelease(a);
+}
+
+bool CCFlipX::initWithFlipX(bool x) {
+    m_bFlipX = x;
+    return true;
+}
+
+void CCFlipX::update(float) {
+    if (CCSprite* s = dynamic_cast<CCSprite*>(m_pTarget)) s->setFlipX(m_bFlipX);
+}
+
+CCFiniteTimeAction* CCFlipX::reverse() { return create(!m_bFlipX); }
+
+CCObject* CCFlipX::copyWithZone(CCZone* pZone) {
+    CCFlipX* copy = ccActionCopy<CCFlipX>(this, pZone);
+    copy->initWithFlipX(m_bFlipX);
+    return copy;
+}
+
+CCFlipY* CCFlipY::create(bool y) {
+    CCFlipY* a = new CCFlipY();
+    a->initWithFlipY(y);
+    return ccAutorelease(a);
+}
+
+bool CCFlipY::initWithFlipY(bool y) {
+    m_bFlipY = y;
+    return true;
+}
+
+void CCFlipY::update(float) {
+    if (CCSprite* s = dynamic_cast<CCSprite*>(m_pTarget)) s->setFlipY(m_bFlipY);
+}
+
+CCFiniteTimeAction* CCFlipY::reverse() { return create(!m_bFlipY); }
+
+CCObject* CCFlipY::copyWithZone(CCZone* pZone) {
+    CCFlipY* copy = ccActionCopy<CCFlipY>(this, pZone);
+    copy->initWithFlipY(m_bFlipY);
     return copy;
 }
 

@@ -62,6 +62,31 @@ protected:
     CCPoint m_tPosition;
 };
 
+// Mirror a sprite horizontally or vertically.
+class CCFlipX : public CCActionInstant {
+public:
+    static CCFlipX* create(bool x);
+    bool initWithFlipX(bool x);
+    void update(float time) override;
+    CCFiniteTimeAction* reverse() override;
+    CCObject* copyWithZone(CCZone* pZone) override;
+
+protected:
+    bool m_bFlipX = false;
+};
+
+class CCFlipY : public CCActionInstant {
+public:
+    static CCFlipY* create(bool y);
+    bool initWithFlipY(bool y);
+    void update(float time) override;
+    CCFiniteTimeAction* reverse() override;
+    CCObject* copyWithZone(CCZone* pZone) override;
+
+protected:
+    bool m_bFlipY = false;
+};
+
 // Calls a member function of a target object; the object is retained.
 class CCCallFunc : public CCActionInstant {
 public:

@@ -3,6 +3,9 @@
 #include <cstdarg>
 
 #include "CCActionInstant.h"
+#include "CCAnimation.h"
+#include "CCSprite.h"
+#include "CCSpriteFrame.h"
 #include "CCNode.h"
 
 namespace cocos2d {
@@ -795,5 +798,102 @@ void CCReverseTime::stop() {
 void CCReverseTime::update(float time) { m_pOther->update(1 - time); }
 
 CCActionInterval* CCReverseTime::reverse() { return static_cast<CCActionInterval*>(m_pOther->copy()->autorelease()); }
+
+// ---- CCAnimate ----------------------------------------------------------------------
+
+CCAnimate::~CCAnimate() {
+    CC_SAFE_RELEASE(m_pAnimation);
+    CC_SAFE_RELEASE(m_pOrigFrame);
+}
+
+CCAnimate* CCAnimate::create(CCAnimation* pAnimation) {
+    CCAnimate* a = new CCAnimate();
+    a->initWithAnimation(pAnimation);
+    return ccAutorelease(a);
+}
+
+// Each frame starts at its share of the accumulated delay units.
+bool CCAnimate::initWithAnimation(CCAnimation* pAnimation) {
+    CCAssert(pAnimation, "Animate: argument Animation must be non-NULL");
+    const float singleDuration = pAnimation->getDuration();
+    CCActionInterval::initWithDuration(singleDuration * pAnimation->getLoops());
+    m_nNextFrame = 0;
+    setAnimation(pAnimation);
+    CC_SAFE_RELEASE_NULL(m_pOrigFrame);
+    m_uExecutedLoops = 0;
+    m_splitTimes.clear();
+    float accumUnits = 0;
+    const float unit = pAnimation->getTotalDelayUnits() > 0 ? singleDuration / pAnimation->getTotalDelayUnits() : 0;
+    CCObject* o = 0;
+    CCARRAY_FOREACH(pAnimation->getFrames(), o) {
+        m_splitTimes.push_back(singleDuration > 0 ? accumUnits * unit / singleDuration : 0);
+        accumUnits += static_cast<CCAnimationFrame*>(o)->getDelayUnits();
+    }
+    return true;
+}
+
+void CCAnimate::setAnimation(CCAnimation* pAnimation) { ccAssignRetained(m_pAnimation, pAnimation); }
+
+CCObject* CCAnimate::copyWithZone(CCZone* pZone) {
+    CCAnimate* copy = ccActionCopy<CCAnimate>(this, pZone);
+    CCAnimation* animation = static_cast<CCAnimation*>(m_pAnimation->copy());
+    copy->initWithAnimation(animation);
+    animation->release();
+    return copy;
+}
+
+void CCAnimate::startWithTarget(CCNode* pTarget) {
+    CCActionInterval::startWithTarget(pTarget);
+    CCSprite* sprite = static_cast<CCSprite*>(pTarget);
+    CC_SAFE_RELEASE_NULL(m_pOrigFrame);
+    if (m_pAnimation->getRestoreOriginalFrame()) {
+        m_pOrigFrame = sprite->displayFrame();
+        m_pOrigFrame->retain();
+    }
+    m_nNextFrame = 0;
+    m_uExecutedLoops = 0;
+}
+
+void CCAnimate::stop() {
+    if (m_pAnimation->getRestoreOriginalFrame() && m_pTarget && m_pOrigFrame)
+        static_cast<CCSprite*>(m_pTarget)->setDisplayFrame(m_pOrigFrame);
+    CCActionInterval::stop();
+}
+
+void CCAnimate::update(float t) {
+    CCSprite* sprite = dynamic_cast<CCSprite*>(m_pTarget);
+    if (!sprite) return;
+    // Before the end, t is split into the loop number and the time within the loop.
+    if (t < 1.0f) {
+        t *= m_pAnimation->getLoops();
+        const unsigned int loopNumber = (unsigned int)t;
+        if (loopNumber > m_uExecutedLoops) {
+            m_nNextFrame = 0;
+            m_uExecutedLoops++;
+        }
+        t = std::fmod(t, 1.0f);
+    }
+    CCArray* frames = m_pAnimation->getFrames();
+    // Several frames may be due in one step; the last one due is shown.
+    for (unsigned int i = (unsigned int)m_nNextFrame; i < frames->count() && i < m_splitTimes.size(); i++) {
+        if (m_splitTimes[i] > t) break;
+        sprite->setDisplayFrame(static_cast<CCAnimationFrame*>(frames->objectAtIndex(i))->getSpriteFrame());
+        m_nNextFrame = (int)i + 1;
+    }
+}
+
+CCActionInterval* CCAnimate::reverse() {
+    CCArray* reversed = CCArray::createWithCapacity(m_pAnimation->getFrames()->count());
+    CCObject* o = 0;
+    CCARRAY_FOREACH_REVERSE(m_pAnimation->getFrames(), o) {
+        CCAnimationFrame* f = static_cast<CCAnimationFrame*>(o->copy());
+        reversed->addObject(f);
+        f->release();
+    }
+    CCAnimation* animation =
+        CCAnimation::create(reversed, m_pAnimation->getDelayPerUnit(), m_pAnimation->getLoops());
+    animation->setRestoreOriginalFrame(m_pAnimation->getRestoreOriginalFrame());
+    return create(animation);
+}
 
 } // namespace cocos2d

@@ -9,6 +9,9 @@
 
 namespace cocos2d {
 
+class CCAnimation;
+class CCSpriteFrame;
+
 // An action with a duration. The first step after starting sets t = 0 and
 // consumes no time; each later step adds dt; t is elapsed / duration clamped
 // to [0, 1] and is exactly 1 on the last step.
@@ -306,6 +309,32 @@ public:
 
 protected:
     CCFiniteTimeAction* m_pOther = 0;
+};
+
+// Shows the frames of an animation on a sprite, each for its delay units
+// times the animation's delay per unit; the original frame comes back on stop
+// when the animation asks for it.
+class CCAnimate : public CCActionInterval {
+public:
+    ~CCAnimate();
+    static CCAnimate* create(CCAnimation* pAnimation);
+    bool initWithAnimation(CCAnimation* pAnimation);
+
+    CCAnimation* getAnimation() { return m_pAnimation; }
+    void setAnimation(CCAnimation* pAnimation);
+
+    CCObject* copyWithZone(CCZone* pZone) override;
+    void startWithTarget(CCNode* pTarget) override;
+    void stop() override;
+    void update(float t) override;
+    CCActionInterval* reverse() override;
+
+protected:
+    std::vector<float> m_splitTimes;
+    int m_nNextFrame = 0;
+    CCAnimation* m_pAnimation = 0;
+    CCSpriteFrame* m_pOrigFrame = 0;
+    unsigned int m_uExecutedLoops = 0;
 };
 
 } // namespace cocos2d

@@ -45,7 +45,9 @@ CCArray* CCArray::createWithArray(CCArray* otherArray) {
 }
 
 CCArray* CCArray::createWithContentsOfFile(const char* pFileName) {
-    return CCFileUtils::sharedFileUtils()->createCCArrayWithContentsOfFile(pFileName);
+    CCArray* a = CCFileUtils::sharedFileUtils()->createCCArrayWithContentsOfFile(pFileName);
+    if (a) a->autorelease();
+    return a;
 }
 
 bool CCArray::initWithObject(CCObject* pObject) {

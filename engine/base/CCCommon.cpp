@@ -5,14 +5,14 @@
 
 namespace cocos2d {
 
-// One line per call on standard error, prefixed as the engine's log is.
+// One line per call on standard error.
 void CCLog(const char* format, ...) {
     char buf[16 * 1024];
     va_list args;
     va_start(args, format);
     std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
-    std::fprintf(stderr, "cocos2d: %s\n", buf);
+    std::fprintf(stderr, "%s\n", buf);
 }
 
 void CCLuaLog(const char* message) { std::fprintf(stderr, "%s\n", message ? message : ""); }

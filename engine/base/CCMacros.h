@@ -64,15 +64,15 @@ void ccAssertFailed(const char* condition, const char* message, const char* file
 
 #define CC_CONTENT_SCALE_FACTOR() cocos2d::CCDirector::sharedDirector()->getContentScaleFactor()
 #define CC_RECT_PIXELS_TO_POINTS(r)                                                                  \
-    cocos2d::CCRectMake((r).origin.x / CC_CONTENT_SCALE_FACTOR(), (r).origin.y / CC_CONTENT_SCALE_FACTOR(), \
+    CCRectMake((r).origin.x / CC_CONTENT_SCALE_FACTOR(), (r).origin.y / CC_CONTENT_SCALE_FACTOR(), \
                         (r).size.width / CC_CONTENT_SCALE_FACTOR(), (r).size.height / CC_CONTENT_SCALE_FACTOR())
 #define CC_RECT_POINTS_TO_PIXELS(r)                                                                  \
-    cocos2d::CCRectMake((r).origin.x * CC_CONTENT_SCALE_FACTOR(), (r).origin.y * CC_CONTENT_SCALE_FACTOR(), \
+    CCRectMake((r).origin.x * CC_CONTENT_SCALE_FACTOR(), (r).origin.y * CC_CONTENT_SCALE_FACTOR(), \
                         (r).size.width * CC_CONTENT_SCALE_FACTOR(), (r).size.height * CC_CONTENT_SCALE_FACTOR())
 #define CC_SIZE_PIXELS_TO_POINTS(s) \
-    cocos2d::CCSizeMake((s).width / CC_CONTENT_SCALE_FACTOR(), (s).height / CC_CONTENT_SCALE_FACTOR())
+    CCSizeMake((s).width / CC_CONTENT_SCALE_FACTOR(), (s).height / CC_CONTENT_SCALE_FACTOR())
 #define CC_SIZE_POINTS_TO_PIXELS(s) \
-    cocos2d::CCSizeMake((s).width * CC_CONTENT_SCALE_FACTOR(), (s).height * CC_CONTENT_SCALE_FACTOR())
+    CCSizeMake((s).width * CC_CONTENT_SCALE_FACTOR(), (s).height * CC_CONTENT_SCALE_FACTOR())
 #define CC_POINT_PIXELS_TO_POINTS(p) \
     cocos2d::CCPoint((p).x / CC_CONTENT_SCALE_FACTOR(), (p).y / CC_CONTENT_SCALE_FACTOR())
 #define CC_POINT_POINTS_TO_PIXELS(p) \

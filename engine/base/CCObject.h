@@ -71,6 +71,19 @@ T* ccZoneCopyTarget(CCZone* zone) {
     return (zone && zone->m_pCopyObject) ? static_cast<T*>(zone->m_pCopyObject) : new T();
 }
 
+// The create() idiom: a new T set up by init(object); autoreleased when init
+// succeeds, deleted (and null returned) when it fails.
+template <class T, class Init>
+T* ccCreate(Init init) {
+    T* object = new T();
+    if (init(object)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return 0;
+}
+
 // Points a member at a new object: retains the new one, releases the old one.
 template <class T, class U>
 void ccAssignRetained(T*& member, U* value) {

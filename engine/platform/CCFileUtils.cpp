@@ -267,8 +267,7 @@ CCDictionary* CCFileUtils::createCCDictionaryWithContentsOfFile(const std::strin
 CCArray* CCFileUtils::createCCArrayWithContentsOfFile(const std::string& filename) {
     tinyxml2::XMLDocument doc;
     const tinyxml2::XMLElement* root = plistRoot(doc, fullPathForFilename(filename.c_str()));
-    CCArray* array = root && std::string(root->Name()) == "array" ? plistArray(root) : 0;
-    return array ? static_cast<CCArray*>(array->autorelease()) : 0;
+    return root && std::string(root->Name()) == "array" ? plistArray(root) : 0;
 }
 
 static void writeValue(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* parent, CCObject* o);

@@ -52,6 +52,7 @@ public:
 
     // XML property lists: dict, array, string, integer, real, true, false,
     // date and data. Scalars become CCString (true is "1", false is "0").
+    // The caller owns the returned reference.
     CCDictionary* createCCDictionaryWithContentsOfFile(const std::string& filename);
     CCArray* createCCArrayWithContentsOfFile(const std::string& filename);
     bool writeToFile(CCDictionary* dict, const std::string& fullPath);

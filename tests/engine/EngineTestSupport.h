@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,46 @@ protected:
         cocos2d::CCDirector::sharedDirector()->runWithScene(s);
         frames();
         return s;
+    }
+};
+
+// A fresh folder for files a test writes; it is also the writable folder
+// (XDG_DATA_HOME) and the first search path.
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        char tmpl[] = "/tmp/velkor-engine-XXXXXX";
+        path = std::string(mkdtemp(tmpl)) + "/";
+        setenv("XDG_DATA_HOME", path.c_str(), 1);
+        cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(path.c_str());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    // Writes an RGBA image (rows from the top) as PNG; returns its file name.
+    std::string png(const std::string& name, int w, int h,
+                    const std::function<cocos2d::ccColor4B(int x, int y)>& colour) const {
+        std::vector<unsigned char> px((size_t)w * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const cocos2d::ccColor4B c = colour(x, y);
+                unsigned char* p = &px[((size_t)y * w + x) * 4];
+                p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+            }
+        cocos2d::CCImage image;
+        image.initWithImageData(px.data(), (int)px.size(), cocos2d::CCImage::kFmtRawData, w, h);
+        image.saveToFile((path + name).c_str(), false);
+        return name;
+    }
+    std::string solidPng(const std::string& name, int w, int h, cocos2d::ccColor4B c) const {
+        return png(name, w, h, [c](int, int) { return c; });
+    }
+    std::string write(const std::string& name, const std::string& text) const {
+        FILE* f = fopen((path + name).c_str(), "wb");
+        fwrite(text.data(), 1, text.size(), f);
+        fclose(f);
+        return name;
     }
 };
 

@@ -1,0 +1,61 @@
+#ifndef VELKOR_ENGINE_CCTEXTURECACHE_H
+#define VELKOR_ENGINE_CCTEXTURECACHE_H
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CCDictionary.h"
+#include "CCTexture2D.h"
+
+namespace cocos2d {
+
+class CCImage;
+
+// Textures by full path. A file that cannot be loaded is logged once and
+// answered with a visible placeholder (a magenta and black checker), so a
+// screen without its art still runs.
+class CCTextureCache : public CCObject {
+public:
+    static CCTextureCache* sharedTextureCache();
+    static void purgeSharedTextureCache();
+    ~CCTextureCache();
+
+    // Loads (or finds) the texture of an image file; .pvr, .pvr.ccz and
+    // .pvr.gz files are texture packs.
+    CCTexture2D* addImage(const char* fileimage);
+    // Loads the texture now and calls target->selector(texture) on the next frame.
+    void addImageAsync(const char* path, CCObject* target, SEL_CallFuncO selector);
+    CCTexture2D* addUIImage(CCImage* image, const char* key);
+    CCTexture2D* addPVRImage(const char* filename) { return addImage(filename); }
+    CCTexture2D* textureForKey(const char* key);
+    void removeAllTextures();
+    // Drops the textures nothing else holds.
+    void removeUnusedTextures();
+    void removeTexture(CCTexture2D* texture);
+    void removeTextureForKey(const char* textureKeyName);
+    void dumpCachedTextureInfo();
+
+    // The placeholder, and whether a texture is it.
+    CCTexture2D* placeholderTexture();
+    bool isPlaceholder(CCTexture2D* texture) { return texture && texture == m_pPlaceholder; }
+
+private:
+    CCTextureCache();
+    void deliverAsync(float dt);
+    CCTexture2D* load(const std::string& fullpath);
+
+    struct AsyncRequest {
+        CCTexture2D* texture;
+        CCObject* target;
+        SEL_CallFuncO selector;
+    };
+    CCDictionary* m_pTextures;
+    CCTexture2D* m_pPlaceholder = 0;
+    std::set<std::string> m_reportedMissing;
+    std::vector<AsyncRequest> m_async;
+};
+
+} // namespace cocos2d
+
+#endif
