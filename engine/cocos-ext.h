@@ -3,6 +3,8 @@
 
 // The engine extensions game code includes (namespace cocos2d::extension).
 #include "CCControl.h"
+#include "CCEditBox.h"
+#include "CCScale9Sprite.h"
 #include "CCScrollView.h"
 
 #endif

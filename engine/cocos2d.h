@@ -67,9 +67,14 @@
 // Text input, labels, menus, progress timers, clipping, transitions.
 #include "CCClippingNode.h"
 #include "CCIMEDispatcher.h"
+#include "CCLabelAtlas.h"
+#include "CCLabelBMFont.h"
+#include "CCLabelTTF.h"
 #include "CCMenu.h"
 #include "CCMenuItem.h"
 #include "CCMessageBox.h"
+#include "CCProgressTimer.h"
+#include "CCTextFieldTTF.h"
 #include "CCTransition.h"
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "CCActionInterval.h"
 #include "CCArray.h"
+#include "CCSprite.h"
+#include "CCSpriteFrame.h"
 
 #include <cstdarg>
 
@@ -222,6 +224,56 @@ void CCMenuItemSprite::updateImagesVisibility() {
     if (m_pNormalImage) m_pNormalImage->setVisible(!showDisabled);
     if (m_pSelectedImage) m_pSelectedImage->setVisible(false);
     if (m_pDisabledImage) m_pDisabledImage->setVisible(showDisabled);
+}
+
+// ---- CCMenuItemImage
+
+CCMenuItemImage* CCMenuItemImage::create() {
+    CCMenuItemImage* item = new CCMenuItemImage();
+    if (!item->init()) {
+        delete item;
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+bool CCMenuItemImage::init() { return initWithNormalImage(nullptr, nullptr, nullptr, nullptr, nullptr); }
+
+CCMenuItemImage* CCMenuItemImage::create(const char* normal, const char* selected) {
+    return create(normal, selected, nullptr, nullptr, nullptr);
+}
+
+CCMenuItemImage* CCMenuItemImage::create(const char* normal, const char* selected, const char* disabled) {
+    return create(normal, selected, disabled, nullptr, nullptr);
+}
+
+CCMenuItemImage* CCMenuItemImage::create(const char* normal, const char* selected, CCObject* target,
+                                         SEL_MenuHandler selector) {
+    return create(normal, selected, nullptr, target, selector);
+}
+
+CCMenuItemImage* CCMenuItemImage::create(const char* normal, const char* selected, const char* disabled,
+                                         CCObject* target, SEL_MenuHandler selector) {
+    return createWith<CCMenuItemImage>(&CCMenuItemImage::initWithNormalImage, normal, selected, disabled, target, selector);
+}
+
+bool CCMenuItemImage::initWithNormalImage(const char* normal, const char* selected, const char* disabled,
+                                          CCObject* target, SEL_MenuHandler selector) {
+    auto sprite = [](const char* file) -> CCNode* { return file ? CCSprite::create(file) : nullptr; };
+    return initWithNormalSprite(sprite(normal), sprite(selected), sprite(disabled), target, selector);
+}
+
+void CCMenuItemImage::setNormalSpriteFrame(CCSpriteFrame* frame) {
+    setNormalImage(CCSprite::createWithSpriteFrame(frame));
+}
+
+void CCMenuItemImage::setSelectedSpriteFrame(CCSpriteFrame* frame) {
+    setSelectedImage(CCSprite::createWithSpriteFrame(frame));
+}
+
+void CCMenuItemImage::setDisabledSpriteFrame(CCSpriteFrame* frame) {
+    setDisabledImage(CCSprite::createWithSpriteFrame(frame));
 }
 
 // ---- CCMenuItemToggle

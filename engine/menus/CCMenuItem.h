@@ -94,6 +94,24 @@ protected:
     CCNode* m_pDisabledImage = nullptr;
 };
 
+// A sprite item made from image files or sprite frames.
+class CCMenuItemImage : public CCMenuItemSprite {
+public:
+    static CCMenuItemImage* create();
+    static CCMenuItemImage* create(const char* normal, const char* selected);
+    static CCMenuItemImage* create(const char* normal, const char* selected, const char* disabled);
+    static CCMenuItemImage* create(const char* normal, const char* selected, CCObject* target,
+                                   SEL_MenuHandler selector);
+    static CCMenuItemImage* create(const char* normal, const char* selected, const char* disabled,
+                                   CCObject* target, SEL_MenuHandler selector);
+    bool init();
+    bool initWithNormalImage(const char* normal, const char* selected, const char* disabled, CCObject* target,
+                             SEL_MenuHandler selector);
+    void setNormalSpriteFrame(CCSpriteFrame* frame);
+    void setSelectedSpriteFrame(CCSpriteFrame* frame);
+    void setDisabledSpriteFrame(CCSpriteFrame* frame);
+};
+
 // An item that cycles through sub-items on activation, showing the current one.
 class CCMenuItemToggle : public CCMenuItem {
 public:

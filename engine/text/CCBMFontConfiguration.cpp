@@ -112,7 +112,7 @@ int CCBMFontConfiguration::kerning(unsigned int first, unsigned int second) cons
 }
 
 CCBMFontConfiguration::Layout CCBMFontConfiguration::layout(std::string_view text, float width,
-                                                            TextRasterizer::HAlign align) const {
+                                                            CCTextAlignment align) const {
     // Pen walk over one line: calls place(def, x) for each known character
     // and returns the line's width: the pen position after the last advance,
     // widened when the last glyph's image is wider than its advance.
@@ -140,9 +140,9 @@ CCBMFontConfiguration::Layout CCBMFontConfiguration::layout(std::string_view tex
     float blockWidth = width > 0 ? width : (widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end()));
     out.size = CCSize(blockWidth, static_cast<float>(commonHeight_ * lines.size()));
     for (size_t i = 0; i < lines.size(); ++i) {
-        float shift = align == TextRasterizer::HAlign::Left ? 0
-                      : align == TextRasterizer::HAlign::Center ? (blockWidth - widths[i]) / 2
-                                                                : blockWidth - widths[i];
+        float shift = align == kCCTextAlignmentLeft     ? 0
+                      : align == kCCTextAlignmentCenter ? (blockWidth - widths[i]) / 2
+                                                        : blockWidth - widths[i];
         float lineTop = out.size.height - static_cast<float>(commonHeight_ * i);
         walk(lines[i], [&](const ccBMFontDef& def, float pen) {
             Glyph g;

@@ -51,7 +51,7 @@ public:
     // spaces, between CJK characters, or inside a word too wide for a line;
     // lines are aligned inside the widest line (or the width when wrapping).
     // Characters missing from the font are skipped.
-    Layout layout(std::string_view text, float width, TextRasterizer::HAlign align) const;
+    Layout layout(std::string_view text, float width, CCTextAlignment align) const;
 
     const ccBMFontDef* definition(unsigned int charID) const;
     int kerning(unsigned int first, unsigned int second) const;

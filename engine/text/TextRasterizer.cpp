@@ -167,8 +167,8 @@ void TextRasterizer::blockSize(std::string_view text, int boxWidth, int boxHeigh
     height = boxHeight > 0 ? boxHeight : static_cast<int>(lines.size()) * (font ? TTF_FontHeight(font) : 0);
 }
 
-TextRasterizer::Bitmap TextRasterizer::render(std::string_view text, int boxWidth, int boxHeight, HAlign h,
-                                              VAlign v) const {
+TextRasterizer::Bitmap TextRasterizer::render(std::string_view text, int boxWidth, int boxHeight, CCTextAlignment h,
+                                              CCVerticalTextAlignment v) const {
     Bitmap bmp;
     TTF_Font* font = fontFor(text);
     blockSize(text, boxWidth, boxHeight, bmp.width, bmp.height);
@@ -179,7 +179,9 @@ TextRasterizer::Bitmap TextRasterizer::render(std::string_view text, int boxWidt
     auto lines = wrap(text, boxWidth);
     int lh = TTF_FontHeight(font);
     int blockH = static_cast<int>(lines.size()) * lh;
-    int y0 = v == VAlign::Top ? 0 : v == VAlign::Center ? (bmp.height - blockH) / 2 : bmp.height - blockH;
+    int y0 = v == kCCVerticalTextAlignmentTop      ? 0
+             : v == kCCVerticalTextAlignmentCenter ? (bmp.height - blockH) / 2
+                                                   : bmp.height - blockH;
     const SDL_Color white{255, 255, 255, 255};
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
@@ -189,7 +191,7 @@ TextRasterizer::Bitmap TextRasterizer::render(std::string_view text, int boxWidt
         SDL_FreeSurface(run);
         if (!rgba) continue;
         int w = rgba->w;
-        int x0 = h == HAlign::Left ? 0 : h == HAlign::Center ? (bmp.width - w) / 2 : bmp.width - w;
+        int x0 = h == kCCTextAlignmentLeft ? 0 : h == kCCTextAlignmentCenter ? (bmp.width - w) / 2 : bmp.width - w;
         int top = y0 + static_cast<int>(i) * lh;
         for (int y = 0; y < rgba->h; ++y) {
             int dy = top + y;

@@ -1,6 +1,8 @@
 #ifndef VELKOR_ENGINE_TEXTRASTERIZER_H
 #define VELKOR_ENGINE_TEXTRASTERIZER_H
 
+#include "ccTypes.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,9 +24,6 @@ namespace cocos2d {
 // Chinese fallback face instead, so one text never mixes two faces.
 class TextRasterizer {
 public:
-    enum class HAlign { Left, Center, Right };
-    enum class VAlign { Top, Center, Bottom };
-
     struct Bitmap {
         int width = 0, height = 0;
         std::vector<uint8_t> rgba;   // rows top first; white, alpha premultiplied
@@ -41,7 +40,8 @@ public:
     // The size the text takes inside a box: a zero box width means as wide
     // as the widest line, a zero box height as high as all lines.
     void blockSize(std::string_view text, int boxWidth, int boxHeight, int& width, int& height) const;
-    Bitmap render(std::string_view text, int boxWidth, int boxHeight, HAlign h, VAlign v) const;
+    Bitmap render(std::string_view text, int boxWidth, int boxHeight, CCTextAlignment h,
+                  CCVerticalTextAlignment v) const;
 
 private:
     TTF_Font* fontFor(std::string_view text) const;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using cocos2d::CCBMFontConfiguration;
-using H = cocos2d::TextRasterizer::HAlign;
+
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(CCBMFontConfiguration, RefusesFilesWithoutCommonOrPages) {
 
 TEST(CCBMFontConfiguration, LaysOutPenPositionsKerningAndLines) {
     auto font = CCBMFontConfiguration::createWithText(kFont, "");
-    auto l = font->layout("AB\nA", 0, H::Left);
+    auto l = font->layout("AB\nA", 0, cocos2d::kCCTextAlignmentLeft);
     ASSERT_EQ(3u, l.glyphs.size());
     EXPECT_FLOAT_EQ(18, l.size.width);   // 10 + (-2) + 10
     EXPECT_FLOAT_EQ(40, l.size.height);
@@ -62,14 +62,14 @@ TEST(CCBMFontConfiguration, LaysOutPenPositionsKerningAndLines) {
 
 TEST(CCBMFontConfiguration, AlignsLinesWrapsAndSkipsUnknownCharacters) {
     auto font = CCBMFontConfiguration::createWithText(kFont, "");
-    struct Case { const char* name; const char* text; float width; H align; float x0Last; float w; float h; size_t n; };
+    struct Case { const char* name; const char* text; float width; cocos2d::CCTextAlignment align; float x0Last; float w; float h; size_t n; };
     const Case cases[] = {
-        {"centred short line", "AA\nA", 0, H::Center, 5 + 1, 20, 40, 3},
-        {"right aligned", "AA\nA", 0, H::Right, 10 + 1, 20, 40, 3},
-        {"wraps at the space", "AA AA", 25, H::Left, 10 + 1, 25, 40, 4},
-        {"CJK breaks between characters", "汉汉汉", 45, H::Left, 1, 45, 40, 3},
-        {"unknown characters vanish", "AZA", 0, H::Left, 10 + 1, 20, 20, 2},
-        {"image wider than advance widens the line", "AW", 0, H::Left, 10, 24, 20, 2},
+        {"centred short line", "AA\nA", 0, cocos2d::kCCTextAlignmentCenter, 5 + 1, 20, 40, 3},
+        {"right aligned", "AA\nA", 0, cocos2d::kCCTextAlignmentRight, 10 + 1, 20, 40, 3},
+        {"wraps at the space", "AA AA", 25, cocos2d::kCCTextAlignmentLeft, 10 + 1, 25, 40, 4},
+        {"CJK breaks between characters", "汉汉汉", 45, cocos2d::kCCTextAlignmentLeft, 1, 45, 40, 3},
+        {"unknown characters vanish", "AZA", 0, cocos2d::kCCTextAlignmentLeft, 10 + 1, 20, 20, 2},
+        {"image wider than advance widens the line", "AW", 0, cocos2d::kCCTextAlignmentLeft, 10, 24, 20, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

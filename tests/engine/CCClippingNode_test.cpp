@@ -2,6 +2,8 @@
 
 #include "WidgetTestSupport.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace cocos2d;
@@ -12,6 +14,19 @@ namespace {
 CCNode* leftHalf(float x = 0) {
     CCLayerColor* s = CCLayerColor::create(ccc4(255, 255, 255, 255), 20, 40);
     s->setPosition(ccp(x, 0));
+    return s;
+}
+
+// A 40 x 40 sprite, opaque on its left half and transparent on the right.
+CCSprite* halfOpaqueSprite() {
+    std::vector<unsigned char> px(40 * 40 * 4, 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 20; ++x) std::fill_n(&px[(y * 40 + x) * 4], 4, 255);
+    auto* t = new CCTexture2D();
+    t->initWithData(px.data(), kCCTexture2DPixelFormat_RGBA8888, 40, 40, CCSize(40, 40));
+    CCSprite* s = CCSprite::createWithTexture(t);
+    t->release();
+    s->setAnchorPoint(ccp(0, 0));
     return s;
 }
 
@@ -62,6 +77,26 @@ TEST_F(CCClippingNodeTest, NestedClipsIntersectAndLaterSiblingsAreNotClipped) {
     expectPixel(35, 40, ccRED);     // both stencils
     expectPixel(45, 40, ccBLACK);   // inner stencil only
     expectPixel(160, 30, ccBLUE);
+}
+
+TEST_F(CCClippingNodeTest, AlphaThresholdLeavesTransparentStencilPixelsOut) {
+    struct Case { const char* name; float threshold; bool inverted; bool left, right; };
+    const Case cases[] = {
+        {"threshold 1: the whole stencil quad counts", 1, false, true, true},
+        {"threshold 0: transparent pixels do not count", 0, false, true, false},
+        {"threshold 0, inverted", 0, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCClippingNode* clip = clipped(halfOpaqueSprite());
+        clip->setAlphaThreshold(c.threshold);
+        clip->setInverted(c.inverted);
+        scene()->addChild(clip);
+        render();
+        expectPixel(30, 40, c.left ? ccRED : ccBLACK);
+        expectPixel(50, 40, c.right ? ccRED : ccBLACK);
+        clip->removeFromParent();
+    }
 }
 
 } // namespace

@@ -92,16 +92,14 @@ int inkInColumns(const TextRasterizer::Bitmap& b, int x0, int x1) {
 
 TEST(TextRasterizer, RendersWhiteInkAlignedInsideTheBox) {
     TextRasterizer t("STHeitiSC-Medium", 20);
-    using H = TextRasterizer::HAlign;
-    using V = TextRasterizer::VAlign;
-    auto topLeft = t.render("汉字", 200, 100, H::Left, V::Top);
+    auto topLeft = t.render("汉字", 200, 100, cocos2d::kCCTextAlignmentLeft, cocos2d::kCCVerticalTextAlignmentTop);
     ASSERT_EQ(200, topLeft.width);
     ASSERT_EQ(100, topLeft.height);
     EXPECT_GT(inkInRows(topLeft, 0, 30), 50);
     EXPECT_EQ(0, inkInRows(topLeft, 50, 100));
     EXPECT_EQ(0, inkInColumns(topLeft, 100, 200));
 
-    auto bottomRight = t.render("汉字", 200, 100, H::Right, V::Bottom);
+    auto bottomRight = t.render("汉字", 200, 100, cocos2d::kCCTextAlignmentRight, cocos2d::kCCVerticalTextAlignmentBottom);
     EXPECT_EQ(0, inkInRows(bottomRight, 0, 50));
     EXPECT_EQ(0, inkInColumns(bottomRight, 0, 100));
     EXPECT_GT(inkInColumns(bottomRight, 150, 200), 50);
