@@ -1,5 +1,7 @@
 #include "SimpleAudioEngine.h"
 
+#include "CCFileUtils.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -18,7 +20,8 @@ SimpleAudioEngine* s_engine = nullptr;
 
 int toMixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
-std::string resolve(const char* path) { return path ? std::string(path) : std::string(); }
+// Sound names are resource names, found through the search paths.
+std::string resolve(const char* path) { return cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename(path); }
 
 void logFailure(const char* what, const std::string& path) {
     std::fprintf(stderr, "SimpleAudioEngine: cannot %s \"%s\": %s\n", what, path.c_str(), Mix_GetError());

@@ -1,10 +1,10 @@
 #include "CCBMFontConfiguration.h"
 
+#include "CCFileUtils.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace cocos2d {
 
@@ -156,16 +156,18 @@ CCBMFontConfiguration::Layout CCBMFontConfiguration::layout(std::string_view tex
 }
 
 CCBMFontConfiguration* FNTConfigLoadFile(const char* fntFile) {
-    std::string path = fntFile ? fntFile : "";
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    std::string path = files->fullPathForFilename(fntFile);
     auto& c = cache();
     auto it = c.find(path);
     if (it != c.end()) return it->second.get();
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string folder;
     if (size_t slash = path.find_last_of('/'); slash != std::string::npos) folder = path.substr(0, slash + 1);
-    auto config = in ? CCBMFontConfiguration::createWithText(text.str(), folder) : nullptr;
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data(path.empty() ? nullptr : files->getFileData(path.c_str(), "rb", &size));
+    auto config = data ? CCBMFontConfiguration::createWithText(
+                             std::string_view(reinterpret_cast<const char*>(data.get()), size), folder)
+                       : nullptr;
     if (!config) {
         std::fprintf(stderr, "CCBMFontConfiguration: cannot load bitmap font \"%s\"\n", path.c_str());
         return nullptr;

@@ -1,5 +1,7 @@
 #include "FontCatalog.h"
 
+#include "CCFileUtils.h"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
@@ -79,8 +81,11 @@ const FontCatalog::Face& FontCatalog::faceFor(const std::string& fontName) {
     if (it != faces_.end()) return it->second;
     Face face;
     std::error_code ec;
-    if (fontName.find('.') != std::string::npos && std::filesystem::is_regular_file(fontName, ec)) {
-        face.file = fontName;
+    std::string file = fontName.find('.') != std::string::npos
+                           ? CCFileUtils::sharedFileUtils()->fullPathForFilename(fontName.c_str())
+                           : std::string();
+    if (!file.empty() && std::filesystem::is_regular_file(file, ec)) {
+        face.file = file;
     } else if (const char* pattern = patternFor(fontName)) {
         face = match(pattern);
     } else {

@@ -25,9 +25,10 @@ public:
 
     static FontCatalog& shared();
 
-    // The face for a font name: a readable font file is used as it is;
-    // known system names go through the alias table; any other name is
-    // given to fontconfig as a family. Empty file when nothing is installed.
+    // The face for a font name: a font file (found through the resource
+    // search paths) is used as it is; known system names go through the
+    // alias table; any other name is given to fontconfig as a family.
+    // Empty file when nothing is installed.
     const Face& faceFor(const std::string& fontName);
     // The face that covers Chinese text, used when a face lacks glyphs.
     const Face& fallbackFace();
