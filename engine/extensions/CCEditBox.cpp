@@ -27,25 +27,50 @@ constexpr float kLabelPadding = 5;
 CCEditBox::CCEditBox() = default;
 CCEditBox::~CCEditBox() = default;
 
-CCEditBox* CCEditBox::create(const CCSize& size, CCScale9Sprite* normalBg, CCScale9Sprite*, CCScale9Sprite*) {
+CCEditBox* CCEditBox::create(const CCSize& size, CCScale9Sprite* normalBg, CCScale9Sprite* pressedBg,
+                             CCScale9Sprite* disabledBg) {
     auto* box = new CCEditBox();
     if (!box->initWithSizeAndBackgroundSprite(size, normalBg)) {
         delete box;
         return nullptr;
     }
+    box->setBackgroundSpriteForState(pressedBg, CCControlStateHighlighted);
+    box->setBackgroundSpriteForState(disabledBg, CCControlStateDisabled);
     box->autorelease();
     return box;
+}
+
+namespace {
+int backgroundSlot(CCControlState state) {
+    return state == CCControlStateHighlighted ? 1 : state == CCControlStateDisabled ? 2 : 0;
+}
+} // namespace
+
+void CCEditBox::setBackgroundSpriteForState(CCScale9Sprite* background, CCControlState state) {
+    CCScale9Sprite*& slot = m_backgrounds[backgroundSlot(state)];
+    if (slot == background) return;
+    if (slot) removeChild(slot, true);
+    slot = background;
+    if (slot) {
+        slot->setAnchorPoint(ccp(0.5f, 0.5f));
+        addChild(slot, -1);
+    }
+    setContentSize(getContentSize());
+    needsLayout();
+}
+
+void CCEditBox::needsLayout() {
+    int shown = backgroundSlot(getState());
+    if (!m_backgrounds[shown]) shown = 0;
+    for (int i = 0; i < 3; ++i)
+        if (m_backgrounds[i]) m_backgrounds[i]->setVisible(i == shown);
 }
 
 bool CCEditBox::initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Sprite* normalBg) {
     if (!CCControl::init()) return false;
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(ccp(0.5f, 0.5f));
-    m_pBackground = normalBg;
-    if (m_pBackground) {
-        m_pBackground->setAnchorPoint(ccp(0.5f, 0.5f));
-        addChild(m_pBackground, -1);
-    }
+    setBackgroundSpriteForState(normalBg, CCControlStateNormal);
     m_pLabel = CCLabelTTF::create("", m_strFontName.c_str(), static_cast<float>(m_nFontSize));
     m_pLabel->setAnchorPoint(ccp(0, 0.5f));
     m_pLabel->setColor(m_colText);
@@ -64,9 +89,10 @@ bool CCEditBox::initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Spri
 
 void CCEditBox::setContentSize(const CCSize& size) {
     CCControl::setContentSize(size);
-    if (m_pBackground) {
-        m_pBackground->setPreferredSize(size);
-        m_pBackground->setPosition(ccp(size.width / 2, size.height / 2));
+    for (CCScale9Sprite* bg : m_backgrounds) {
+        if (!bg) continue;
+        bg->setPreferredSize(size);
+        bg->setPosition(ccp(size.width / 2, size.height / 2));
     }
     if (m_pLabel) m_pLabel->setPosition(ccp(kLabelPadding, size.height / 2));
     if (m_pLabelPlaceHolder) m_pLabelPlaceHolder->setPosition(ccp(kLabelPadding, size.height / 2));

@@ -48,7 +48,7 @@ public:
     virtual void editBoxReturn(CCEditBox* editBox) = 0;
 };
 
-// A one-box text input over a nine-slice background. A tap released inside
+// A one-box text input over a nine-slice background (one per state). A tap released inside
 // (touch-up-inside) takes the keyboard: typed and input-method text go into
 // the box, backspace deletes the last character, and the delegate hears of
 // each change. Return ends the editing, except in the several-lines mode
@@ -63,6 +63,9 @@ public:
     static CCEditBox* create(const CCSize& size, CCScale9Sprite* normalBg, CCScale9Sprite* pressedBg = nullptr,
                              CCScale9Sprite* disabledBg = nullptr);
     bool initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Sprite* normalBg);
+    // The pressed and disabled backgrounds replace the normal one in those
+    // states; null keeps the normal one.
+    void setBackgroundSpriteForState(CCScale9Sprite* background, CCControlState state);
 
     void setDelegate(CCEditBoxDelegate* delegate) { m_pDelegate = delegate; }
     CCEditBoxDelegate* getDelegate() { return m_pDelegate; }
@@ -86,6 +89,7 @@ public:
     bool isEditing() { return m_bEditing; }
 
     void setContentSize(const CCSize& size) override;
+    void needsLayout() override;
     void touchDownAction(CCObject* sender, CCControlEvent event);
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
     void onExit() override;
@@ -104,7 +108,7 @@ protected:
     void changeText(const std::string& text);
 
     CCEditBoxDelegate* m_pDelegate = nullptr;
-    CCScale9Sprite* m_pBackground = nullptr;
+    CCScale9Sprite* m_backgrounds[3] = {};   // normal, pressed, disabled; children of the box
     CCLabelTTF* m_pLabel = nullptr;
     CCLabelTTF* m_pLabelPlaceHolder = nullptr;
     std::string m_strText;

@@ -114,4 +114,24 @@ TEST_F(CCEditBoxTest, SetTextReplacesTheTextWithoutNotifying) {
     EXPECT_TRUE(listener.events.empty());
 }
 
+TEST_F(CCEditBoxTest, PressedAndDisabledStatesShowTheirBackgrounds) {
+    CCScale9Sprite* normal = CCScale9Sprite::create();
+    CCScale9Sprite* pressed = CCScale9Sprite::create();
+    CCEditBox* b = CCEditBox::create(CCSize(200, 50), normal, pressed);
+    b->setAnchorPoint(ccp(0, 0));
+    b->setPosition(ccp(0, 0));
+    scene()->addChild(b);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(pressed->isVisible());
+    EXPECT_TRUE(pressed->getContentSize().equals(CCSize(200, 50)));
+    touchBegin(50, 20);
+    EXPECT_FALSE(normal->isVisible());
+    EXPECT_TRUE(pressed->isVisible());
+    touchEnd(50, 20);
+    EXPECT_TRUE(normal->isVisible());
+    b->setEnabled(false);
+    EXPECT_TRUE(normal->isVisible()) << "no disabled background: the normal one stays";
+    b->detachWithIME();
+}
+
 } // namespace
