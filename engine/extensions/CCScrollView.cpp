@@ -222,7 +222,9 @@ void CCScrollView::performedAnimatedScroll(float) {
     if (m_pDelegate) m_pDelegate->scrollViewDidScroll(this);
 }
 
-const CCSize& CCScrollView::getContentSize() const { return m_pContainer->getContentSize(); }
+const CCSize& CCScrollView::getContentSize() const {
+    return m_pContainer ? m_pContainer->getContentSize() : CCLayer::getContentSize();
+}
 
 void CCScrollView::setContentSize(const CCSize& size) {
     if (!m_pContainer) return;
