@@ -16,6 +16,11 @@ class Recorder : public CCObject {
 public:
     std::vector<int> activated;
     void onItem(CCObject* sender) { activated.push_back(static_cast<CCNode*>(sender)->getTag()); }
+    // Closes the dialog the button sits in, as close buttons do.
+    void onClose(CCObject* sender) {
+        onItem(sender);
+        static_cast<CCNode*>(sender)->getParent()->removeFromParentAndCleanup(true);
+    }
 };
 
 CCMenuItem* item(Recorder* r, int tag, float x, float y) {
@@ -217,6 +222,22 @@ TEST_F(CCMenuTest, LeavingTheStageMidPressUnpressesTheItem) {
     EXPECT_FALSE(a->isSelected());
     touchEnd(30, 50);
     EXPECT_TRUE(rec.activated.empty());
+}
+
+TEST_F(CCMenuTest, AnItemMayRemoveItsOwnMenuWhenActivated) {
+    CCMenuItem* close = CCMenuItem::create(&rec, menu_selector(Recorder::onClose));
+    close->setContentSize(CCSize(40, 20));
+    close->setTag(9);
+    close->setPosition(ccp(30, 50));
+    menuWith({close});
+    frames();   // the menu's creation reference goes back to the pool
+    touchBegin(30, 50);
+    touchEnd(30, 50);
+    frames();
+    EXPECT_EQ(std::vector<int>{9}, rec.activated);
+    touchBegin(30, 50);
+    touchEnd(30, 50);
+    EXPECT_EQ(std::vector<int>{9}, rec.activated) << "the menu is gone";
 }
 
 } // namespace
