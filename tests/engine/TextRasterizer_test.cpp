@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <numeric>
 
 using cocos2d::FontCatalog;
@@ -15,11 +17,14 @@ TEST(FontCatalog, PhoneFontNamesMapToFacesWithChineseGlyphs) {
     auto& catalog = FontCatalog::shared();
     for (const char* name : {"STHeitiSC-Medium", "LiSu", "STLiti", "Microsoft YaHei UI", "FZCCHJW--GB1-0"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(catalog.fallbackFace(), catalog.faceFor(name)) << "only one Chinese face is installed";
+        TTF_Font* font = catalog.open(catalog.faceFor(name), 20);
+        ASSERT_NE(nullptr, font);
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, U'汉'));
     }
     EXPECT_NE(std::string::npos, catalog.faceFor("Helvetica").file.find("DejaVuSans.ttf"));
     EXPECT_NE(std::string::npos, catalog.faceFor("Helvetica-Bold").file.find("DejaVuSans-Bold.ttf"));
     EXPECT_FALSE(catalog.faceFor("No Such Font Family").file.empty()) << "unknown names still give a face";
+    EXPECT_EQ(catalog.faceFor("LiSu"), catalog.faceFor("LiSu")) << "one name, one face";
 }
 
 TEST(TextRasterizer, MeasurementIsStableAndAdditiveForMonospacedCJK) {
@@ -34,8 +39,9 @@ TEST(TextRasterizer, MeasurementIsStableAndAdditiveForMonospacedCJK) {
 
 TEST(TextRasterizer, LatinFontFallsBackToTheChineseFaceForChineseText) {
     TextRasterizer helvetica("Helvetica", 24), heiti("STHeitiSC-Medium", 24);
-    EXPECT_EQ(heiti.measure("输入邀请码"), helvetica.measure("输入邀请码"));
-    EXPECT_NE(heiti.measure("Hello"), helvetica.measure("Hello"));
+    // Five full-width glyphs, not five narrow boxes for missing ones.
+    EXPECT_GE(helvetica.measure("输入邀请码"), 5 * 20);
+    EXPECT_NE(heiti.measure("Hello"), helvetica.measure("Hello")) << "Latin text keeps its own face";
 }
 
 TEST(TextRasterizer, WrapsLatinAtSpacesAndCJKBetweenCharacters) {
