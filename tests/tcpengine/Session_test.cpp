@@ -312,6 +312,19 @@ TEST_F(SessionTest, ServerCloseAndBadFrameLengthAreReportedWithTheirCodes) {
     }
 }
 
+TEST_F(SessionTest, NewConnectClosesTheOldChannelSilentlyAndNamesAreResolved) {
+    server_.setSilent(true);
+    ASSERT_EQ(session()->snConnect("127.0.0.1", server_.port(), 1, 3, "d", 2, "a", 70), 0);
+    ASSERT_TRUE(server_.waitForRequests(1));
+    GameTestServer other;
+    other.setSilent(true);
+    ASSERT_EQ(session()->snConnect("localhost", other.port(), 1, 3, "d", 2, "a", 70), 0);
+    ASSERT_TRUE(other.waitForRequests(1));
+    EXPECT_TRUE(server_.waitDisconnected());
+    ASSERT_TRUE(waitNetworkTurns());
+    EXPECT_EQ(queue()->size(), 0u) << "no callback of the old channel ran";
+}
+
 TEST_F(SessionTest, RefusedConnectIsReportedAsConnectFailure) {
     const int probe = loopbackSocket();
     const int port = portOf(probe);
