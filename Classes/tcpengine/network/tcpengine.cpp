@@ -297,7 +297,23 @@ void beforeSleep(aeEventLoop*) {
             s_engine->commands.pop_front();
         }
     }
-    for (Command& cmd : batch) dealInPKG(cmd);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        dealInPKG(batch[i]);
+        if (batch[i].kind != CommandKind::Connect) continue;
+        // Every send queued so far was meant for the connection this connect
+        // replaced: the new one has not reported its descriptor yet. Left
+        // queued, such a send could reach the new connection when the kernel
+        // hands it the old descriptor number, and fail it before it stands.
+        auto isSend = [](const Command& c) { return c.kind == CommandKind::Send; };
+        const auto stale = std::count_if(batch.begin() + static_cast<long>(i) + 1, batch.end(), isSend);
+        batch.erase(std::remove_if(batch.begin() + static_cast<long>(i) + 1, batch.end(), isSend), batch.end());
+        long queued = 0;
+        {
+            std::lock_guard<std::mutex> lock(s_engine->mutex);
+            queued = std::erase_if(s_engine->commands, isSend);
+        }
+        if (stale + queued > 0) LOGE("dropped %d sends of a replaced connection", static_cast<int>(stale + queued));
+    }
 }
 
 int cronLoop(aeEventLoop*, long long, void*) {
