@@ -8,7 +8,6 @@
 #include "CCRenderer.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
-#include "kmGL.h"
 
 #include <algorithm>
 #include <cmath>
@@ -299,26 +298,12 @@ void CCScrollView::afterDraw() {
     }
 }
 
+// The clip is in world points, so it does not depend on this node's transform.
 void CCScrollView::visit() {
     if (!isVisible()) return;
-    kmGLPushMatrix();
-    transform();
     beforeDraw();
-    CCArray* children = getChildren();
-    unsigned i = 0;
-    if (children) {
-        sortAllChildren();
-        for (; i < children->count(); ++i) {
-            auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
-            if (child->getZOrder() >= 0) break;
-            child->visit();
-        }
-    }
-    draw();
-    if (children)
-        for (; i < children->count(); ++i) static_cast<CCNode*>(children->objectAtIndex(i))->visit();
+    CCLayer::visit();
     afterDraw();
-    kmGLPopMatrix();
 }
 
 bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent*) {
