@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -132,6 +134,24 @@ TEST_F(CCEditBoxTest, PressedAndDisabledStatesShowTheirBackgrounds) {
     b->setEnabled(false);
     EXPECT_TRUE(normal->isVisible()) << "no disabled background: the normal one stays";
     b->detachWithIME();
+}
+
+TEST_F(CCEditBoxTest, TheWindowsKeyboardEventsReachTheEditingBox) {
+    CCEditBox* b = box();
+    tap(150, 120);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "名字");
+    SDL_PushEvent(&text);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&key);
+    key.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&key);
+    CCEGLView::sharedOpenGLView()->pollEvents();
+    EXPECT_STREQ("名", b->getText());
+    EXPECT_FALSE(b->isEditing()) << "return ends single-line editing";
 }
 
 } // namespace
