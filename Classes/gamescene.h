@@ -13,6 +13,8 @@
 class Session;
 namespace velkor {
 struct GENERAL_POS;
+struct FriendsListInfo;
+struct RankListInfo;
 }
 
 class gameScene : public cocos2d::CCScene {
@@ -71,6 +73,9 @@ public:
     virtual int getRankPage() { return 0; }  // counted from 1
     // The line-up a general change sends (nine records), or null.
     virtual const velkor::GENERAL_POS* onChangeGeneralInBattle() { return nullptr; }
+    // The friend list and the rank records the scene shows, or null.
+    virtual velkor::FriendsListInfo* getFriendList() { return nullptr; }
+    virtual velkor::RankListInfo* getRankInfo() { return nullptr; }
     virtual void goToFriendScene(int) {}
     virtual void goToInformationScene(int) {}
     virtual void goToUnitedScene(int) {}

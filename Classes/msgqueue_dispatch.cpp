@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "data/GameInfo.h"
+#include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
 #include "taskmanage/TaskManage.h"
@@ -439,6 +440,7 @@ void msgQueue::replyLogin(ac::BinaryReadStream& in, int16_t command) {
     LoginReply r;
     const bool handshakeAnswer = command == Session::kHandshakeCommand;
     if (!readLoginReply(in, handshakeAnswer, r)) {
+        velkor::ScreenLinks::get().messageBox("协议解析问题", "BUG");
         releaseBusyState();
         return;
     }

@@ -1,10 +1,12 @@
 #include "taskmanage/TaskMaterial.h"
 
 #include <cstdint>
+#include <string>
 
 #include "data/GameInfo.h"
 #include "taskmanage/TaskSetup.h"
 #include "gamescene.h"
+#include "taskmanage/TaskScreens.h"
 #include "tcpengine/CodeConvert.h"
 #include "tcpengine/session.h"
 
@@ -49,4 +51,107 @@ void CTaskMaterial::upData(CTaskEvent& event) {
             return;
     }
     finish();
+}
+
+// ---- rival task ----
+
+namespace {
+
+enum RivalScene : int16_t {
+    kTongQueTai = 2500,
+    kWorldTongQueTai = 4800,
+    kFriends = 1800,
+    kRanking = 3700,
+    kWorldBoss = 3300,
+    kTower = 4200,
+    kBounty = 5000,
+};
+
+// Numbers 10 to 26 address the top-ten list from entry number - 17, any
+// other number the near list from entry number - 1. An entry that does not
+// exist gives no name.
+template <typename List>
+const char* nickAt(const List& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].nick : nullptr;
+}
+
+const char* tongQueTaiNick(int number, bool world) {
+    GameInfo* info = GameInfo::getInstance();
+    const bool top = number >= 10 && number <= 26;
+    if (world) return nickAt(info->getWorldTQTTenPlayerInfoVec(), top ? number - 17 : number - 1);
+    return top ? nickAt(info->getTQTTenPlayerInfoVec(), number - 17) : nickAt(info->getTQTNearPlayerInfoVec(), number - 1);
+}
+
+}  // namespace
+
+CTaskTongQueTai* CTaskTongQueTai::autoSetup() { return registerTask(new CTaskTongQueTai()); }
+
+void CTaskTongQueTai::upData(CTaskEvent& event) {
+    const int id = event.getEventId();
+    if (id == 58 || id == 100004 || id == 100005) {
+        gameScene::beginRequest()->snToGetRankChallengeResult(popInt(event));
+        finish();
+        return;
+    }
+    if (id != 57) return;
+    finish();
+    gameScene* scene = gameScene::getCurrentScene();
+    if (!scene) return;
+    GameInfo* info = GameInfo::getInstance();
+    int number = info->getTongquetainum();
+    const int power = popInt(event);
+    const int row = scene->onActiveSucceed();
+    std::string nick;
+    const char* found = nullptr;
+    switch (scene->getSceneId()) {
+        case kTongQueTai:
+            found = tongQueTaiNick(number, false);
+            break;
+        case kWorldTongQueTai:
+            found = tongQueTaiNick(number, true);
+            info->setJumpBettle(info->getPlayerInfo().vip > 9);
+            break;
+        case kFriends:
+            if (const velkor::FriendsListInfo* friends = scene->getFriendList();
+                friends && row >= 0 && row < static_cast<int>(friends->list.size()))
+                found = friends->list[static_cast<size_t>(row)].nickName;
+            break;
+        case kRanking:
+            if (const velkor::RankListInfo* ranks = scene->getRankInfo()) {
+                const auto it = ranks->ranks.find(scene->getRankPage() * 10 + row - 9);
+                if (it != ranks->ranks.end()) found = it->second.nickName;
+            }
+            break;
+        case kWorldBoss: {
+            auto& bosses = info->getWorldBossInfoVec();
+            if (row >= 0 && row < static_cast<int>(bosses.size())) {
+                found = bosses[static_cast<size_t>(row)].nick;
+                info->setOtherLittleFriendLevel(bosses[static_cast<size_t>(row)].level);
+            }
+            break;
+        }
+        case kTower: {
+            number = info->getTowerIndex();
+            auto& tower = info->getTowerRankInfoVec();
+            if (number >= 0 && number < static_cast<int>(tower.size())) {
+                nick = gbkToUtf8(tower[static_cast<size_t>(number)].nick);
+                found = nick.c_str();
+            }
+            break;
+        }
+        case kBounty: {
+            auto& bounties = info->getXuanShangRankInfo().list;
+            const int wanted = info->getWantedIndex();
+            if (wanted >= 0 && wanted < static_cast<int>(bounties.size())) {
+                const auto& rival = bounties[static_cast<size_t>(wanted)];
+                found = rival.tonick;
+                info->getOtherPlayerBattleCardInfo().setPlayerLevel(rival.theglevel);
+                info->setOtherLittleFriendLevel(rival.theglevel);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (found) velkor::TaskScreens::get().showRivalDialog(number, power, found);
 }

@@ -25,4 +25,15 @@ public:
     static CTaskBagMaterial* autoSetup();
 };
 
+// The rival challenges of the Tongquetai and its relatives:
+//
+//   58, 100004, 100005  rival id -> challenge (10071)
+//   57  rival's power figure: the rival's line-up arrived; the detail dialog
+//       opens with the rival's name from the list the running scene shows
+class CTaskTongQueTai : public CTaskHandle {
+public:
+    static CTaskTongQueTai* autoSetup();
+    void upData(CTaskEvent& event) override;
+};
+
 #endif

@@ -3,7 +3,7 @@
 
 // What the request tasks ask of screens that are not scene operations: the
 // bag page of a main scene, the bag layer, the shop scene, the month-card
-// page of the activity hall and the badges. The screen subsystems install
+// page of the activity hall, the badges and the rival dialog. The screen subsystems install
 // the real links; until then each step does nothing (and there is no bag
 // layer to refresh).
 
@@ -32,6 +32,8 @@ public:
     virtual void showYueKa(gameScene* /*scene*/) {}
     // Recomputes and redraws one badge.
     virtual void updateTip(int /*entry*/) {}
+    // The rival detail dialog over the running scene's base layer (z 100).
+    virtual void showRivalDialog(int /*number*/, int /*power*/, const char* /*nickname*/) {}
 };
 
 }  // namespace velkor

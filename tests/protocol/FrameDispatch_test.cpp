@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameInfo.h"
+#include "decoders/ScreenLinks.h"
 #include "msgqueue.h"
 #include "protocol/ProtocolTestSupport.h"
 
@@ -405,6 +406,13 @@ TEST_F(FrameDispatchTest, TheLoginReplyAsksForNewsOutsideSignInAndNicknameScenes
 }
 
 TEST_F(FrameDispatchTest, ATruncatedLoginReplyChangesNothingAndReleasesTheBusyState) {
+    struct Boxes : velkor::ScreenLinks {
+        void messageBox(const char* message, const char* title) override {
+            shown.push_back(std::string(message) + "/" + title);
+        }
+        std::vector<std::string> shown;
+    } boxes;
+    velkor::ScreenLinks::install(&boxes);
     playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
     p.gold = 5;
     Bytes body = loginBody(0, 0, 0, "n");
@@ -412,6 +420,8 @@ TEST_F(FrameDispatchTest, ATruncatedLoginReplyChangesNothingAndReleasesTheBusySt
     EXPECT_TRUE(dispatch(reply(10000, {body})).empty());
     EXPECT_EQ(p.gold, 5);
     EXPECT_EQ(protocol_test::EventRecorder::events(), std::vector<int>{kEventReplySeen});
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"协议解析问题/BUG"});
+    velkor::ScreenLinks::install(nullptr);
 }
 
 TEST_F(FrameDispatchTest, TheNicknameResultIsZeroWhileNoNicknameIsPending) {

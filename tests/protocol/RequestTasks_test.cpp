@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "data/GameInfo.h"
 #include "protocol/ProtocolTestSupport.h"
@@ -170,6 +171,9 @@ public:
     void showShopScene() override { shown.push_back("shop"); }
     void showYueKa(gameScene*) override { shown.push_back("month card"); }
     void updateTip(int entry) override { shown.push_back("tip " + std::to_string(entry)); }
+    void showRivalDialog(int number, int power, const char* nick) override {
+        shown.push_back("rival " + std::to_string(number) + " " + std::to_string(power) + " " + nick);
+    }
     std::vector<std::string> shown;
     bool hasBagLayer = false;
 };
@@ -290,6 +294,41 @@ TEST_F(RequestTasksTest, TheGeneralChangeSendsTheLineUpTheSceneHolds) {
     ASSERT_EQ(frame.size(), 63u);
     EXPECT_EQ(Bytes(frame.begin() + 9, frame.begin() + 13), i32(5));
     post(36);
+}
+
+TEST_F(RequestTasksTest, RivalChallengesAndTheRivalDialog) {
+    CTaskTongQueTai::autoSetup();
+    post(100004, {asItem(777)});
+    EXPECT_EQ(lastRequest(), request(10071, {i32(777)}));
+    session().snClear();
+    post(58, {asItem(1)});
+    EXPECT_TRUE(lastRequest().empty()) << "ended after one challenge";
+
+    GameInfo* info = GameInfo::getInstance();
+    info->clearTQTTenPlayerInfo();
+    info->clearTQTNearPlayerInfo();
+    GameInfo::TONGQUETAI_PLAYERINFO top, near;
+    std::strcpy(top.nick, "top0");
+    std::strcpy(near.nick, "near0");
+    info->addTQTTenPlayerInfo(top);
+    info->addTQTNearPlayerInfo(near);
+    RecordingScreens screens;
+    velkor::TaskScreens::install(&screens);
+    struct Case {
+        int number;
+        std::vector<std::string> shown;
+    };
+    const Case kCases[] = {{17, {"rival 17 900 top0"}}, {1, {"rival 1 900 near0"}}, {27, {}}, {12, {}}};
+    protocol_test::RecordingScene tongQueTai(2500);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.number);
+        screens.shown.clear();
+        info->setTongquetaiNum(c.number);
+        CTaskTongQueTai::autoSetup();
+        post(57, {asItem(900)});
+        EXPECT_EQ(screens.shown, c.shown);
+    }
+    velkor::TaskScreens::install(nullptr);
 }
 
 }  // namespace
