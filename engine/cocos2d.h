@@ -48,6 +48,7 @@
 
 // actions
 #include "CCAction.h"
+#include "CCActionCamera.h"
 #include "CCActionInstant.h"
 #include "CCActionInterval.h"
 #include "CCActionManager.h"

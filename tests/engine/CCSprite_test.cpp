@@ -185,3 +185,22 @@ TEST_F(SpritePixels, FlipMirrorsTheTexture) {
     EXPECT_COLOR_NEAR(pixel(95, 50), 0, 0, 255, 2);
     EXPECT_COLOR_NEAR(pixel(105, 50), 255, 0, 0, 2);
 }
+
+TEST_F(SpritePixels, OrbitCameraTurnsASpriteAboutItsVerticalAxis) {
+    files.solidPng("card.png", 40, 20, ccc4(255, 255, 255, 255));
+    CCSprite* card = CCSprite::create("card.png");
+    card->setPosition(ccp(100, 50));
+    scene->addChild(card);
+    // A quarter turn in 0.4 s, seen at the start, half way and at the end.
+    card->runAction(CCOrbitCamera::create(0.4f, 1, 0, 0, 90, 0, 0));
+    frames();
+    EXPECT_COLOR_NEAR(pixel(118, 50), 255, 255, 255, 2);
+    frames(2);
+    // At 45 degrees the 40-point card looks about 28 points wide.
+    EXPECT_COLOR_NEAR(pixel(110, 50), 255, 255, 255, 2);
+    EXPECT_COLOR_NEAR(pixel(118, 50), 0, 0, 0, 2);
+    frames(2);
+    // Edge on: nothing left to see beside the centre line.
+    EXPECT_COLOR_NEAR(pixel(104, 50), 0, 0, 0, 2);
+    EXPECT_COLOR_NEAR(pixel(96, 50), 0, 0, 0, 2);
+}
