@@ -22,12 +22,16 @@ const ccColor3B kBlocks[3][3] = {
     {{255, 128, 0}, {128, 0, 255}, {255, 255, 255}},
 };
 
-CCTexture2D* blockTexture() {
+// The image as a texture; rotated, it lies a quarter turn clockwise on the
+// texture as sprite sheets store rotated frames: image (x, y) at texture
+// (29 - y, x).
+CCTexture2D* blockTexture(bool rotated = false) {
     std::vector<unsigned char> px(30 * 30 * 4);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 30; ++x) {
+    for (int ty = 0; ty < 30; ++ty)
+        for (int tx = 0; tx < 30; ++tx) {
+            int x = rotated ? ty : tx, y = rotated ? 29 - tx : ty;
             const ccColor3B& c = kBlocks[y / 10][x / 10];
-            unsigned char* p = &px[(y * 30 + x) * 4];
+            unsigned char* p = &px[(ty * 30 + tx) * 4];
             p[0] = c.r;
             p[1] = c.g;
             p[2] = c.b;
@@ -42,29 +46,34 @@ CCTexture2D* blockTexture() {
 class CCScale9SpriteTest : public WidgetTest {};
 
 TEST_F(CCScale9SpriteTest, KeepsCornersAndStretchesTheMiddleOnScreen) {
-    CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(blockTexture(), CCRect(0, 0, 30, 30));
-    CCScale9Sprite* s = CCScale9Sprite::createWithSpriteFrame(frame, CCRect(10, 10, 10, 10));
-    ASSERT_NE(nullptr, s);
-    EXPECT_TRUE(s->getOriginalSize().equals(CCSize(30, 30)));
-    s->setPreferredSize(CCSize(90, 60));
-    EXPECT_TRUE(s->getContentSize().equals(CCSize(90, 60)));
-    s->setAnchorPoint(ccp(0, 0));
-    s->setPosition(ccp(20, 20));
-    scene()->addChild(s);
-    render();
-    struct Probe { const char* name; float x, y; int row, col; };
-    const Probe probes[] = {
-        {"bottom-left corner", 25, 25, 2, 0},   {"bottom edge, stretched", 65, 25, 2, 1},
-        {"bottom-right corner", 105, 25, 2, 2}, {"left edge, stretched", 25, 50, 1, 0},
-        {"centre, stretched", 65, 50, 1, 1},    {"right edge", 105, 50, 1, 2},
-        {"top-left corner", 25, 75, 0, 0},      {"top edge", 65, 75, 0, 1},
-        {"top-right corner", 105, 75, 0, 2},
-    };
-    for (const auto& p : probes) {
-        SCOPED_TRACE(p.name);
-        expectPixel(p.x, p.y, kBlocks[p.row][p.col]);
+    for (bool rotated : {false, true}) {
+        SCOPED_TRACE(rotated ? "rotated frame" : "plain frame");
+        CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(blockTexture(rotated), CCRect(0, 0, 30, 30), rotated,
+                                                                CCPointZero, CCSize(30, 30));
+        CCScale9Sprite* s = CCScale9Sprite::createWithSpriteFrame(frame, CCRect(10, 10, 10, 10));
+        ASSERT_NE(nullptr, s);
+        EXPECT_TRUE(s->getOriginalSize().equals(CCSize(30, 30)));
+        s->setPreferredSize(CCSize(90, 60));
+        EXPECT_TRUE(s->getContentSize().equals(CCSize(90, 60)));
+        s->setAnchorPoint(ccp(0, 0));
+        s->setPosition(ccp(20, 20));
+        scene()->addChild(s);
+        render();
+        struct Probe { const char* name; float x, y; int row, col; };
+        const Probe probes[] = {
+            {"bottom-left corner", 25, 25, 2, 0},   {"bottom edge, stretched", 65, 25, 2, 1},
+            {"bottom-right corner", 105, 25, 2, 2}, {"left edge, stretched", 25, 50, 1, 0},
+            {"centre, stretched", 65, 50, 1, 1},    {"right edge", 105, 50, 1, 2},
+            {"top-left corner", 25, 75, 0, 0},      {"top edge", 65, 75, 0, 1},
+            {"top-right corner", 105, 75, 0, 2},
+        };
+        for (const auto& p : probes) {
+            SCOPED_TRACE(p.name);
+            expectPixel(p.x, p.y, kBlocks[p.row][p.col]);
+        }
+        expectPixel(115, 85, ccBLACK);   // outside: nothing drawn
+        s->removeFromParent();
     }
-    expectPixel(115, 85, ccBLACK);   // outside: nothing drawn
 }
 
 TEST_F(CCScale9SpriteTest, SizesBelowTheCornersSqueezeTheMiddleAway) {
