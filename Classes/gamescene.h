@@ -86,6 +86,9 @@ public:
     virtual void onVipRewardReady(int) {}
     virtual void onGetChargeAndConsume() {}
     virtual void onGetGeneralDone() {}
+    // Sends the chapter-info request with the current difficulty.
+    virtual void requestCarbonInfo() {}
+    virtual void onChapterRefresh(int) {}
 
     // ---- replies of the player, friend, shop, guild, tower, arena, bounty
     // and dungeon decoders (empty defaults, 0 results) ----

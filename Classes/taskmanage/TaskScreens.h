@@ -3,7 +3,8 @@
 
 // What the request tasks ask of screens that are not scene operations: the
 // bag page of a main scene, the bag layer, the shop scene, the month-card
-// page of the activity hall, the badges and the rival dialog. The screen subsystems install
+// page of the activity hall, the badges, the chapter scene and the rival
+// dialog. The screen subsystems install
 // the real links; until then each step does nothing (and there is no bag
 // layer to refresh).
 
@@ -32,6 +33,12 @@ public:
     virtual void showYueKa(gameScene* /*scene*/) {}
     // Recomputes and redraws one badge.
     virtual void updateTip(int /*entry*/) {}
+    // The chapter scene (opened when it does not run) with the chapter list
+    // redrawn, and the player bar of the running main layer reloaded.
+    virtual void showChapterList() {}
+    // The chapter scene (opened when it does not run) with the battles of the
+    // current chapter redrawn.
+    virtual void showChapterBattles() {}
     // The rival detail dialog over the running scene's base layer (z 100).
     virtual void showRivalDialog(int /*number*/, int /*power*/, const char* /*nickname*/) {}
 };

@@ -5,6 +5,8 @@
 
 #include "data/GameInfo.h"
 #include "protocol/ProtocolTestSupport.h"
+#include "data/bindings/warAllChapterInfo.h"
+#include "taskmanage/TaskCarbonInfo.h"
 #include "taskmanage/TaskCards.h"
 #include "taskmanage/TaskFriendList.h"
 #include "taskmanage/TaskMaterial.h"
@@ -171,6 +173,8 @@ public:
     void showShopScene() override { shown.push_back("shop"); }
     void showYueKa(gameScene*) override { shown.push_back("month card"); }
     void updateTip(int entry) override { shown.push_back("tip " + std::to_string(entry)); }
+    void showChapterList() override { shown.push_back("chapter list"); }
+    void showChapterBattles() override { shown.push_back("chapter battles"); }
     void showRivalDialog(int number, int power, const char* nick) override {
         shown.push_back("rival " + std::to_string(number) + " " + std::to_string(power) + " " + nick);
     }
@@ -328,6 +332,49 @@ TEST_F(RequestTasksTest, RivalChallengesAndTheRivalDialog) {
         post(57, {asItem(900)});
         EXPECT_EQ(screens.shown, c.shown);
     }
+    velkor::TaskScreens::install(nullptr);
+}
+
+TEST_F(RequestTasksTest, TheChapterTaskFollowsTheRepliesToItsScreen) {
+    struct ChapterScene : protocol_test::RecordingScene {
+        void requestCarbonInfo() override { calls.push_back("requestCarbonInfo"); }
+        void onChapterRefresh(int a) override { calls.push_back("onChapterRefresh " + std::to_string(a)); }
+    } home;
+    RecordingScreens screens;
+    velkor::TaskScreens::install(&screens);
+    GameInfo* info = GameInfo::getInstance();
+    info->setCarbonDegreeOfDifficulty(1);
+    info->Battle_setMaxBattleIdByDifficulty(0);
+    info->Battle_setCurrentChapterId(4);
+    g_WarAllChapterInfo[0].WarChapterInfo[0].sectioninfo[0].tid = 101;
+
+    // The chapter list.
+    CTaskCarbonInfo::autoSetup();
+    post(37);
+    post(38);
+    EXPECT_EQ(lastRequest(), request(10118, {i16(1)}));
+    EXPECT_EQ(info->Battle_getMaxBattleIdByDifficulty(), 101) << "a new player starts at the first section";
+    post(39);
+    EXPECT_EQ(home.calls, std::vector<std::string>{"requestCarbonInfo"});
+    EXPECT_EQ(screens.shown, std::vector<std::string>{"chapter list"});
+
+    // Straight to a chapter.
+    CTaskCarbonInfo::autoSetup();
+    post(37);
+    post(40);
+    EXPECT_EQ(lastRequest(), request(10047, {i16(4), i16(1)}));
+    post(41);
+    EXPECT_EQ(lastRequest(), request(10120, {i16(4), i16(1)}));
+    post(42);
+    EXPECT_EQ(screens.shown.back(), "chapter battles");
+
+    // After a sweep only the running scene refreshes.
+    CTaskCarbonInfo::autoSetup();
+    post(43);
+    session().snClear();
+    post(40);
+    EXPECT_TRUE(lastRequest().empty());
+    EXPECT_EQ(home.calls.back(), "onChapterRefresh 1");
     velkor::TaskScreens::install(nullptr);
 }
 

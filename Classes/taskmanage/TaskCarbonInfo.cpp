@@ -1,0 +1,65 @@
+#include "taskmanage/TaskCarbonInfo.h"
+
+#include "data/GameInfo.h"
+#include "data/bindings/warAllChapterInfo.h"
+#include "gamescene.h"
+#include "taskmanage/TaskScreens.h"
+#include "taskmanage/TaskSetup.h"
+#include "tcpengine/session.h"
+
+namespace {
+
+void fixHighestBattle() {
+    GameInfo* info = GameInfo::getInstance();
+    const int difficulty = info->getDegreeOfDifficulty();
+    int battle = info->Battle_getMaxBattleIdByDifficulty();
+    if (battle == 0 && (difficulty == 1 || difficulty == 2)) {
+        battle = g_WarAllChapterInfo[0].WarChapterInfo[0].sectioninfo[0].tid;
+        info->Battle_setMaxBattleIdByDifficulty(battle);
+    }
+    info->Battle_setMaxChapterId(static_cast<unsigned>(info->Battle_getChapterByNum(battle, difficulty)));
+}
+
+short difficulty() { return static_cast<short>(GameInfo::getInstance()->getDegreeOfDifficulty()); }
+short currentChapter() { return static_cast<short>(GameInfo::getInstance()->Battle_getCurrentChapterId()); }
+
+}  // namespace
+
+CTaskCarbonInfo* CTaskCarbonInfo::autoSetup() { return registerTask(new CTaskCarbonInfo()); }
+
+void CTaskCarbonInfo::upData(CTaskEvent& event) {
+    gameScene* scene = gameScene::getCurrentScene();
+    switch (event.getEventId()) {
+        case 37:
+        case 43:
+            m_refreshOnly = event.getEventId() == 43;
+            if (scene) scene->requestCarbonInfo();
+            break;
+        case 38:
+            fixHighestBattle();
+            gameScene::beginRequest()->snToGetChapterStarInfo(difficulty());
+            break;
+        case 39:
+            velkor::TaskScreens::get().showChapterList();
+            finish();
+            break;
+        case 40:
+            if (m_refreshOnly) {
+                if (scene) scene->onChapterRefresh(1);
+                finish();
+                break;
+            }
+            fixHighestBattle();
+            gameScene::beginRequest()->snToGetGameLevelInfoByChapterId(currentChapter(), difficulty());
+            break;
+        case 41:
+            gameScene::beginRequest()->snToGetChapterStarRewardInfo(currentChapter(), difficulty());
+            break;
+        case 42:
+            velkor::TaskScreens::get().showChapterBattles();
+            finish();
+            break;
+        default:
+            break;
+    }
+}
