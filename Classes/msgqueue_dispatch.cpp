@@ -21,6 +21,7 @@
 #include "msgqueue.h"
 #include "taskmanage/TaskManage.h"
 #include "tcpengine/CodeConvert.h"
+#include "tcpengine/PlatformServices.h"
 #include "tcpengine/ProtocolStream.h"
 #include "tcpengine/session.h"
 #include "tcpengine/util/log.h"
@@ -427,6 +428,24 @@ bool readLoginReply(ac::BinaryReadStream& in, bool handshakeAnswer, LoginReply& 
     return read.ok();
 }
 
+// Remembers how the player signed in, so that the sign-in screen offers the
+// same way next time: a platform account (1), or a guest or web account (2
+// and 3), which also keeps the player id. Other kinds store nothing.
+void rememberAccount(int loginType, int32_t playerId) {
+    velkor::PlatformServices* defaults = velkor::PlatformServices::get();
+    if (!defaults) return;
+    switch (loginType) {
+        case 1: defaults->setIntegerForKey("lastLoginState", 2); break;
+        case 2:
+        case 3:
+            defaults->setIntegerForKey("lastLoginState", 1);
+            defaults->setStringForKey("userPlayerUserIdx", std::to_string(playerId));
+            break;
+        default: return;
+    }
+    defaults->flush();
+}
+
 template <size_t N>
 void copyText(char (&to)[N], const std::string& from) {
     const size_t n = std::min(from.size(), N - 1);
@@ -487,8 +506,10 @@ void msgQueue::replyLogin(ac::BinaryReadStream& in, int16_t command) {
         p.exploit = r.exploit;
     }
     if (invitationCode[0] != '\0') copyText(p.invitationCode, invitationCode);
+    rememberAccount(info->getLoginType(), r.idx);
     info->setLoginType(0);
     info->setTiLiTime(r.stamina, r.deltatime, r.increasepresecond);
+    info->updatePlayerInfoByLevel();
     m_nickPending = r.isReg == 1 || r.isRegnick == 1;
     m_generalPending = r.isReg == 1 || r.isReggeneral == 1;
     Session::getInstance()->snResendLast();
@@ -536,6 +557,7 @@ bool msgQueue::replyNickResult(ac::BinaryReadStream& in) {
 bool msgQueue::replyRole(ac::BinaryReadStream& in) {
     onEmptyReply10002(in);
     if (gameScene* scene = getCurrentScene()) scene->onSelectRoleReply();
+    GameInfo::getInstance()->initAchievementList();
     return true;
 }
 

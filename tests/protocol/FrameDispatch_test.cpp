@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/GameInfo.h"
 #include "decoders/ScreenLinks.h"
+#include "http/FakePlatformServices.h"
 #include "msgqueue.h"
 #include "protocol/ProtocolTestSupport.h"
+#include "support/NetTestKit.h"
+#include "support/TempDir.h"
+#include "tcpengine/util/log.h"
 
 namespace {
 
@@ -21,216 +27,221 @@ using Decoder = void (msgQueue::*)(ac::BinaryReadStream&);
 struct DecoderRoute {
     int id;
     Decoder decoder;
+    const char* name;
 };
+
+#define ROUTE(id, name) {id, &msgQueue::name, #name}
 
 // Every id that goes to a decoder, with the decoder it goes to.
 const DecoderRoute kDecoderRoutes[] = {
-        {10004, &msgQueue::onGetGeneralByGid},
-        {10006, &msgQueue::getGeneralPrePagePKG},
-        {10007, &msgQueue::getQuipmentByGidPKG},
-        {10009, &msgQueue::onGetEquipmentPrepagePKG},
-        {10013, &msgQueue::onGetFormationByGid},
-        {10015, &msgQueue::onGetFormationPrePage},
-        {10016, &msgQueue::onGetDrawCardRemainingCDTime},
-        {10017, &msgQueue::toDrawGeneralCardPKG},
-        {10021, &msgQueue::onChangeEquipmetPKG},
-        {10025, &msgQueue::onCalculateEffect},
-        {10026, &msgQueue::onStartWarPve},
-        {10027, &msgQueue::onStartWarPvp},
-        {10029, &msgQueue::onEquipmenyStatusByGid},
-        {10030, &msgQueue::onSkillStatusByGid},
-        {10031, &msgQueue::onCalculateEffectlists},
-        {10032, &msgQueue::onUpdateGeneralCard},
-        {10033, &msgQueue::onGetUpdateEquipCard},
-        {10034, &msgQueue::onGetUpdateFormationCard},
-        {10035, &msgQueue::onGetUpdateSkillCard},
-        {10036, &msgQueue::onGetReinforceGeneralCardInfo},
-        {10037, &msgQueue::onGetReinforceInfoByGeneralGid},
-        {10038, &msgQueue::onGetReinforceGeneralCard},
-        {10039, &msgQueue::onGetCanReinforceEquipCard},
-        {10040, &msgQueue::ongetReinforceInfoByEquipGid},
-        {10041, &msgQueue::onReinforceEquipCard},
-        {10043, &msgQueue::onGetMaterialInfo},
-        {10046, &msgQueue::onGetMaxGameLevelTid},
-        {10047, &msgQueue::onGetGameLevelInfobyChapterId},
-        {10048, &msgQueue::onGetBroadCastEndWarPve},
-        {10050, &msgQueue::onBuyProps},
-        {10051, &msgQueue::onUseProps},
-        {10057, &msgQueue::onGetUserRecieveAchievement},
-        {10058, &msgQueue::onGetUserLevelUp},
-        {10059, &msgQueue::onGetRobberyMaterialShowInfo},
-        {10060, &msgQueue::onGetCombineMaterial},
-        {10061, &msgQueue::onGetMaterialPlayerInfo},
-        {10063, &msgQueue::onGetResultOfFightBack},
-        {10064, &msgQueue::onReLoadPlayerinfo},
-        {10065, &msgQueue::onGetActiveResult},
-        {10066, &msgQueue::onGetActiveSucceed},
-        {10067, &msgQueue::onGet_GetMsgReward},
-        {10068, &msgQueue::onGetReadMessage},
-        {10069, &msgQueue::onGetRankTenPlayerInfo},
-        {10070, &msgQueue::onGetRankNearPlayerInfo},
-        {10071, &msgQueue::onGetRankChallengeResult},
-        {10072, &msgQueue::onGetZerotimeRank},
-        {10073, &msgQueue::onGetRankReward},
-        {10074, &msgQueue::onExecMsgReward},
-        {10075, &msgQueue::onGetBindingThirdPartyAccount},
-        {10076, &msgQueue::onGetOneKeyCardInfo},
-        {10079, &msgQueue::onGetTQTPlayerInfo},
-        {10080, &msgQueue::onGetIllustrated},
-        {10081, &msgQueue::onPrepareShengJie},
-        {10082, &msgQueue::onStartShengJie},
-        {10083, &msgQueue::onGetActivityInfo},
-        {10084, &msgQueue::onGetActivityReward},
-        {10085, &msgQueue::onPropareLoginGift},
-        {10086, &msgQueue::onReciveLoginGift},
-        {10087, &msgQueue::onGetCoinTreeStatu},
-        {10088, &msgQueue::onGetCoinTreeReward},
-        {10089, &msgQueue::onGetAllActivityState},
-        {10090, &msgQueue::onGetPlayerPower},
-        {10091, &msgQueue::onGetWorldBossStatu},
-        {10092, &msgQueue::onGetWorldBossHarm},
-        {10093, &msgQueue::onWorldBossAttack},
-        {10094, &msgQueue::onGetFriendListInfo},
-        {10095, &msgQueue::onGetPlayerInfo},
-        {10096, &msgQueue::onGetWorldBossListInfo},
-        {10097, &msgQueue::onGetWorldBossAttackCD},
-        {10098, &msgQueue::onWorldBossCourage},
-        {10099, &msgQueue::onGetInviteInfo},
-        {10100, &msgQueue::onGetInviteState},
-        {10101, &msgQueue::onGetInviteReward},
-        {10102, &msgQueue::onGetInvitedResult},
-        {10103, &msgQueue::onGetWorldBossHarmListInfo},
-        {10104, &msgQueue::onGetOpenCardInfo},
-        {10105, &msgQueue::onGetOpenCardReward},
-        {10106, &msgQueue::onGetOpenCardFreeCount},
-        {10107, &msgQueue::onGetEnemyList},
-        {10108, &msgQueue::onToEraseFriend},
-        {10109, &msgQueue::onGetGaveGiftState},
-        {10110, &msgQueue::onGiveGiftToFriend},
-        {10111, &msgQueue::onGetReciveFriendGiftList},
-        {10112, &msgQueue::onGetFriendGift},
-        {10113, &msgQueue::onSendMessageToFriend},
-        {10114, &msgQueue::onGetAutoUpdateEquipCard},
-        {10115, &msgQueue::onGetAutoUpdateFormationCard},
-        {10116, &msgQueue::onGetYueKaStatu},
-        {10118, &msgQueue::onGetChapterStarInfo},
-        {10119, &msgQueue::onGetChapterStarReward},
-        {10120, &msgQueue::onGetChapterStarRewardInfo},
-        {10121, &msgQueue::onGetBattleRewardAfterMultiFightAtOnce},
-        {10122, &msgQueue::onGetResultOfResetBattle},
-        {10123, &msgQueue::onGetSwitchAccount},
-        {10124, &msgQueue::onGetResetMultiFightCD},
-        {10125, &msgQueue::onGetThirdPartyShareSuccess},
-        {10126, &msgQueue::onGetPretigeGoodsInTongqueTai},
-        {10127, &msgQueue::onGetPtetigeGoodsExchangeInTongquetai},
-        {10128, &msgQueue::onGetPlayerRankStatusInfo},
-        {10129, &msgQueue::onGetAllPlayerRankBaseInfo},
-        {10130, &msgQueue::onGetAddBagMaxNum},
-        {10131, &msgQueue::onGetMessageBattle},
-        {10132, &msgQueue::onGetUpdateEquipCard_BaoWu},
-        {10133, &msgQueue::onGetEnemyListNum},
-        {10136, &msgQueue::onGetAllWorldBossTime},
-        {10137, &msgQueue::onGetGiftCodeReward},
-        {10138, &msgQueue::onUseProps},
-        {10139, &msgQueue::onGetCovertStoreInfo},
-        {10140, &msgQueue::onGetCovertStoreReward},
-        {10143, &msgQueue::onGetSearchFriendInfo},
-        {10144, &msgQueue::onEmptyReply10144},
-        {10145, &msgQueue::onGetAddNewFriendSendMessage},
-        {10146, &msgQueue::onEmptyReply10146},
-        {10147, &msgQueue::onEmptyReply10147},
-        {10148, &msgQueue::onGetActiveBattleResult},
-        {10149, &msgQueue::onGetActiveBattleTimes},
-        {10150, &msgQueue::onGetActivityOpenFlag},
-        {10151, &msgQueue::onActivityChargeAndConsumeGetStatus},
-        {10152, &msgQueue::onGetChargeAndConsume},
-        {10153, &msgQueue::onGetUpDateUserInfo},
-        {10154, &msgQueue::onGetRankListInfo},
-        {10155, &msgQueue::onGetSmeltingCardInfoBack},
-        {10156, &msgQueue::onGetLeaderMsg},
-        {10157, &msgQueue::onGetActivityInfoRound3Back},
-        {10158, &msgQueue::onGetHandlerRound3BtnCmd},
-        {10160, &msgQueue::onGetGeneraPrepageAndLock},
-        {10161, &msgQueue::onGetEquipmentPrepageAndLock},
-        {10162, &msgQueue::onGetFormationPrepageAndLock},
-        {10163, &msgQueue::onGetLockCard},
-        {10164, &msgQueue::onGetRobberyMaterialResult},
-        {10165, &msgQueue::onGetYueKaReward},
-        {10166, &msgQueue::onGetWorldBossWeekListInfo},
-        {10167, &msgQueue::onGetFriendInfoMsg},
-        {10168, &msgQueue::onGetChangeFriendInfoMsg},
-        {10169, &msgQueue::onGetRewardCenterStatus},
-        {10170, &msgQueue::onGetRewardCenterGoods},
-        {10171, &msgQueue::onGetTongQueTaiCDInfo},
-        {10172, &msgQueue::onGetRankChallengeResultNew},
-        {10173, &msgQueue::onGetActiveBattleTimesNew},
-        {10174, &msgQueue::onGetActiveBattleResult},
-        {10178, &msgQueue::ongetReBrithCard},
-        {10180, &msgQueue::onGetSwitchAccountNew},
-        {10183, &msgQueue::onGetProps},
-        {10186, &msgQueue::onGetStarClimbTheTowerWar},
-        {10187, &msgQueue::onGetClimbTheTowerReset},
-        {10188, &msgQueue::onGetClimbTheTowerRebirth},
-        {10189, &msgQueue::onGetClimbTheTowerStatus},
-        {10190, &msgQueue::onGetClimbTheTowerSwiping},
-        {10191, &msgQueue::onChangeHand},
-        {10192, &msgQueue::onChangeName},
-        {10193, &msgQueue::onGetClimbTheTowerInspire},
-        {10195, &msgQueue::onGetSwitchAccountIconNew},
-        {10196, &msgQueue::onGetClimbTheTowerRank},
-        {10197, &msgQueue::onGetGongHuiApplication},
-        {10198, &msgQueue::onGetGongHuiApplicationList},
-        {10199, &msgQueue::onGetGongHuiAppionter},
-        {10200, &msgQueue::onCreateNewGongHui},
-        {10201, &msgQueue::onGetGongHuiListByPage},
-        {10202, &msgQueue::onGetGongHuiListByKay},
-        {10203, &msgQueue::onGetGOngHuiMemberList},
-        {10204, &msgQueue::onGetGOngHuiRankByNum},
-        {10205, &msgQueue::onChangeGongHuiInfo},
-        {10206, &msgQueue::onGetGongHuiStatus},
-        {10207, &msgQueue::onShengJiGongHuiBuiding},
-        {10208, &msgQueue::onGetGongHuiJuanZi},
-        {10209, &msgQueue::onGetGongHuiJuanZiList},
-        {10210, &msgQueue::onGetGongHuiPlayerApplication},
-        {10211, &msgQueue::onGetWorldTongQueTaiListByCenterServer},
-        {10212, &msgQueue::onGetWorldTongQueTaiStatusByCenterServer},
-        {10213, &msgQueue::onGetWorldTongQueTaiwar},
-        {10214, &msgQueue::onGetWorldTongQueTaiPlayerInfo},
-        {10215, &msgQueue::onGetGongHuiShopStatus},
-        {10216, &msgQueue::onGetGongHuiShopGoods},
-        {10217, &msgQueue::onGetAllWorldBossHarmInfoByCenterServer},
-        {10218, &msgQueue::onGetFriendsWarResult},
-        {10219, &msgQueue::onGetOpenCardInfoNew},
-        {10220, &msgQueue::onGetOpenCardRewardNew},
-        {10221, &msgQueue::onGetFriendsrecommendationResult},
-        {10222, &msgQueue::onGetHeroFuBenStatus},
-        {10223, &msgQueue::onGetHeroFuBenWarInfo},
-        {10224, &msgQueue::onGetHeroFuBenOpenInfo},
-        {10225, &msgQueue::onGetXuanShangList},
-        {10226, &msgQueue::onGetWantedManInfo},
-        {10227, &msgQueue::onGetLockWantedResult},
-        {10228, &msgQueue::onGetWantedFightResult},
-        {10229, &msgQueue::onGetOpenHeroFuBenWar},
-        {10230, &msgQueue::onGetHeroFuBenWarBattle},
-        {10231, &msgQueue::onGetXuanShangList},
-        {10232, &msgQueue::onGetWantedManOtherFightResult},
-        {10233, &msgQueue::onGetAllWantedCount},
-        {10234, &msgQueue::onGetShouYeActivityState},
-        {10235, &msgQueue::onGongHuiBaoMing},
-        {10236, &msgQueue::onGongHuiJoinBattle},
-        {10237, &msgQueue::onGetGongHuiBattleStatus},
-        {10238, &msgQueue::ongetSocietyWarStatus},
-        {10239, &msgQueue::ongetSocietyWarRetByRoundnum},
-        {10240, &msgQueue::ongetLastSocietyWarInfo},
-        {10241, &msgQueue::onGetEquipOpenHole},
-        {10242, &msgQueue::onGetEquipInsertGem},
-        {10243, &msgQueue::onGetPluckEquipGem},
-        {10244, &msgQueue::onGetHeChengGem},
-        {10245, &msgQueue::onGetGemInfo},
-        {10246, &msgQueue::onGetEquipGemInfo},
-        {10247, &msgQueue::EquipInfoAndGemInfoByPage},
-        {10248, &msgQueue::onGetGongHuiStatusNew},
+        ROUTE(10004, onGetGeneralByGid),
+        ROUTE(10006, getGeneralPrePagePKG),
+        ROUTE(10007, getQuipmentByGidPKG),
+        ROUTE(10009, onGetEquipmentPrepagePKG),
+        ROUTE(10013, onGetFormationByGid),
+        ROUTE(10015, onGetFormationPrePage),
+        ROUTE(10016, onGetDrawCardRemainingCDTime),
+        ROUTE(10017, toDrawGeneralCardPKG),
+        ROUTE(10021, onChangeEquipmetPKG),
+        ROUTE(10025, onCalculateEffect),
+        ROUTE(10026, onStartWarPve),
+        ROUTE(10027, onStartWarPvp),
+        ROUTE(10029, onEquipmenyStatusByGid),
+        ROUTE(10030, onSkillStatusByGid),
+        ROUTE(10031, onCalculateEffectlists),
+        ROUTE(10032, onUpdateGeneralCard),
+        ROUTE(10033, onGetUpdateEquipCard),
+        ROUTE(10034, onGetUpdateFormationCard),
+        ROUTE(10035, onGetUpdateSkillCard),
+        ROUTE(10036, onGetReinforceGeneralCardInfo),
+        ROUTE(10037, onGetReinforceInfoByGeneralGid),
+        ROUTE(10038, onGetReinforceGeneralCard),
+        ROUTE(10039, onGetCanReinforceEquipCard),
+        ROUTE(10040, ongetReinforceInfoByEquipGid),
+        ROUTE(10041, onReinforceEquipCard),
+        ROUTE(10043, onGetMaterialInfo),
+        ROUTE(10046, onGetMaxGameLevelTid),
+        ROUTE(10047, onGetGameLevelInfobyChapterId),
+        ROUTE(10048, onGetBroadCastEndWarPve),
+        ROUTE(10050, onBuyProps),
+        ROUTE(10051, onUseProps),
+        ROUTE(10057, onGetUserRecieveAchievement),
+        ROUTE(10058, onGetUserLevelUp),
+        ROUTE(10059, onGetRobberyMaterialShowInfo),
+        ROUTE(10060, onGetCombineMaterial),
+        ROUTE(10061, onGetMaterialPlayerInfo),
+        ROUTE(10063, onGetResultOfFightBack),
+        ROUTE(10064, onReLoadPlayerinfo),
+        ROUTE(10065, onGetActiveResult),
+        ROUTE(10066, onGetActiveSucceed),
+        ROUTE(10067, onGet_GetMsgReward),
+        ROUTE(10068, onGetReadMessage),
+        ROUTE(10069, onGetRankTenPlayerInfo),
+        ROUTE(10070, onGetRankNearPlayerInfo),
+        ROUTE(10071, onGetRankChallengeResult),
+        ROUTE(10072, onGetZerotimeRank),
+        ROUTE(10073, onGetRankReward),
+        ROUTE(10074, onExecMsgReward),
+        ROUTE(10075, onGetBindingThirdPartyAccount),
+        ROUTE(10076, onGetOneKeyCardInfo),
+        ROUTE(10079, onGetTQTPlayerInfo),
+        ROUTE(10080, onGetIllustrated),
+        ROUTE(10081, onPrepareShengJie),
+        ROUTE(10082, onStartShengJie),
+        ROUTE(10083, onGetActivityInfo),
+        ROUTE(10084, onGetActivityReward),
+        ROUTE(10085, onPropareLoginGift),
+        ROUTE(10086, onReciveLoginGift),
+        ROUTE(10087, onGetCoinTreeStatu),
+        ROUTE(10088, onGetCoinTreeReward),
+        ROUTE(10089, onGetAllActivityState),
+        ROUTE(10090, onGetPlayerPower),
+        ROUTE(10091, onGetWorldBossStatu),
+        ROUTE(10092, onGetWorldBossHarm),
+        ROUTE(10093, onWorldBossAttack),
+        ROUTE(10094, onGetFriendListInfo),
+        ROUTE(10095, onGetPlayerInfo),
+        ROUTE(10096, onGetWorldBossListInfo),
+        ROUTE(10097, onGetWorldBossAttackCD),
+        ROUTE(10098, onWorldBossCourage),
+        ROUTE(10099, onGetInviteInfo),
+        ROUTE(10100, onGetInviteState),
+        ROUTE(10101, onGetInviteReward),
+        ROUTE(10102, onGetInvitedResult),
+        ROUTE(10103, onGetWorldBossHarmListInfo),
+        ROUTE(10104, onGetOpenCardInfo),
+        ROUTE(10105, onGetOpenCardReward),
+        ROUTE(10106, onGetOpenCardFreeCount),
+        ROUTE(10107, onGetEnemyList),
+        ROUTE(10108, onToEraseFriend),
+        ROUTE(10109, onGetGaveGiftState),
+        ROUTE(10110, onGiveGiftToFriend),
+        ROUTE(10111, onGetReciveFriendGiftList),
+        ROUTE(10112, onGetFriendGift),
+        ROUTE(10113, onSendMessageToFriend),
+        ROUTE(10114, onGetAutoUpdateEquipCard),
+        ROUTE(10115, onGetAutoUpdateFormationCard),
+        ROUTE(10116, onGetYueKaStatu),
+        ROUTE(10118, onGetChapterStarInfo),
+        ROUTE(10119, onGetChapterStarReward),
+        ROUTE(10120, onGetChapterStarRewardInfo),
+        ROUTE(10121, onGetBattleRewardAfterMultiFightAtOnce),
+        ROUTE(10122, onGetResultOfResetBattle),
+        ROUTE(10123, onGetSwitchAccount),
+        ROUTE(10124, onGetResetMultiFightCD),
+        ROUTE(10125, onGetThirdPartyShareSuccess),
+        ROUTE(10126, onGetPretigeGoodsInTongqueTai),
+        ROUTE(10127, onGetPtetigeGoodsExchangeInTongquetai),
+        ROUTE(10128, onGetPlayerRankStatusInfo),
+        ROUTE(10129, onGetAllPlayerRankBaseInfo),
+        ROUTE(10130, onGetAddBagMaxNum),
+        ROUTE(10131, onGetMessageBattle),
+        ROUTE(10132, onGetUpdateEquipCard_BaoWu),
+        ROUTE(10133, onGetEnemyListNum),
+        ROUTE(10136, onGetAllWorldBossTime),
+        ROUTE(10137, onGetGiftCodeReward),
+        ROUTE(10138, onUseProps),
+        ROUTE(10139, onGetCovertStoreInfo),
+        ROUTE(10140, onGetCovertStoreReward),
+        ROUTE(10143, onGetSearchFriendInfo),
+        ROUTE(10144, onEmptyReply10144),
+        ROUTE(10145, onGetAddNewFriendSendMessage),
+        ROUTE(10146, onEmptyReply10146),
+        ROUTE(10147, onEmptyReply10147),
+        ROUTE(10148, onGetActiveBattleResult),
+        ROUTE(10149, onGetActiveBattleTimes),
+        ROUTE(10150, onGetActivityOpenFlag),
+        ROUTE(10151, onActivityChargeAndConsumeGetStatus),
+        ROUTE(10152, onGetChargeAndConsume),
+        ROUTE(10153, onGetUpDateUserInfo),
+        ROUTE(10154, onGetRankListInfo),
+        ROUTE(10155, onGetSmeltingCardInfoBack),
+        ROUTE(10156, onGetLeaderMsg),
+        ROUTE(10157, onGetActivityInfoRound3Back),
+        ROUTE(10158, onGetHandlerRound3BtnCmd),
+        ROUTE(10160, onGetGeneraPrepageAndLock),
+        ROUTE(10161, onGetEquipmentPrepageAndLock),
+        ROUTE(10162, onGetFormationPrepageAndLock),
+        ROUTE(10163, onGetLockCard),
+        ROUTE(10164, onGetRobberyMaterialResult),
+        ROUTE(10165, onGetYueKaReward),
+        ROUTE(10166, onGetWorldBossWeekListInfo),
+        ROUTE(10167, onGetFriendInfoMsg),
+        ROUTE(10168, onGetChangeFriendInfoMsg),
+        ROUTE(10169, onGetRewardCenterStatus),
+        ROUTE(10170, onGetRewardCenterGoods),
+        ROUTE(10171, onGetTongQueTaiCDInfo),
+        ROUTE(10172, onGetRankChallengeResultNew),
+        ROUTE(10173, onGetActiveBattleTimesNew),
+        ROUTE(10174, onGetActiveBattleResult),
+        ROUTE(10178, ongetReBrithCard),
+        ROUTE(10180, onGetSwitchAccountNew),
+        ROUTE(10183, onGetProps),
+        ROUTE(10186, onGetStarClimbTheTowerWar),
+        ROUTE(10187, onGetClimbTheTowerReset),
+        ROUTE(10188, onGetClimbTheTowerRebirth),
+        ROUTE(10189, onGetClimbTheTowerStatus),
+        ROUTE(10190, onGetClimbTheTowerSwiping),
+        ROUTE(10191, onChangeHand),
+        ROUTE(10192, onChangeName),
+        ROUTE(10193, onGetClimbTheTowerInspire),
+        ROUTE(10195, onGetSwitchAccountIconNew),
+        ROUTE(10196, onGetClimbTheTowerRank),
+        ROUTE(10197, onGetGongHuiApplication),
+        ROUTE(10198, onGetGongHuiApplicationList),
+        ROUTE(10199, onGetGongHuiAppionter),
+        ROUTE(10200, onCreateNewGongHui),
+        ROUTE(10201, onGetGongHuiListByPage),
+        ROUTE(10202, onGetGongHuiListByKay),
+        ROUTE(10203, onGetGOngHuiMemberList),
+        ROUTE(10204, onGetGOngHuiRankByNum),
+        ROUTE(10205, onChangeGongHuiInfo),
+        ROUTE(10206, onGetGongHuiStatus),
+        ROUTE(10207, onShengJiGongHuiBuiding),
+        ROUTE(10208, onGetGongHuiJuanZi),
+        ROUTE(10209, onGetGongHuiJuanZiList),
+        ROUTE(10210, onGetGongHuiPlayerApplication),
+        ROUTE(10211, onGetWorldTongQueTaiListByCenterServer),
+        ROUTE(10212, onGetWorldTongQueTaiStatusByCenterServer),
+        ROUTE(10213, onGetWorldTongQueTaiwar),
+        ROUTE(10214, onGetWorldTongQueTaiPlayerInfo),
+        ROUTE(10215, onGetGongHuiShopStatus),
+        ROUTE(10216, onGetGongHuiShopGoods),
+        ROUTE(10217, onGetAllWorldBossHarmInfoByCenterServer),
+        ROUTE(10218, onGetFriendsWarResult),
+        ROUTE(10219, onGetOpenCardInfoNew),
+        ROUTE(10220, onGetOpenCardRewardNew),
+        ROUTE(10221, onGetFriendsrecommendationResult),
+        ROUTE(10222, onGetHeroFuBenStatus),
+        ROUTE(10223, onGetHeroFuBenWarInfo),
+        ROUTE(10224, onGetHeroFuBenOpenInfo),
+        ROUTE(10225, onGetXuanShangList),
+        ROUTE(10226, onGetWantedManInfo),
+        ROUTE(10227, onGetLockWantedResult),
+        ROUTE(10228, onGetWantedFightResult),
+        ROUTE(10229, onGetOpenHeroFuBenWar),
+        ROUTE(10230, onGetHeroFuBenWarBattle),
+        ROUTE(10231, onGetXuanShangList),
+        ROUTE(10232, onGetWantedManOtherFightResult),
+        ROUTE(10233, onGetAllWantedCount),
+        ROUTE(10234, onGetShouYeActivityState),
+        ROUTE(10235, onGongHuiBaoMing),
+        ROUTE(10236, onGongHuiJoinBattle),
+        ROUTE(10237, onGetGongHuiBattleStatus),
+        ROUTE(10238, ongetSocietyWarStatus),
+        ROUTE(10239, ongetSocietyWarRetByRoundnum),
+        ROUTE(10240, ongetLastSocietyWarInfo),
+        ROUTE(10241, onGetEquipOpenHole),
+        ROUTE(10242, onGetEquipInsertGem),
+        ROUTE(10243, onGetPluckEquipGem),
+        ROUTE(10244, onGetHeChengGem),
+        ROUTE(10245, onGetGemInfo),
+        ROUTE(10246, onGetEquipGemInfo),
+        ROUTE(10247, EquipInfoAndGemInfoByPage),
+        ROUTE(10248, onGetGongHuiStatusNew),
 };
+
+#undef ROUTE
 
 TEST(FrameDispatchRoutes, EveryDecoderIdReachesItsDecoder) {
     for (const auto& r : kDecoderRoutes) {
@@ -302,6 +313,58 @@ TEST_F(FrameDispatchTest, HooksRunAroundTheHandlingByTheClassOfTheId) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(dispatch(c.frame), c.calls);
+    }
+}
+
+// Hooks that write a line of their own, so that the log shows where the
+// lines of the decoder (which name it as their function) fall.
+class MarkingScene : public gameScene {
+public:
+    MarkingScene() : gameScene(400) {}
+    void onConnected() override {}
+    void onDisconnected() override {}
+    void onNetReply() override { LOGD("== reply hook"); }
+    int getNewGuideState() override {
+        LOGD("== guide hook");
+        return 0;
+    }
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(FrameDispatchOrder, EachDecoderRunsBetweenTheTwoHooksAndNoOtherDecoderRuns) {
+    MarkingScene scene;
+    for (const auto& r : kDecoderRoutes) {
+        SCOPED_TRACE(r.name);
+        TempDir dir;
+        log_init(0, dir.folder().c_str());
+        Bytes frame = reply(r.id, {});
+        msgQueue::getInstance()->parsePKG(frame.data(), static_cast<int>(frame.size()), true);
+        log_init(0, "");
+        const auto lines = linesOf(readLog(dir));
+        ASSERT_GE(lines.size(), 1u);
+        EXPECT_NE(lines.front().find("== reply hook"), std::string::npos);
+        const bool guideHook = r.id != 10048;
+        EXPECT_EQ(lines.back().find("== guide hook") != std::string::npos, guideHook);
+        // An empty body fails the first read of every decoder that reads a
+        // field, and the failure leaves a line between the hooks.
+        int decoderLines = 0;
+        for (size_t i = 1; i + (guideHook ? 1 : 0) < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].find("== "), std::string::npos) << lines[i];
+            decoderLines += lines[i].find("msgQueue::parsePKG(") == std::string::npos;
+            for (const auto& other : kDecoderRoutes) {
+                if (std::string(other.name) == r.name) continue;
+                EXPECT_EQ(lines[i].find("msgQueue::" + std::string(other.name) + "("), std::string::npos)
+                    << lines[i];
+            }
+        }
+        const bool quiet = std::string(r.name).starts_with("onEmptyReply");
+        EXPECT_TRUE(decoderLines > 0 || quiet) << "the decoder left no line";
     }
 }
 
@@ -382,6 +445,34 @@ TEST_F(FrameDispatchTest, TheLoginReplyChoosesTheNextSignInStep) {
     EXPECT_EQ(p.idx, 77);
     EXPECT_EQ(p.gold, 1000);
     EXPECT_EQ(p.warsoul, 88);
+}
+
+TEST_F(FrameDispatchTest, TheLoginReplyRemembersHowThePlayerSignedIn) {
+    struct Case {
+        int loginType;
+        std::map<std::string, int> ints;
+        std::map<std::string, std::string> strings;
+        int flushes;
+    };
+    const Case kCases[] = {
+        {1, {{"lastLoginState", 2}}, {}, 1},
+        {2, {{"lastLoginState", 1}}, {{"userPlayerUserIdx", "77"}}, 1},
+        {3, {{"lastLoginState", 1}}, {{"userPlayerUserIdx", "77"}}, 1},
+        {0, {}, {}, 0},
+    };
+    GameInfo* info = GameInfo::getInstance();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.loginType);
+        FakePlatformServices defaults;
+        velkor::PlatformServices::install(&defaults);
+        info->setLoginType(c.loginType);
+        dispatch(reply(10000, {loginBody(0, 0, 0, "n")}));
+        velkor::PlatformServices::install(nullptr);
+        EXPECT_EQ(defaults.ints, c.ints);
+        EXPECT_EQ(defaults.strings, c.strings);
+        EXPECT_EQ(defaults.flushes, c.flushes);
+        EXPECT_EQ(info->getLoginType(), 0);
+    }
 }
 
 TEST_F(FrameDispatchTest, AnEmptyNicknameKeepsAKnownOne) {
