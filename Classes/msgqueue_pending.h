@@ -2,13 +2,19 @@
 #define VELKOR_MSGQUEUE_PENDING_H
 
 // The body of a decoder that is routed but not written yet: it reads
-// nothing, logs the reply as undecoded and claims nothing.
+// nothing, logs the reply as undecoded (in the decoder's own name) and claims
+// nothing.
+
+#include <source_location>
 
 #include "msgqueue.h"
 #include "tcpengine/ProtocolStream.h"
 #include "tcpengine/util/log.h"
 
-inline void logUndecoded(const char* decoder) { LOGE("%s: reply not decoded yet", decoder); }
+inline void logUndecoded(const char* decoder, std::source_location at = std::source_location::current()) {
+    log_write(LOG_ERROR, at.file_name(), static_cast<int>(at.line()), at.function_name(), "%s: reply not decoded yet",
+              decoder);
+}
 
 #define VELKOR_PENDING_DECODER(name) \
     void msgQueue::name(ac::BinaryReadStream&) { logUndecoded(#name); }
