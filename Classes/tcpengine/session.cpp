@@ -73,6 +73,16 @@ bool Session::snSetConnectInfo(const char* host, int port, int16_t platform, int
     return true;
 }
 
+int16_t Session::getChannel() {
+    std::lock_guard<std::mutex> lock(infoLock_);
+    return channel_;
+}
+
+int32_t Session::getExtraValue() {
+    std::lock_guard<std::mutex> lock(infoLock_);
+    return extra_;
+}
+
 int Session::snConnect(const char* host, int port, int16_t platform, int16_t channel, const char* deviceId,
                        int16_t socialKind, const char* socialAccount, int32_t extra) {
     if (!snSetConnectInfo(host, port, platform, channel, deviceId, socialKind, socialAccount, extra)) return -1;

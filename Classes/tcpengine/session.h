@@ -80,6 +80,12 @@ public:
 
     bool isKeyReady() const { return keyReady_.load(); }
     int getDescriptor() const { return fd_.load(); }
+    // What the feature switches and the notice board read of the connect
+    // information: the handshake's channel (the last sign-in type) and its
+    // extra value (the application version).
+    int16_t getChannel();
+    int16_t getLoginType() { return getChannel(); }
+    int32_t getExtraValue();
 
     // ---- request builders, one per command id (SessionRequests.cpp) ----
     // Each writes its frame (RequestFrame.h) and hands it to snSend; 0 when

@@ -338,7 +338,10 @@ TEST_F(SessionTest, RefusedConnectIsReportedAsConnectFailure) {
 
 TEST_F(SessionTest, ConnectInformationThatDoesNotFitIsRefused) {
     const std::string longId(100, 'x');
-    EXPECT_FALSE(session()->snSetConnectInfo("127.0.0.1", 1, 1, 3, longId.c_str(), 2, "a", 70));
+    ASSERT_TRUE(session()->snSetConnectInfo("127.0.0.1", 1, 1, 3, "d", 2, "a", 70));
+    EXPECT_FALSE(session()->snSetConnectInfo("127.0.0.1", 1, 1, 9, longId.c_str(), 2, "a", 71));
+    EXPECT_EQ(session()->getChannel(), 3) << "nothing of a refused set is kept";
+    EXPECT_EQ(session()->getExtraValue(), 70);
     EXPECT_EQ(session()->snConnect("255.255.255.255.12", 1, 1, 3, "d", 2, "a", 70), -1);
     EXPECT_EQ(session()->snConnect("127.0.0.1", 1, 1, 3, "d", 2, longId.c_str(), 70), -1);
 }

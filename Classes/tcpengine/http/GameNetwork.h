@@ -62,8 +62,10 @@ public:
     int updata();
 
     // Reads one response; index is the request's position in start order.
-    // False stops the hand-out of the batch.
+    // False stops the hand-out of the batch. Readers override this one.
     virtual bool onGetPage(const std::string* page, int index) = 0;
+    // The same reader under the name some screens know it by.
+    bool handleResponse(const std::string* page, int index) { return onGetPage(page, index); }
 
 private:
     void releaseBatch();
