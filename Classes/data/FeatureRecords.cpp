@@ -10,6 +10,11 @@ constexpr const char* kDefault = "default";
 
 velkor::XUANSHANG_INFO::XUANSHANG_INFO() { copyText(tonick, kDefault, "XUANSHANG_INFO.tonick"); }
 
+velkor::TQTLINGJIANG_INFO::TQTLINGJIANG_INFO() {
+    for (char* text : {tqt_name, tqt_rewards, tqt_imgname})
+        velkor::copyText(text, sizeof tqt_name, kDefault, "TQTLINGJIANG_INFO");
+}
+
 velkor::WANTEDRANK_INFO::WANTEDRANK_INFO() { copyText(nick, kDefault, "WANTEDRANK_INFO.nick"); }
 
 bool velkor::RechargeConsumeGiftInfo::setItemCount(int id, int count) {

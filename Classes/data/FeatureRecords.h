@@ -252,6 +252,20 @@ struct WORLD_BOSS_INFO {
     int32_t endTime = 0;
 };
 
+// One TongQueTai ranking reward bracket, as the ranking reward script gives it.
+struct TQTLINGJIANG_INFO {
+    TQTLINGJIANG_INFO();
+    int32_t tqt_tid = 0;
+    int32_t tqt_max_num = 0;
+    int32_t tqt_min_num = 0;
+    int16_t tqt_bget = 0;
+    int32_t tqt_sliver = 0;
+    int32_t tqt_gold = 0;
+    char tqt_name[1024];
+    char tqt_rewards[1024];
+    char tqt_imgname[1024];
+};
+
 struct MATERIAL_INFO {
     int16_t tid = 0;
     int16_t count = 0;

@@ -6,7 +6,12 @@
 #include <cstring>
 #include <mutex>
 
+#include "CCDirector.h"
+#include "CCEGLView.h"
+#include "CCUserDefault.h"
+#include "SimpleAudioEngine.h"
 #include "data/TextField.h"
+#include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "tcpengine/http/WebService.h"
 #include "tcpengine/util/log.h"
@@ -154,7 +159,8 @@ void GameInfo::changeBattleSpeed() {
     else
         row = vip ? Row{4, nullptr} : Row{3, "升到VIP 1级可解锁X4速度！"};
     if (m_battleSpeedIndex >= row.allowed) m_battleSpeedIndex = 0;
-    m_battleSpeedHint = m_battleSpeedIndex == 0 ? row.hint : nullptr;
+    // Wrapping early tells the player what unlocks the next speed.
+    if (m_battleSpeedIndex == 0 && row.hint) velkor::ScreenLinks::get().showMessageBox(row.hint);
     m_battleSpeed = m_battleSpeeds[m_battleSpeedIndex];
 }
 
@@ -172,6 +178,11 @@ int GameInfo::calcRecoverValue(int elapsed, int secondsPerPoint, int cap, int cu
     if (secondsPerPoint <= 0) return current;
     const int gained = elapsed / secondsPerPoint;
     return cap - current < gained ? cap : current + gained;
+}
+
+cocos2d::CCSize GameInfo::getFrameSize() {
+    cocos2d::CCEGLView* view = cocos2d::CCDirector::sharedDirector()->getOpenGLView();
+    return view ? view->getFrameSize() : cocos2d::CCSize();
 }
 
 bool GameInfo::getGameServerTime(std::tm& out) const {
@@ -576,6 +587,27 @@ void GameInfo::clearSceneID() {
     std::fill(std::begin(g_sessionOnceFlags), std::end(g_sessionOnceFlags), 0);
 }
 
+namespace {
+
+// The running scene unloads an effect its own way (it checks the file first)
+// where it offers that operation; otherwise the engine unloads it directly.
+template <typename Scene>
+void unloadEffect(Scene* scene, const char* file) {
+    if constexpr (requires { scene->unloadEffect(file); }) {
+        if (scene) scene->unloadEffect(file);
+    } else {
+        (void)scene;
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->unloadEffect(file);
+    }
+}
+
+}  // namespace
+
+void GameInfo::unloadEffectFiles() {
+    for (const std::string& file : m_effectFiles) unloadEffect(gameScene::getCurrentScene(), file.c_str());
+    m_effectFiles.clear();
+}
+
 void GameInfo::setUpdateGeneralCard(const GeneralCard& card) {
     static_cast<GeneralCard&>(m_updateGeneral) = card;
     calcGeneralAddition(m_updateGeneral);
@@ -696,6 +728,19 @@ void GameInfo::getRechargeUrl(char* out, std::size_t cap, int gid) const {
     std::snprintf(path, sizeof path, "/alipay?idx=%d&gid=%d&sid=%d", m_playerInfo.idx, gid, server.gid);
     // A payment page: always over verified HTTPS.
     velkor::copyText(out, cap, velkor::webServiceHttpsUrl(path).c_str(), "recharge address");
+}
+
+void GameInfo::saveThirdPartyAccount(const char* nickname, const char* openId) {
+    cocos2d::CCUserDefault* defaults = cocos2d::CCUserDefault::sharedUserDefault();
+    const char* nick = nickname ? nickname : "";
+    if (openId) {
+        defaults->setStringForKey("Third_Party_id", openId);
+        defaults->setStringForKey("Third_Party_name", nick);
+        defaults->setBoolForKey("Third_Party_logined", true);
+    }
+    defaults->setStringForKey("qqLastOpenId", openId ? openId : "");
+    defaults->setStringForKey("qqNickName", nick);
+    defaults->flush();
 }
 
 void GameInfo::setUpdataUrl(const char* url) { velkor::copyText(m_updateUrl, url, "GameInfo.updateUrl"); }
@@ -1178,6 +1223,11 @@ void GameInfo::setWorldBossTime(int toStart, int toEnd, int bossId, int) {
         session.startTime = now + toStart + (toStart > 0 ? 1 : 0);
         session.endTime = now + toEnd;
     }
+}
+
+void GameInfo::initTqtCount() {
+    velkor::TQTLINGJIANG_INFO scratch;
+    m_tqtRewardCount = getRankGoodsInfo(1, scratch);
 }
 
 void GameInfo::setBossHarmId(int n, int id) {

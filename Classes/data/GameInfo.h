@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CCGeometry.h"
 #include "data/BattleCardInfo.h"
 #include "data/BattleRecords.h"
 #include "data/Card.h"
@@ -96,9 +97,6 @@ public:
     // ---- virtual operations, in slot order ----
     virtual void changeBattleSpeed();
     virtual BattleSpeed getBattleSpeed() { return m_battleSpeed; }
-    // What the last change wrapped back to the first speed for (what unlocks
-    // the next speed); null when it did not wrap or every speed is unlocked.
-    const char* getBattleSpeedHint() const { return m_battleSpeedHint; }
     virtual void setShengJieNum(int num) { m_shengJieNum = num; }
     virtual int getShengJieNum() { return m_shengJieNum; }
     virtual int getShouYeActivityValue() { return m_shouYeActivityValue; }
@@ -136,6 +134,8 @@ public:
 
     // ---- scalar state ----
     static int calcRecoverValue(int elapsed, int secondsPerPoint, int cap, int current);
+    // The engine window's frame size; zero before the window exists.
+    static cocos2d::CCSize getFrameSize();
     int& getSystemOffTime() { return m_systemOffTime; }
     int getLockIndex() const { return m_lockIndex; }
     void setLockIndex(int index) { m_lockIndex = index; }
@@ -165,6 +165,8 @@ public:
     void setHongDianView(bool view) { m_hongDianView = view; }
     void setHongDianSprite(cocos2d::CCSprite* sprite) { m_hongDianSprite = sprite; }
     cocos2d::CCSprite* getHongDianSprite() const { return m_hongDianSprite; }
+    void setActivityRedDot(cocos2d::CCSprite* sprite) { setHongDianSprite(sprite); }
+    cocos2d::CCSprite* getActivityRedDot() const { return getHongDianSprite(); }
     void setGameServerTime(const std::tm& time) { m_serverTime = time; }
     bool getGameServerTime(std::tm& out) const;
     void SetNameTemp(const char* name) { m_nameTemp = name ? name : ""; }
@@ -194,6 +196,8 @@ public:
     int getEquipCardTotal() const { return m_equipTotal; }
     void setSkillCardTotal(int total) { m_skillTotal = total; }
     void setFormationCardTotal(int total) { m_formationTotal = total; }
+    // The formation total the main scenes keep for the task woken by event 32.
+    void setEvent32Value(int total) { setFormationCardTotal(total); }
     void setCardListValue(int value) { m_cardListValue = static_cast<int16_t>(value); }
     int getCardListValue() const { return m_cardListValue; }
     velkor::BattleCardInfo& getBattleCardInfo() { return m_battleCardInfo; }
@@ -443,6 +447,7 @@ public:
     void Battle_setCurrentBattleId(int id);
     bool Battle_isGoStraightBattleId(int id) const;
     void Battle_restoreGoStraightScene();
+    void Battle_restoreSceneEntry() { Battle_restoreGoStraightScene(); }
 
     void setUpdateGeneralCard(const GeneralCard& card);
     void setUpdateEquipCard(const EquipCard& card);
@@ -466,6 +471,10 @@ public:
 
     void addEffectFile(const char* file) { if (file) m_effectFiles.insert(file); }
     void addSpriteFramesFile(const char* file) { addEffectFile(file); }
+    // Hands every remembered effect to the running scene for unloading, in
+    // name order, then forgets them all.
+    void unloadEffectFiles();
+    void removeSpriteFramesFiles() { unloadEffectFiles(); }
 
     // ---- server list, connection results, accounts ----
     GameInfo& setLoginType(int type) { m_loginType = type; return *this; }
@@ -502,6 +511,12 @@ public:
     void ThirdPartyShare_success() { m_shareSuccess = true; }
     bool ThirdPartyShare_IsSuccess() const { return m_shareSuccess; }
     void ThirdPartyShare_clear() { m_shareSuccess = false; }
+    // Remembers the social account signed in with (user defaults); a null
+    // open id keeps the remembered third-party account.
+    static void saveThirdPartyAccount(const char* nickname, const char* openId);
+    static void saveThirdPartyLogin(const char* nickname, const char* openId) {
+        saveThirdPartyAccount(nickname, openId);
+    }
     void setIfFirstLoing(int value) { m_firstLogin = value; }
     int getIfFirstLoing() const { return m_firstLogin; }
 
@@ -558,6 +573,7 @@ public:
     void Battle_setStarInfo(int chapter, int stars) { m_chapterStars.emplace(chapter, stars); }
     void Battle_addStarInfo(int chapter, int stars) { Battle_setStarInfo(chapter, stars); }
     int Battle_getStarInfo(int chapter) const;
+    int Battle_getChapterStar(int chapter) const { return Battle_getStarInfo(chapter); }
     void Battle_clearStarInfo() { m_chapterStars.clear(); }
     void Battle_setMultiFightCD(int seconds);
     int Battle_getMultiFightCDEnd() const { return m_multiFightCdEnd; }
@@ -629,14 +645,20 @@ public:
     bool getFriendCheck() const { return m_friendCheck; }
     bool information_check_inVec(const velkor::information& info) const;
     bool appendInformation(velkor::information* info);
+    bool information_add(velkor::information* info) { return appendInformation(info); }
     bool addInformation(velkor::information* info);
+    bool information_add_or_update(velkor::information* info) { return addInformation(info); }
     void removeInformation(int id);
+    void information_remove(int id) { removeInformation(id); }
     void information_clear();
     void information_show_refresh(int kindFrom, int kindTo);
+    void information_show_filter(int kindFrom, int kindTo) { information_show_refresh(kindFrom, kindTo); }
     velkor::information* information_show_getInfo(unsigned index) const;
     unsigned information_show_getInfo_size() const { return static_cast<unsigned>(m_shownInfos.size()); }
     velkor::information* findInformation(int id) const;
+    velkor::information* information_get_by_id(int id) const { return findInformation(id); }
     int information_count_in_kind(int kindFrom, int kindTo) const;
+    int information_count_all_by_kind(int kindFrom, int kindTo) const { return information_count_in_kind(kindFrom, kindTo); }
     int information_count_by_kind(int kindFrom, int kindTo) const;
     int information_take_last_handled_index();
     void information_set_last_handled_info_id(int id) { m_lastHandledInfoId = id; }
@@ -753,6 +775,8 @@ public:
     std::vector<WORLD_BOSS_LIST_INFO>& getWorldBossInfoVec() { return m_worldBossList; }
     unsigned getWorldBossCount() const { return static_cast<unsigned>(m_worldBossList.size()); }
     void sortWorldBossInfo();
+    // The number of TongQueTai ranking reward brackets, from the scripts.
+    void initTqtCount();
     int gettqtCount() const { return m_tqtRewardCount; }
     void setChallengResult(int v0, int v1, int v2, int v3, int v4, int v5);
     void setChallengResult(TQTCHALLENGE_RESULT result) { m_tqtChallenge = result; }
@@ -1015,7 +1039,6 @@ private:
     BattleSpeed m_battleSpeeds[4];
     BattleSpeed m_battleSpeed;
     int32_t m_battleSpeedIndex = 0;
-    const char* m_battleSpeedHint = nullptr;
     int32_t m_shengJieNum = -1;
     bool m_musicStop = false;
     bool m_hongDianView = true;

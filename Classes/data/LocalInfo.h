@@ -142,6 +142,8 @@ public:
     int getWorldTQTPKtimes();
     int getWorldTQTCleanCDGold();
     int getWorldTQTUseGold(int bought);
+    // The reward bracket `rank` (from 1) into info; the number of brackets.
+    int getRankGoodsInfo(int rank, TQTLINGJIANG_INFO& info);
     int getHeroFunBenInfo();
     int getHeroFuBenConfigInfo(int32_t* first, int32_t* second);
     int getOpenHeroFuBenInfo(int a, int b);

@@ -2,6 +2,7 @@
 #include "data/GameInfo.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
+#include "data/bindings/toolData.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
@@ -18,6 +19,7 @@ constexpr Script kTqtCd{"towerbll.lua", "getWorldTQTCDtime", ""};
 constexpr Script kTqtTimes{"towerbll.lua", "getWorldTQTPKtimes", ""};
 constexpr Script kTqtCleanGold{"towerbll.lua", "getWorldTQTCleanCDGold", ""};
 constexpr Script kTqtUseGold{"towerbll.lua", "getWorldTQTUseGold", "%d"};
+constexpr Script kRankGoods{"rankgoodsconfigbll.lua", "getRankGoodsInfo", "%d"};
 constexpr Script kHeroFuBen{"warlevelclientbll.lua", "getHeroFunBenInfo", "%d"};
 constexpr Script kHeroFuBenConfig{"warlevelclientbll.lua", "getHeroFuBenConfigInfo", "%d"};
 constexpr Script kOpenHeroFuBen{"herowarbll.lua", "getOpenHeroFuBenInfo", "%d%d%d"};
@@ -56,6 +58,22 @@ int CLocalInfo::getWorldTQTCDtime() { return number(kTqtCd); }
 int CLocalInfo::getWorldTQTPKtimes() { return number(kTqtTimes); }
 int CLocalInfo::getWorldTQTCleanCDGold() { return number(kTqtCleanGold); }
 int CLocalInfo::getWorldTQTUseGold(int bought) { return number(kTqtUseGold, bought); }
+
+int CLocalInfo::getRankGoodsInfo(int rank, TQTLINGJIANG_INFO& info) {
+    auto r = ask<1>(kRankGoods, rank);
+    if (!r) return -1;
+    const lingjiang& row = g_lingjiang[0];
+    info.tqt_tid = row.tqt_tid;
+    info.tqt_max_num = row.tqt_max_num;
+    info.tqt_min_num = row.tqt_min_num;
+    info.tqt_bget = row.tqt_bget;
+    info.tqt_sliver = row.tqt_sliver;
+    info.tqt_gold = row.tqt_gold;
+    copyField(info.tqt_name, row.tqt_name, "TQTLINGJIANG_INFO.tqt_name");
+    copyField(info.tqt_rewards, row.tqt_rewards, "TQTLINGJIANG_INFO.tqt_rewards");
+    copyField(info.tqt_imgname, row.tqt_imgname, "TQTLINGJIANG_INFO.tqt_imgname");
+    return (*r)[0];
+}
 int CLocalInfo::getHeroFunBenInfo() { return number(kHeroFuBen, 1); }
 
 int CLocalInfo::getHeroFuBenConfigInfo(int32_t* firstValue, int32_t* secondValue) {

@@ -1,9 +1,11 @@
 #include "data/GameInfo.h"
+#include "decoders/ScreenLinks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -136,6 +138,12 @@ TEST_F(GameInfoTest, BattleSpeedFollowsLevelAndVip) {
         {"level 30 no vip", 30, 0, {2, 3, 1}, {false, false, true}, "升到VIP 1级可解锁X4速度！"},
         {"level 30 vip", 30, 1, {2, 3, 4, 1, 2}, {false, false, false, false, false}, nullptr},
     };
+    // The running scene's message layer, as the hint reaches it.
+    struct MessageLayer : velkor::ScreenLinks {
+        std::vector<std::string> shown;
+        void showMessageBox(const char* text) override { shown.emplace_back(text); }
+    } layer;
+    velkor::ScreenLinks::install(&layer);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameInfo::destroyInstance();
@@ -144,15 +152,17 @@ TEST_F(GameInfoTest, BattleSpeedFollowsLevelAndVip) {
         g->getPlayerInfo().level = static_cast<int16_t>(c.level);
         g->getPlayerInfo().vip = static_cast<int16_t>(c.vip);
         for (std::size_t i = 0; i < c.speeds.size(); ++i) {
+            layer.shown.clear();
             g->changeBattleSpeed();
             EXPECT_EQ(g->getBattleSpeed().speed, c.speeds[i]) << "step " << i;
             EXPECT_FLOAT_EQ(g->getBattleSpeed().factor, 1.0f + 0.5f * c.speeds[i]);
             if (c.hinted[i])
-                EXPECT_STREQ(g->getBattleSpeedHint(), c.hint) << "step " << i;
+                EXPECT_EQ(layer.shown, std::vector<std::string>{c.hint}) << "step " << i;
             else
-                EXPECT_EQ(g->getBattleSpeedHint(), nullptr) << "step " << i;
+                EXPECT_TRUE(layer.shown.empty()) << "step " << i;
         }
     }
+    velkor::ScreenLinks::install(nullptr);
 }
 
 TEST(GameInfoRecover, RecoveredValue) {

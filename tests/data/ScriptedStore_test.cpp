@@ -374,3 +374,18 @@ TEST_F(ScriptedStore, DrawSettingsAreReloaded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptedStore, TongQueTaiRewardBracketsComeFromTheScript) {
+    store->initTqtCount();
+    EXPECT_EQ(store->gettqtCount(), 3);
+    velkor::TQTLINGJIANG_INFO bracket;
+    EXPECT_STREQ(bracket.tqt_rewards, "default");
+    ASSERT_EQ(store->getRankGoodsInfo(2, bracket), 3);
+    EXPECT_EQ(bracket.tqt_tid, 102);
+    EXPECT_EQ(bracket.tqt_max_num, 20);
+    EXPECT_STREQ(bracket.tqt_name, "bracket2");
+}
+
+}  // namespace

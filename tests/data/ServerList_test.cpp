@@ -1,6 +1,9 @@
+#include <cstdlib>
 #include <cstring>
 
+#include "CCUserDefault.h"
 #include "StoreFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -77,6 +80,31 @@ TEST_F(ServerList, RechargeAddressNamesPlayerGidAndChosenServer) {
     store->setCurrentServerIndex(9);  // out of range: the fresh record's gid 0
     store->getRechargeUrl(url, sizeof url, 12);
     EXPECT_NE(std::strstr(url, "&sid=0"), nullptr) << url;
+}
+
+TEST_F(ServerList, SocialAccountIsRemembered) {
+    TempDir home;
+    setenv("XDG_DATA_HOME", home.folder().c_str(), 1);
+    cocos2d::CCUserDefault::purgeSharedUserDefault();
+    cocos2d::CCUserDefault* defaults = cocos2d::CCUserDefault::sharedUserDefault();
+    auto key = [defaults](const char* k) { return defaults->getStringForKey(k, "unset"); };
+
+    GameInfo::saveThirdPartyAccount("Lu Bu", "open-1");
+    EXPECT_EQ(key("Third_Party_id"), "open-1");
+    EXPECT_EQ(key("Third_Party_name"), "Lu Bu");
+    EXPECT_TRUE(defaults->getBoolForKey("Third_Party_logined"));
+    EXPECT_EQ(key("qqLastOpenId"), "open-1");
+    EXPECT_EQ(key("qqNickName"), "Lu Bu");
+
+    // Without a nickname the name is empty; without an open id the
+    // remembered third-party account stays.
+    GameInfo::saveThirdPartyAccount(nullptr, "open-2");
+    EXPECT_EQ(key("Third_Party_name"), "");
+    GameInfo::saveThirdPartyAccount("Guest", nullptr);
+    EXPECT_EQ(key("Third_Party_id"), "open-2");
+    EXPECT_EQ(key("qqLastOpenId"), "");
+    EXPECT_EQ(key("qqNickName"), "Guest");
+    cocos2d::CCUserDefault::purgeSharedUserDefault();
 }
 
 TEST_F(ServerList, UpdateAddressIsCutToItsBuffer) {
