@@ -36,6 +36,30 @@ public:
     virtual int lastLoginType() = 0;
 };
 
+// The services over the engine: its user defaults, search paths and
+// writable folder. The two values only the shell knows (the application
+// version, the last sign-in kind) are handed in by it.
+class EnginePlatformServices : public PlatformServices {
+public:
+    EnginePlatformServices(int appVersion, int lastLoginType)
+        : m_appVersion(appVersion), m_lastLoginType(lastLoginType) {}
+    void setLastLoginType(int type) { m_lastLoginType = type; }
+
+    std::string getStringForKey(const char* key) override;
+    void setStringForKey(const char* key, const std::string& value) override;
+    int getIntegerForKey(const char* key) override;
+    void setIntegerForKey(const char* key, int value) override;
+    void flush() override;
+    void addSearchPathFirst(const std::string& folder) override;
+    std::string getWritablePath() override;
+    int appVersion() override { return m_appVersion; }
+    int lastLoginType() override { return m_lastLoginType; }
+
+private:
+    int m_appVersion;
+    int m_lastLoginType;
+};
+
 // Remembers a game server in the user defaults ("status", "ip", "port",
 // "name", "gid") and flushes them; nothing without installed services.
 void storeServerInDefaults(const CServerInfo& server);
