@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -337,6 +338,9 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+// Decoders for which an empty body is a valid reply, so that they log nothing.
+const std::set<std::string> kSilentOnEmptyBody = {};
+
 TEST(FrameDispatchOrder, EachDecoderRunsBetweenTheTwoHooksAndNoOtherDecoderRuns) {
     MarkingScene scene;
     for (const auto& r : kDecoderRoutes) {
@@ -363,8 +367,9 @@ TEST(FrameDispatchOrder, EachDecoderRunsBetweenTheTwoHooksAndNoOtherDecoderRuns)
                     << lines[i];
             }
         }
-        const bool quiet = std::string(r.name).starts_with("onEmptyReply");
-        EXPECT_TRUE(decoderLines > 0 || quiet) << "the decoder left no line";
+        const bool quiet = std::string(r.name).starts_with("onEmptyReply") || kSilentOnEmptyBody.contains(r.name);
+        EXPECT_TRUE(decoderLines > 0 || quiet)
+            << "the decoder left no line; when an empty body is valid for it, list it in kSilentOnEmptyBody";
     }
 }
 
