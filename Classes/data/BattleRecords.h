@@ -117,6 +117,53 @@ struct ACTIVE_DATA {
     int16_t bget = 0;
 };
 
+// The playback's copies of the skill presentation the skill scripts give.
+
+// One key frame of a scripted node action: an offset from where the action
+// started (points), absolute rotation (degrees) and scales, opacity 0-1.
+struct SCRIPT_DATA {
+    float x = 0;
+    float y = 0;
+    float rotation = 0;
+    float scaleX = 0;
+    float scaleY = 0;
+    float opacity = 0;
+};
+
+// One level of a skill's effect sprite.
+struct SKILL_SPRITE_LEVEL {
+    int32_t wait = 0;         // frames before the next level starts
+    int32_t action_tid = 0;   // key-frame script of a one-frame sprite
+    int32_t frame_count = 0;
+    char frame_name[64] = {};  // frame name pattern, given the frame number from 1
+    int32_t loop_count = 0;   // 0: forever
+    float anchor_x = 0;
+    float anchor_y = 0;
+    int32_t cb_left = 0;
+    int32_t cb_right = 0;
+    int32_t opacity = 0;
+    int32_t direction = 0;
+    int32_t isTurn = 0;
+    float delaytime[9] = {};  // seconds after each target wave
+};
+
+struct SKILL_SPRITE {
+    int32_t type = 0;
+    int32_t count = 0;  // levels in use
+    SKILL_SPRITE_LEVEL levels[5];
+};
+
+// One of the six phases of a skill's run.
+struct SKILL_RUN_PHASE {
+    int32_t control = 0;
+    int32_t isJump = 0;
+    int32_t tid[5] = {};
+    int32_t wait[5] = {};
+    char sound[5][1024] = {};
+    int32_t shake[5] = {};
+};
+
+
 }  // namespace velkor
 
 struct BATTLE_RESULT {

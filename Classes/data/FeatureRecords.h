@@ -215,11 +215,16 @@ struct WANTEDRANK_INFO {
     int32_t values[6] = {};
 };
 
+// One tier of a recharge or spend activity: seven 32-bit values in the
+// activity script's order, then the row text of template activities.
 struct RechargeConsumeGiftItem {
-    int32_t id = 0;
-    int32_t count = 0;
-    int32_t package = 0;
-    int32_t values[4] = {};
+    int32_t scriptValue = 0;
+    int32_t package = 0;    // the reward package id
+    int32_t id = 0;         // the tier's own id, sent with a claim
+    int32_t threshold = 0;  // gold to reach
+    int32_t values[2] = {};
+    int32_t count = 0;      // times taken; 0 = not taken
+    char text[256] = {};
 };
 
 struct RechargeConsumeGiftInfo {
@@ -234,6 +239,23 @@ struct RechargeConsumeGiftInfo {
     // Sets the count of the first item with the id (a negative count adds
     // one instead); false when no item has the id.
     bool setItemCount(int id, int count);
+};
+
+// One gem template: names, icon, the gem it combines into and its bonus in
+// each kind of equipment. Zeroed on construction.
+struct GemAllInfo {
+    int32_t tid = 0;
+    int32_t nextTid = 0;
+    int32_t star = 0;
+    int32_t weaponBonus = 0;
+    int32_t armorBonus = 0;
+    int32_t mountBonus = 0;
+    char name[64] = {};
+    char holeColour[64] = {};
+    char icon[64] = {};
+    char weaponAttr[64] = {};
+    char armorAttr[64] = {};
+    char mountAttr[64] = {};
 };
 
 // One world boss and one scheduled fight against it.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ccTypes.h"
@@ -98,8 +99,13 @@ public:
     int getgemhechengnum();
     int getgemcolor(int value, char* text, std::size_t capacity);
     int getgemsysinfo(int32_t* first, int32_t* second);
+    // 1, or -1 with the record left as it was.
+    int getgeminfobytid(int tid, GemAllInfo& gem);
 
     // Player, VIP, switches and texts.
+    // The name messages address the player by: the platform account after a
+    // platform sign-in, else the game's title.
+    static std::string getLoginAccountName();
     int pkg4PlaylevelInfos(int32_t levels[7]);
     // The level-dependent limits of the player record for its level.
     int updatePlayerInfoByLevel();
@@ -127,6 +133,10 @@ public:
     // Skill presentation: the four action delays in seconds.
     int actiondelayconfig(float delays[4]);
     int getSkill_animation(int skill);
+    // Appends the skill's key frames; the list is untouched on failure.
+    int getResources(int skill, std::vector<SCRIPT_DATA>& frames);
+    int getSkill_Frame(int skill, SKILL_SPRITE& sprite);
+    int getSkill_Run(int skill, SKILL_RUN_PHASE phases[6]);
 
     // Chapters, tower, bosses and arenas.
     int getallchapter(int difficulty);
@@ -155,6 +165,7 @@ public:
     void getAllBosstid(int32_t* ids, std::size_t capacity);
     int getInspireInfo(int a, int b, int c);
     int getWorldBossRewardInfoByIndex(int a, int b, char* text, std::size_t capacity, int32_t* value);
+    int getWordBossInfobytid(int tid, WORLD_BOSS_INFO& boss);
 
     // Items, rewards, guide and card draws.
     int getbasicpropsbytid(int tid);
@@ -196,6 +207,8 @@ public:
                                         char* text2, std::size_t cap2);
     void getBaseHuodongTimeInfo(std::tm& begin, std::tm& end, int id);
     int getBaseHuodongResourecesInfo(int a, int b, BaseHuodongResourcesInfo& info);
+    // Fills one tier of an activity; the tier is left as it was on failure.
+    void getBaseHuodongPackageIDAndOthers(RechargeConsumeGiftItem* item, int activity, int tier);
     int getBuildingValue(int building, int level, int32_t values[7]);
     int getDonationforValue(int a, int b, int32_t values[8]);
     int getAuthorityByPosition(int position, int right);

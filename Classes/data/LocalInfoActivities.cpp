@@ -15,6 +15,7 @@ constexpr Script kRunningNow{"basehuodongtemplatebll.lua", "getServiceBaseHuodon
 constexpr Script kAllCmd{"basehuodongtemplatebll.lua", "getBaseActivityAllCmd", ""};
 constexpr Script kTimeClient{"basehuodongtemplatebll.lua", "getBaseHuodongTimeInfoClientNew", "%d%d"};
 constexpr Script kTime{"basehuodongtemplatebll.lua", "getBaseHuodongTimeInfo", "%d%d"};
+constexpr Script kPackage{"basehuodongtemplatebll.lua", "getBaseHuodongPackageIDAndOthers", ""};
 constexpr int kActivityResults = 256;
 constexpr int kFirstCommand = 10001;
 
@@ -85,4 +86,21 @@ void CLocalInfo::getBaseHuodongTimeInfo(std::tm& begin, std::tm& end, int id) {
         for (int i = 0; i < 5; ++i) *fields[t][i] = (*r)[t * 5 + i];
     begin.tm_isdst = 0;
     end.tm_isdst = 0;
+}
+
+void CLocalInfo::getBaseHuodongPackageIDAndOthers(RechargeConsumeGiftItem* item, int activity, int tier) {
+    if (!item) return;
+    RechargeConsumeGiftItem got = *item;
+    std::vector<luaValue> results(8, luaValue(0));
+    results.emplace_back(got.text, sizeof got.text);
+    auto r = values(kPackage, {luaValue(activity), luaValue(serverGid(this)), luaValue(tier)}, results);
+    if (!r) return;
+    // Results 1 and 2 come package first; results 7 and 8 are not kept.
+    got.package = (*r)[0].value;
+    got.scriptValue = (*r)[1].value;
+    got.id = (*r)[2].value;
+    got.threshold = (*r)[3].value;
+    got.values[0] = (*r)[4].value;
+    got.values[1] = (*r)[5].value;
+    *item = got;
 }

@@ -48,6 +48,7 @@ constexpr Script kSoulFromWhere{"soulbll.lua", "getSoulFromWhere", "%d"};
 constexpr Script kGemCombine{"flashequipmenteffect.lua", "getgemhechengnum", "%d"};
 constexpr Script kGemColor{"flashequipmenteffect.lua", "getgemcolor", ""};
 constexpr Script kGemSys{"sysconfigbll.lua", "getgemsysinfo", "%d"};
+constexpr Script kGemInfo{"flashequipmenteffect.lua", "getgeminfobytid", ""};
 
 constexpr int kFateRows = 20;
 constexpr int16_t kRobberyScene = 2200;
@@ -470,4 +471,19 @@ int CLocalInfo::getgemcolor(int value, char* text, std::size_t capacity) {
 
 int CLocalInfo::getgemsysinfo(int32_t* firstValue, int32_t* secondValue) {
     return first(into<2>(kGemSys, {{1, firstValue}, {2, secondValue}}, 1));
+}
+
+int CLocalInfo::getgeminfobytid(int tid, GemAllInfo& gem) {
+    GemAllInfo got = gem;
+    char* texts[] = {got.name, got.holeColour, got.icon, got.weaponAttr, got.armorAttr, got.mountAttr};
+    std::vector<luaValue> results;
+    for (char* t : texts) results.emplace_back(t, sizeof got.name);
+    results.resize(results.size() + 5, luaValue(0));
+    auto r = values(kGemInfo, {luaValue(tid)}, results);
+    if (!r) return -1;
+    got.tid = tid;
+    int32_t* numbers[] = {&got.nextTid, &got.star, &got.weaponBonus, &got.armorBonus, &got.mountBonus};
+    for (int i = 0; i < 5; ++i) *numbers[i] = (*r)[6 + i].value;
+    gem = got;
+    return 1;
 }

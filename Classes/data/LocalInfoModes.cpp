@@ -19,7 +19,6 @@ constexpr Script kTqtCd{"towerbll.lua", "getWorldTQTCDtime", ""};
 constexpr Script kTqtTimes{"towerbll.lua", "getWorldTQTPKtimes", ""};
 constexpr Script kTqtCleanGold{"towerbll.lua", "getWorldTQTCleanCDGold", ""};
 constexpr Script kTqtUseGold{"towerbll.lua", "getWorldTQTUseGold", "%d"};
-constexpr Script kRankGoods{"rankgoodsconfigbll.lua", "getRankGoodsInfo", "%d"};
 constexpr Script kHeroFuBen{"warlevelclientbll.lua", "getHeroFunBenInfo", "%d"};
 constexpr Script kHeroFuBenConfig{"warlevelclientbll.lua", "getHeroFuBenConfigInfo", "%d"};
 constexpr Script kOpenHeroFuBen{"herowarbll.lua", "getOpenHeroFuBenInfo", "%d%d%d"};
@@ -28,6 +27,8 @@ constexpr Script kWantedConst{"sysconfigbll.lua", "getWantedDlgConstInfo", "%d"}
 constexpr Script kAllBoss{"worldbossbll.lua", "getAllBosstid", ""};
 constexpr Script kInspire{"worldbossbll.lua", "getInspireInfo", "%d%d%d"};
 constexpr Script kBossReward{"worldbossbll.lua", "getWorldBossRewardInfoByIndex", ""};
+constexpr Script kBossInfo{"worldbossbll.lua", "getWordBossInfobytid", "%d"};
+constexpr Script kRankGoods{"rankgoodsconfigbll.lua", "getRankGoodsInfo", "%d"};
 }  // namespace
 
 int CLocalInfo::getTowerRewardAndBoss(int floor, int32_t* a, int32_t* b, int32_t* c) {
@@ -117,4 +118,20 @@ int CLocalInfo::getWorldBossRewardInfoByIndex(int a, int b, char* text, std::siz
     if (!r) return -1;
     if (value) *value = (*r)[1].value;
     return 1;
+}
+
+int CLocalInfo::getWordBossInfobytid(int tid, WORLD_BOSS_INFO& boss) {
+    if (!row(kBossInfo, tid)) return -1;
+    const worldBossInfo& in = g_worlBossInfo[0];
+    boss.tid = tid;
+    boss.level = in.level;
+    boss.inspireCD = in.inspireCD;
+    boss.inspireMaxTime = in.inspireMaxTime;
+    copyField(boss.name, in.name, "WORLD_BOSS_INFO.name");
+    copyField(boss.image, in.image, "WORLD_BOSS_INFO.image");
+    copyField(boss.introduce, in.introduce, "WORLD_BOSS_INFO.introduce");
+    copyField(boss.nameImage, in.nameImage, "WORLD_BOSS_INFO.nameImage");
+    copyField(boss.itemImage, in.itemImage, "WORLD_BOSS_INFO.itemImage");
+    copyField(boss.desImage, in.desImage, "WORLD_BOSS_INFO.desImage");
+    return 0;
 }

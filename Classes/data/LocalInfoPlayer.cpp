@@ -1,4 +1,4 @@
-// Player, VIP, switch and text queries, and the skill presentation values.
+// Player, VIP, switch and text queries.
 #include <cstdlib>
 #include <cstring>
 
@@ -6,6 +6,7 @@
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 #include "data/bindings/toolData.h"
+#include "login/CSDKHelper.h"
 #include "tcpengine/PlatformServices.h"
 
 using namespace velkor::query;
@@ -34,10 +35,8 @@ constexpr Script kCreateCode{"invitationcodebll.lua", "CreateInvitationCode", "%
 constexpr Script kTips{"tipsbll.lua", "getRandomTips", ""};
 constexpr Script kErrorText{"globalerrorconfigbll.lua", "getErrorIDdescription", "%d"};
 constexpr Script kRules{"ruletips_contentbll.lua", "getruledescription", "%d"};
-constexpr Script kActionDelay{"skillresourcesbll.lua", "actiondelayconfig", ""};
-constexpr Script kSkillAnimation{"skillbll.lua", "getSkill_animation", "%d"};
 constexpr int kRuleRows = 90;
-constexpr float kMillisecondsPerSecond = 1000.0f;
+constexpr int kPlatformSignIn = 3;  // "lastLoginState" after a platform sign-in
 // A list of numbers separated by "|" admits a value when it reads as 0
 // (every value) or one of its numbers is that value.
 bool admits(const char* list, int value) {
@@ -168,11 +167,9 @@ int CLocalInfo::getruledescription(int id) {
     return r ? clampCount((*r)[0], kRuleRows, "getruledescription rows") : -1;
 }
 
-int CLocalInfo::actiondelayconfig(float delays[4]) {
-    auto r = ask<4>(kActionDelay);
-    if (!r) return -1;
-    for (int i = 0; i < 4; ++i) delays[i] = static_cast<float>((*r)[i]) / kMillisecondsPerSecond;
-    return 0;
+std::string CLocalInfo::getLoginAccountName() {
+    PlatformServices* services = PlatformServices::get();
+    if (services && services->getIntegerForKey("lastLoginState") == kPlatformSignIn)
+        return CSDKHelper::getInstance()->getAccountName();
+    return CSDKHelper::kGameTitle;
 }
-
-int CLocalInfo::getSkill_animation(int skill) { return number(kSkillAnimation, skill); }

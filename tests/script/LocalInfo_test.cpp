@@ -16,6 +16,7 @@
 #include "data/bindings/clientInfo.h"
 #include "data/bindings/newGugGuideInfo.h"
 #include "data/bindings/warAllChapterInfo.h"
+#include "login/CSDKHelper.h"
 
 namespace {
 
@@ -586,6 +587,107 @@ TEST_F(LocalInfoTest, ReceivedGoodsBecomeOneMessageEach) {
     EXPECT_EQ(expected, layer.shown);
     EXPECT_EQ(1, list[0].kind);  // the soul entry became its card
     EXPECT_EQ(1001, list[0].tid);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalInfoTest, SkillPresentationCopiesTheScriptTablesIntoThePlaybackRecords) {
+    std::vector<velkor::SCRIPT_DATA> frames(1);
+    ASSERT_EQ(0, info.getResources(1, frames));
+    ASSERT_EQ(3u, frames.size());  // appended after what the list held
+    EXPECT_FLOAT_EQ(10, frames[1].x);
+    EXPECT_FLOAT_EQ(0.5f, frames[1].opacity);
+    EXPECT_FLOAT_EQ(-4, frames[2].y);
+    EXPECT_FLOAT_EQ(90, frames[2].rotation);
+    EXPECT_FLOAT_EQ(3, frames[2].scaleY);
+    ASSERT_EQ(0, info.getResources(2, frames));  // a count of 0 appends nothing
+    EXPECT_EQ(3u, frames.size());
+
+    velkor::SKILL_SPRITE sprite;
+    sprite.count = 3;
+    sprite.levels[2].delaytime[0] = 9;  // a level the script no longer fills keeps no delays
+    ASSERT_EQ(0, info.getSkill_Frame(5, sprite));
+    EXPECT_EQ(3, sprite.type);
+    EXPECT_EQ(2, sprite.count);
+    EXPECT_STREQ("skill_%02d.png", sprite.levels[0].frame_name);
+    EXPECT_FLOAT_EQ(0.5f, sprite.levels[0].anchor_x);
+    EXPECT_FLOAT_EQ(0.25f, sprite.levels[0].anchor_y);
+    const float firstDelays[] = {0.2f, 0.5f, 0.8f, 0};
+    for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(firstDelays[j], sprite.levels[0].delaytime[j]) << j;
+    for (float d : sprite.levels[1].delaytime) EXPECT_EQ(0, d);  // first delay 0: all waves at once
+    EXPECT_EQ(0, sprite.levels[2].delaytime[0]);
+
+    velkor::SKILL_RUN_PHASE phases[6];
+    phases[4].control = 9;
+    lua("g_effectPlay[4].control = 9 g_effectPlay[4].sound[0] = 'old'");  // left from an earlier skill
+    ASSERT_EQ(0, info.getSkill_Run(5, phases));
+    EXPECT_EQ(2, phases[1].control);
+    EXPECT_EQ(1, phases[1].isJump);
+    EXPECT_EQ(101, phases[1].tid[0]);
+    EXPECT_STREQ("hit.mp3", phases[1].sound[0]);
+    EXPECT_EQ(7, phases[1].shake[0]);
+    EXPECT_EQ(0, phases[4].control);
+    EXPECT_STREQ("", phases[4].sound[0]);
+
+    EXPECT_EQ(-1, info.getSkill_Frame(99, sprite));
+    EXPECT_EQ(2, sprite.count);
+    EXPECT_EQ(-1, info.getResources(99, frames));
+    EXPECT_EQ(3u, frames.size());
+}
+
+TEST_F(LocalInfoTest, RecordQueriesFillTheirRecordOrLeaveItAsItWas) {
+    velkor::WORLD_BOSS_INFO boss;
+    ASSERT_EQ(0, info.getWordBossInfobytid(4, boss));
+    EXPECT_EQ(4, boss.tid);
+    EXPECT_EQ(5, boss.inspireMaxTime);
+    EXPECT_STREQ("b.png", boss.image);
+    EXPECT_STREQ("intro", boss.introduce);
+    EXPECT_EQ(-1, info.getWordBossInfobytid(9, boss));
+    EXPECT_EQ(4, boss.tid);
+
+    velkor::GemAllInfo gem;
+    EXPECT_EQ(-1, info.getgeminfobytid(3, gem));
+    EXPECT_EQ(0, gem.tid);
+    EXPECT_STREQ("", gem.name);
+    ASSERT_EQ(1, info.getgeminfobytid(7, gem));
+    EXPECT_EQ(7, gem.tid);
+    EXPECT_EQ(8, gem.nextTid);
+    EXPECT_EQ(13, gem.mountBonus);
+    EXPECT_STREQ("ruby", gem.name);
+    EXPECT_STREQ("红", gem.holeColour);
+    EXPECT_STREQ("speed", gem.mountAttr);
+
+    velkor::RechargeConsumeGiftItem tier;
+    tier.count = 1;
+    info.getBaseHuodongPackageIDAndOthers(&tier, 12, 3);
+    EXPECT_EQ(501, tier.package);
+    EXPECT_EQ(2, tier.scriptValue);
+    EXPECT_EQ(33, tier.id);
+    EXPECT_EQ(1000, tier.threshold);
+    EXPECT_EQ(6, tier.values[1]);
+    EXPECT_EQ(1, tier.count);  // results 7 and 8 are not kept
+    EXPECT_STREQ("row text", tier.text);
+    EXPECT_EQ(12, seen("seen.packageArgs[1]"));
+    EXPECT_EQ(3, seen("seen.packageArgs[3]"));
+}
+
+TEST_F(LocalInfoTest, MessagesAddressThePlatformAccountOnlyAfterAPlatformSignIn) {
+    struct Defaults : Platform {
+        int state = 0;
+        int getIntegerForKey(const char*) override { return state; }
+    } platform;
+    velkor::PlatformServices* before = velkor::PlatformServices::get();
+    velkor::PlatformServices::install(&platform);
+    CSDKHelper::getInstance()->setAccountName("player@platform");
+    platform.state = 2;
+    EXPECT_EQ(CSDKHelper::kGameTitle, velkor::CLocalInfo::getLoginAccountName());
+    platform.state = 3;
+    EXPECT_EQ("player@platform", velkor::CLocalInfo::getLoginAccountName());
+    CSDKHelper::getInstance()->setAccountName("");
+    EXPECT_EQ(CSDKHelper::kGameTitle, velkor::CLocalInfo::getLoginAccountName());
+    velkor::PlatformServices::install(before);
 }
 
 }  // namespace
