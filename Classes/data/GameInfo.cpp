@@ -84,6 +84,7 @@ bool isCardChosen(Store& store, const Chosen& chosen, unsigned index) {
 
 template <typename Store, typename Chosen>
 int chosenGids(Store& store, const Chosen& chosen, int* out, int n) {
+    if (!out) return 0;
     int written = 0;
     for (const auto& [gid, card] : chosen) {
         if (written >= n) break;
@@ -510,6 +511,7 @@ int GameInfo::getSelectedCard(unsigned* out, int n) const {
 
 template <typename Store>
 int GameInfo::selectedGids(Store& store, int* out, int n) const {
+    if (!out) return 0;
     const int count = std::max(0, std::min(n, static_cast<int>(m_selectedCards.size())));
     for (int i = 0; i < count; ++i) {
         const unsigned index = m_selectedCards[i];

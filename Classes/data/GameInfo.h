@@ -540,7 +540,7 @@ public:
     const char* getBattleSound() const { return m_battleSound; }
 
     std::vector<velkor::BATTLE_PLAY>& getBattlePlayList() { return m_battlePlay; }
-    velkor::BATTLE_PLAY& getBattlePlay() { return m_battlePlay.front(); }
+    velkor::BATTLE_PLAY& getBattlePlay() { return entryOrEmpty(m_battlePlay, 0); }
     void clearBattlePlay() { m_battlePlay.clear(); }
     void addBattlePlay(const velkor::BATTLE_POS& pos);
     void addBattleRound(int round);
@@ -619,12 +619,12 @@ public:
     void addActiveFubenInfo(const ACTIVE_FUBEN_INFO& info) { m_activeFuben.push_back(info); }
     unsigned getActiveFubenInfoCount() const { return static_cast<unsigned>(m_activeFuben.size()); }
     void clearActiveFubenInfo() { m_activeFuben.clear(); }
-    ACTIVE_FUBEN_INFO& getActiveFubenInfoByIndex(unsigned index) { return m_activeFuben[index]; }
+    ACTIVE_FUBEN_INFO& getActiveFubenInfoByIndex(unsigned index) { return entryOrEmpty(m_activeFuben, index); }
     void setActiveFubenTimes(unsigned index, int times);
     void setActiveFubenTimesByIndex(unsigned index, int times) { setActiveFubenTimes(index, times); }
     void sortActiveFubenInfo();
     ZONG_HERO_FUBEN_INFO& getZongHeroFubenInfo() { return m_heroFuben; }
-    HERO_FUBEN_INFO getHeroFubenInfoByIndex(unsigned index) const { return m_heroFuben.dungeons[index]; }
+    HERO_FUBEN_INFO getHeroFubenInfoByIndex(unsigned index) { return entryOrEmpty(m_heroFuben.dungeons, index); }
     unsigned getHeroFubenInfoSize() const { return static_cast<unsigned>(m_heroFuben.dungeons.size()); }
     void clearHeroFubenInfo() { m_heroFuben.dungeons.clear(); }
     bool hasHeroFubenInfo() const { return !m_heroFuben.dungeons.empty(); }
@@ -786,7 +786,7 @@ public:
     TQTZEROTIMERANK_RESULT getZeroTimeRankResult() const { return m_zeroTimeRank; }
     void addTQTPlayerInfo(const TQTPLAYER_INFO& info) { m_tqtPlayers.push_back(info); }
     void clearTQTPlayerInfo() { m_tqtPlayers.clear(); }
-    TQTPLAYER_INFO& getTQTPlayerInfoVec(unsigned index) { return m_tqtPlayers[index]; }
+    TQTPLAYER_INFO& getTQTPlayerInfoVec(unsigned index) { return entryOrEmpty(m_tqtPlayers, index); }
     unsigned getTQTPlayerInfoVecCount() const { return static_cast<unsigned>(m_tqtPlayers.size()); }
     void setWorldBossTab(int tab) { m_worldBossTab = tab; }
     int getWorldBossTab() const { return m_worldBossTab; }
@@ -868,7 +868,7 @@ public:
     void addCovertStoreInfo(const int (&values)[16]);
     void clearCovertStoreInfo() { m_covertStore.goods.clear(); }
     unsigned getCovertStoreInfoCount() const { return static_cast<unsigned>(m_covertStore.goods.size()); }
-    COVERT_STORE_INFO& getCovertStoreInfoByIndex(unsigned index) { return m_covertStore.goods[index]; }
+    COVERT_STORE_INFO& getCovertStoreInfoByIndex(unsigned index) { return entryOrEmpty(m_covertStore.goods, index); }
     void setCovertStoreRefreshTime(int seconds, int value);
     COVERT_STORE_ALLINFO getCovertStoreAllInfo() const { return m_covertStore; }
     void setChallengeInfo(int v0, int v1, int v2) { m_challenge.values[0] = v0; m_challenge.values[1] = v1; m_challenge.values[2] = v2; }
@@ -890,23 +890,23 @@ public:
     void addGongHuiMemebersInfo(GongHuiMemberInfo info) { m_gongHuiMembers.push_back(info); }
     void GongHuiMemebersInfoClear() { m_gongHuiMembers.clear(); }
     std::vector<GongHuiMemberInfo> getGongHuiMemebersInfo() const { return m_gongHuiMembers; }
-    GongHuiMemberInfo& getGongHuiMemebersInfoByIndex(unsigned i) { return m_gongHuiMembers[i]; }
+    GongHuiMemberInfo& getGongHuiMemebersInfoByIndex(unsigned i) { return entryOrEmpty(m_gongHuiMembers, i); }
     void addGongHuiRankInfo(GongHuiRankInfo info) { m_gongHuiRanks.push_back(info); }
     void GongHuiRanksInfoClear() { m_gongHuiRanks.clear(); }
     std::vector<GongHuiRankInfo> getGongHuiRanksInfo() const { return m_gongHuiRanks; }
-    GongHuiRankInfo& getGongHuiRanksInfoByIndex(unsigned i) { return m_gongHuiRanks[i]; }
+    GongHuiRankInfo& getGongHuiRanksInfoByIndex(unsigned i) { return entryOrEmpty(m_gongHuiRanks, i); }
     void addGongHuiApplicationInfo(GongHuiApplicationInfo info) { m_gongHuiApplications.push_back(info); }
     void GongHuiApplicationInfoClear() { m_gongHuiApplications.clear(); }
     std::vector<GongHuiApplicationInfo> getGongHuiApplicationInfo() const { return m_gongHuiApplications; }
-    GongHuiApplicationInfo& getGongHuiApplicationInfoByIndex(unsigned i) { return m_gongHuiApplications[i]; }
+    GongHuiApplicationInfo& getGongHuiApplicationInfoByIndex(unsigned i) { return entryOrEmpty(m_gongHuiApplications, i); }
     void addGongHuiLieBiaoInfo(GongHuiLieBiaoInfo info) { m_gongHuiList.push_back(info); }
     void GongHuiLieBiaoInfoClear() { m_gongHuiList.clear(); }
     std::vector<GongHuiLieBiaoInfo> getGongHuiLieBiaoInfo() const { return m_gongHuiList; }
-    GongHuiLieBiaoInfo& getGongHuiLieBiaoInfoByIndex(unsigned i) { return m_gongHuiList[i]; }
+    GongHuiLieBiaoInfo& getGongHuiLieBiaoInfoByIndex(unsigned i) { return entryOrEmpty(m_gongHuiList, i); }
     void addGongHuiWuZiInfo(GongHuiWuZiInfo info) { m_gongHuiSupplies.push_back(info); }
     void GongHuiWuZiInfoClear() { m_gongHuiSupplies.clear(); }
     std::vector<GongHuiWuZiInfo> getGongHuiWuZiInfo() const { return m_gongHuiSupplies; }
-    GongHuiWuZiInfo& getGongHuiWuZiInfoByIndex(unsigned i) { return m_gongHuiSupplies[i]; }
+    GongHuiWuZiInfo& getGongHuiWuZiInfoByIndex(unsigned i) { return entryOrEmpty(m_gongHuiSupplies, i); }
     void setGongHuiListPage(int page) { m_gongHuiListPage = page; }
     int& getGongHuiListPage() { return m_gongHuiListPage; }
     void setGongHuiListMaxHight(int h) { m_gongHuiListMaxHeight = h; }
@@ -928,7 +928,7 @@ public:
     void setXuanShangRankInfoCount(int count) { m_xuanShangRank.count = static_cast<int16_t>(count); }
     void addXuanShangRankInfo(velkor::XUANSHANG_INFO info) { m_xuanShangRank.list.push_back(info); }
     void clearXuanShangRankInfo() { m_xuanShangRank = {}; }
-    velkor::XUANSHANG_INFO& getXuanShangInfoByIndex(unsigned i) { return m_xuanShangRank.list[i]; }
+    velkor::XUANSHANG_INFO& getXuanShangInfoByIndex(unsigned i) { return entryOrEmpty(m_xuanShangRank.list, i); }
     void setXuanShangType(XUANSHANG_TYPE type) { m_xuanShangType = type; }
     XUANSHANG_TYPE& getXuanShangType() { return m_xuanShangType; }
     void setWantedManInfo(velkor::_UserInfo info) { m_wantedMan = info; }
@@ -976,7 +976,7 @@ public:
     void addGemInfo(velkor::GemInfo info) { m_gems.push_back(info); }
     void clearGemInfo() { m_gems.clear(); }
     std::vector<velkor::GemInfo>& getGemInfo() { return m_gems; }
-    velkor::GemInfo& getGemInfoByIndex(unsigned i) { return m_gems[i]; }
+    velkor::GemInfo& getGemInfoByIndex(unsigned i) { return entryOrEmpty(m_gems, i); }
     unsigned getGemInfoCount() const { return static_cast<unsigned>(m_gems.size()); }
     velkor::EquipGemInfo& getEquipGemInfo() { return m_equipGems; }
 
@@ -1012,6 +1012,14 @@ private:
     };
     enum UpdateKind : int32_t { kUpdateFormation = 106, kUpdateEquip = 107 };
 
+    // Entry i of a list, or the list type's one shared empty record when i is
+    // at or beyond the end: screens page by counts the server sent, which
+    // need not match what arrived.
+    template <typename T>
+    static T& entryOrEmpty(std::vector<T>& list, std::size_t i) {
+        static T empty;
+        return i < list.size() ? list[i] : empty;
+    }
     // Copies the card at each selected index of a store into out (its gid).
     template <typename Store>
     int selectedGids(Store& store, int* out, int n) const;

@@ -155,6 +155,36 @@ TEST_F(FeatureStores, GuildListsCopyOutAndClear) {
     EXPECT_TRUE(store->getGongHuiFightStatusInfo().details.empty());
 }
 
+// Screens page by the counts the server sent; an index past what arrived
+// answers one shared empty record instead of reading past the list.
+TEST_F(FeatureStores, PagingPastAListAnswersAnEmptyRecord) {
+    GongHuiMemberInfo member;
+    member.idx = 7;
+    store->addGongHuiMemebersInfo(member);
+    EXPECT_EQ(store->getGongHuiMemebersInfoByIndex(0).idx, 7);
+    EXPECT_EQ(store->getGongHuiMemebersInfoByIndex(1).idx, 0);
+
+    velkor::XUANSHANG_INFO wanted;
+    wanted.theidx = 5;
+    store->addXuanShangRankInfo(wanted);
+    EXPECT_EQ(store->getXuanShangInfoByIndex(0).theidx, 5);
+    EXPECT_EQ(store->getXuanShangInfoByIndex(3).theidx, 0);
+
+    EXPECT_EQ(store->getGemInfoByIndex(0).tid, 0);
+    EXPECT_EQ(&store->getGemInfoByIndex(0), &store->getGemInfoByIndex(9));
+    EXPECT_EQ(store->getTQTPlayerInfoVec(2).generalTid, 0);
+    EXPECT_EQ(store->getCovertStoreInfoByIndex(0).tid, 0);
+    EXPECT_EQ(store->getActiveFubenInfoByIndex(0).tid, 0);
+    EXPECT_EQ(store->getHeroFubenInfoByIndex(0).fubenGId, 0);
+    EXPECT_TRUE(store->getBattlePlay().rounds.empty());
+    for (unsigned i : {0u, 4u}) {
+        EXPECT_EQ(store->getGongHuiRanksInfoByIndex(i).rank, 0);
+        EXPECT_EQ(store->getGongHuiApplicationInfoByIndex(i).idx, 0);
+        EXPECT_EQ(store->getGongHuiLieBiaoInfoByIndex(i).id, 0);
+        EXPECT_EQ(store->getGongHuiWuZiInfoByIndex(i).supplies, 0);
+    }
+}
+
 TEST_F(FeatureStores, BountyPrestigeAndRankings) {
     const int prestige[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     store->setWantedPrestige(prestige);
