@@ -145,6 +145,9 @@ void CCDirector::runWithScene(CCScene* pScene) {
     CCAssert(pScene, "This command can only be used to start the CCDirector. There is already a scene present.");
     CCAssert(!m_pRunningScene, "m_pRunningScene should be null");
     pushScene(pScene);
+    // A director ended earlier in the process starts again with its view.
+    m_bEnded = false;
+    if (m_pobOpenGLView) m_pobOpenGLView->reopen();
     startAnimation();
 }
 

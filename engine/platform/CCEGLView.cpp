@@ -163,6 +163,12 @@ void CCEGLView::end() {
     if (m_pWindow) SDL_HideWindow(m_pWindow);
 }
 
+void CCEGLView::reopen() {
+    if (!m_bEnded) return;
+    m_bEnded = false;
+    if (m_pWindow) SDL_ShowWindow(m_pWindow);
+}
+
 void CCEGLView::swapBuffers() {
     if (m_pWindow) SDL_GL_SwapWindow(m_pWindow);
 }

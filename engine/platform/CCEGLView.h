@@ -66,6 +66,8 @@ public:
 
     virtual bool isOpenGLReady() { return m_pWindow != 0 && !m_bEnded; }
     virtual void end();
+    // Shows an ended view again, for a director started anew after end().
+    void reopen();
     virtual void swapBuffers();
     virtual void setIMEKeyboardState(bool bOpen);
     bool isEnded() const { return m_bEnded; }

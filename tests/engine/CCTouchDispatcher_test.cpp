@@ -6,6 +6,8 @@ class Touches : public EngineTest {
 protected:
     CCTouchDispatcher* dispatcher() { return CCDirector::sharedDirector()->getTouchDispatcher(); }
     void TearDown() override {
+        // A finger left down would make the next test's first touch a repeat.
+        touch(CCTOUCHCANCELLED, 0, 0);
         dispatcher()->removeAllDelegates();
         EngineTest::TearDown();
     }
