@@ -54,6 +54,7 @@
 #include "CCActionManager.h"
 
 // touch
+#include "CCAccelerometerDelegate.h"
 #include "CCKeypadDispatcher.h"
 #include "CCTouch.h"
 #include "CCTouchDelegateProtocol.h"

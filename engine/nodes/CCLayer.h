@@ -1,6 +1,7 @@
 #ifndef VELKOR_ENGINE_CCLAYER_H
 #define VELKOR_ENGINE_CCLAYER_H
 
+#include "CCAccelerometerDelegate.h"
 #include "CCKeypadDispatcher.h"
 #include "CCNode.h"
 #include "CCTouchDelegateProtocol.h"
@@ -8,11 +9,9 @@
 
 namespace cocos2d {
 
-class CCAcceleration;
-
 // A full-window node that can take touches and the keypad. Touch and keypad
 // registration follows the stage: it is made on entering and dropped on leaving.
-class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
+class CCLayer : public CCNode, public CCTouchDelegate, public CCAccelerometerDelegate, public CCKeypadDelegate {
 public:
     CCLayer();
     CREATE_FUNC(CCLayer);
