@@ -5,10 +5,13 @@
 #include "CCActionManager.h"
 #include "CCAutoreleasePool.h"
 #include "CCEGLView.h"
+#include "CCFileUtils.h"
 #include "CCKeypadDispatcher.h"
+#include "CCLabelBMFont.h"
 #include "CCRenderer.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
+#include "CCTextureCache.h"
 #include "CCTouchDispatcher.h"
 #include "kmGL.h"
 
@@ -287,6 +290,12 @@ void CCDirector::mainLoop() {
         drawScene();
         CCPoolManager::sharedPoolManager()->pop();
     }
+}
+
+void CCDirector::purgeCachedData() {
+    CCLabelBMFont::purgeCachedData();
+    if (m_pobOpenGLView) CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
 void CCDirector::purgeDirector() {

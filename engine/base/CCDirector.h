@@ -75,6 +75,9 @@ public:
 
     // Ends the director at the next frame: the running scene exits and the view closes.
     void end() { m_bPurgeDirecotorInNextLoop = true; }
+    // Drops what can be loaded again: bitmap-font configurations, textures
+    // nothing uses, the file-name lookup cache. Called on low memory.
+    void purgeCachedData();
     bool isEnded() const { return m_bEnded; }
     void pause();
     void resume();
