@@ -114,14 +114,14 @@ public:
     int getFriendListKind() override { return friendListKind; }
     int getRankKind() override { return rankKind; }
     int getRankPage() override { return rankPage; }
-    void goToFriendScene(int a) override { calls.push_back("goToFriendScene " + std::to_string(a)); }
-    void goToInformationScene(int a) override { calls.push_back("goToInformationScene " + std::to_string(a)); }
-    void goToUnitedScene(int a) override { calls.push_back("goToUnitedScene " + std::to_string(a)); }
-    void goToShengJieScene(int a, int b) override { calls.push_back("goToShengJieScene " + pair(a, b)); }
-    void goToVIPScene(int a, int b) override { calls.push_back("goToVIPScene " + pair(a, b)); }
-    void goToChangeScene(int a, int b) override { calls.push_back("goToChangeScene " + pair(a, b)); }
-    void onToolShopReady(int a) override { calls.push_back("onToolShopReady " + std::to_string(a)); }
-    void onVipRewardReady(int a) override { calls.push_back("onVipRewardReady " + std::to_string(a)); }
+    void goToFriendScene(bool a) override { calls.push_back("goToFriendScene " + std::to_string(a)); }
+    void goToInformationScene(bool a) override { calls.push_back("goToInformationScene " + std::to_string(a)); }
+    void goToUnitedScene(bool a) override { calls.push_back("goToUnitedScene " + std::to_string(a)); }
+    void goToShengJieScene(bool a, bool b) override { calls.push_back("goToShengJieScene " + pair(a, b)); }
+    void goToVIPScene(bool a, bool b) override { calls.push_back("goToVIPScene " + pair(a, b)); }
+    void goToChangeScene(bool a, bool b) override { calls.push_back("goToChangeScene " + pair(a, b)); }
+    void onToolShopReady(bool a) override { calls.push_back("onToolShopReady " + std::to_string(a)); }
+    void onVipRewardReady(bool a) override { calls.push_back("onVipRewardReady " + std::to_string(a)); }
     void onGetChargeAndConsume() override { calls.push_back("onGetChargeAndConsume"); }
     void onGetGeneralDone() override { calls.push_back("onGetGeneralDone"); }
 

@@ -1,0 +1,389 @@
+#include "framework/MenuHelper.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "CCDirector.h"
+#include "CCLabelBMFont.h"
+#include "CCLabelTTF.h"
+#include "CCScale9Sprite.h"
+#include "CCSprite.h"
+#include "CCTouch.h"
+#include "CCTouchDispatcher.h"
+#include "framework/GameDlgBase.h"
+#include "framework/LabelMgr.h"
+#include "framework/ListItem.h"
+#include "gamescene.h"
+
+using namespace cocos2d;
+
+namespace velkor {
+
+namespace {
+
+bool s_touchMoved = false;
+CCPoint s_touchBeganPoint(0, 0);
+
+void playButtonSound(const char* file) {
+    if (gameScene* scene = gameScene::getCurrentScene()) scene->playEffect(file);
+}
+
+CCSprite* frameSprite(const char* name, bool flipX) {
+    if (!name) return nullptr;
+    CCSprite* sprite = CCSprite::createWithSpriteFrameName(name);
+    if (sprite && flipX) sprite->setFlipX(true);
+    return sprite;
+}
+
+CCPoint centreOf(CCSprite* sprite) {
+    const CCSize size = sprite->getTextureRect().size;
+    return CCPoint(size.width / 2, size.height / 2);
+}
+
+// The caption of one image; fontIndex outside 0-10 means none on it.
+void addCaption(CCSprite* image, const CGameMenuHelper::_tMenuItem& item, int fontIndex) {
+    if (!item.text || !*item.text || fontIndex < 0 || fontIndex > 10) return;
+    CCLabelBMFont* label = CLAbelMgr::getInstance()->createLabel(item.text, CGameMenuHelper::kFontIds[fontIndex]);
+    if (!label) return;
+    const bool defaultOffset = item.textOffset.x == 0 && item.textOffset.y == 0;
+    const CCPoint offset = defaultOffset ? CCPoint(2, 3) : item.textOffset;
+    const CCPoint centre = centreOf(image);
+    label->setPosition(CCPoint(centre.x + offset.x, centre.y + offset.y));
+    label->setScale(item.textScale);
+    image->addChild(label);
+}
+
+void addIcon(CCSprite* image, const char* icon, const CCPoint& centre) {
+    if (!icon) return;
+    if (CCSprite* sprite = CCSprite::createWithSpriteFrameName(icon)) {
+        sprite->setPosition(centre);
+        image->addChild(sprite);
+    }
+}
+
+}  // namespace
+
+// ---- menus ----
+
+CGameMenu* CGameMenu::create(int priority) {
+    auto* menu = new CGameMenu();
+    menu->priority_ = priority;
+    menu->autorelease();
+    return menu;
+}
+
+void CGameMenu::registerWithTouchDispatcher() {
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, priority_, true);
+}
+
+CGameLimitSlidingMenu* CGameLimitSlidingMenu::create(int priority) {
+    auto* menu = new CGameLimitSlidingMenu();
+    menu->priority_ = priority;
+    menu->autorelease();
+    return menu;
+}
+
+void CGameLimitSlidingMenu::registerWithTouchDispatcher() {
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, priority_, true);
+}
+
+bool CGameLimitSlidingMenu::ccTouchBegan(CCTouch* touch, CCEvent* event) {
+    touchStart_ = touch->getLocation();
+    moved_ = false;
+    return CCMenu::ccTouchBegan(touch, event);
+}
+
+void CGameLimitSlidingMenu::ccTouchMoved(CCTouch* touch, CCEvent* event) {
+    if (std::fabs(touch->getLocation().x - touchStart_.x) > 5) moved_ = true;
+    CCMenu::ccTouchMoved(touch, event);
+}
+
+void CGameLimitSlidingMenu::ccTouchEnded(CCTouch* touch, CCEvent* event) {
+    if (!moved_) {
+        CCMenu::ccTouchEnded(touch, event);
+        return;
+    }
+    if (m_pSelectedItem) m_pSelectedItem->unselected();
+    m_pSelectedItem = nullptr;
+    m_eState = kCCMenuStateWaiting;
+}
+
+// ---- items ----
+
+CGMenuItemSprite* CGMenuItemSprite::create(CCNode* normal, CCNode* selected, CCObject* target,
+                                           SEL_MenuHandler selector) {
+    return create(normal, selected, nullptr, target, selector);
+}
+
+CGMenuItemSprite* CGMenuItemSprite::create(CCNode* normal, CCNode* selected, CCNode* disabled, CCObject* target,
+                                           SEL_MenuHandler selector) {
+    auto* item = new CGMenuItemSprite();
+    if (item->initWithNormalSprite(normal, selected, disabled, target, selector)) {
+        item->autorelease();
+        return item;
+    }
+    delete item;
+    return nullptr;
+}
+
+void CGMenuItemSprite::setSound(const char* file) {
+    std::snprintf(sound_, sizeof sound_, "%s", file ? file : "");
+}
+
+void CGMenuItemSprite::activate() {
+    playButtonSound(sound_);
+    CCMenuItemSprite::activate();
+}
+
+CGMenuItemLabel* CGMenuItemLabel::create(CCNode* label, CCObject* target, SEL_MenuHandler selector) {
+    auto* item = new CGMenuItemLabel();
+    if (item->initWithLabel(label, target, selector)) {
+        item->autorelease();
+        return item;
+    }
+    delete item;
+    return nullptr;
+}
+
+void CGMenuItemLabel::activate() {
+    playButtonSound("button.mp3");
+    CCMenuItemLabel::activate();
+}
+
+CGMenuItemToggle* CGMenuItemToggle::create(CCObject* target, SEL_MenuHandler selector, CCArray* items) {
+    auto* item = new CGMenuItemToggle();
+    if (item->initWithTargetAndItems(target, selector, items)) {
+        item->autorelease();
+        return item;
+    }
+    delete item;
+    return nullptr;
+}
+
+void CGMenuItemToggle::activate() {
+    if (activateEnabled_) CCMenuItemToggle::activate();
+}
+
+// The shown sub-item keeps its look: only the toggle's own state changes.
+void CGMenuItemToggle::selected() { CCMenuItem::selected(); }
+void CGMenuItemToggle::unselected() { CCMenuItem::unselected(); }
+
+// ---- badge ----
+
+bool CNumTips::init() {
+    if (!CCNode::init()) return false;
+    container_ = CCNode::create();
+    addChild(container_);
+    badge_ = extension::CCScale9Sprite::createWithSpriteFrameName("UI_button_sy019.png");
+    if (badge_) {
+        badge_->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        container_->addChild(badge_);
+    }
+    label_ = CCLabelTTF::create("", "FZCCHJW--GB1-0", 18);
+    label_->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    container_->addChild(label_);
+    if (badge_) {
+        const CCSize size = badge_->getContentSize();
+        container_->setPosition(CCPoint(size.width / 2, size.height / 2));
+    }
+    return true;
+}
+
+void CNumTips::setNumber(int n) {
+    if (n == count_) return;
+    count_ = n < 0 ? 0 : n;
+    refresh();
+}
+
+void CNumTips::refresh() {
+    if (count_ < 1) {
+        setVisible(false);
+        return;
+    }
+    if (!plain_) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", count_);
+        label_->setString(text);
+        const CCSize label = label_->getContentSize();
+        const CCSize size(label.width < label.height ? label.height + 4 : label.width + 8, label.height + 4);
+        if (badge_) badge_->setContentSize(size);
+        container_->setPosition(CCPoint(size.width / 2, size.height / 2));
+        setContentSize(size);
+    }
+    setVisible(true);
+}
+
+// ---- builder ----
+
+CGameMenuHelper::CGameMenuHelper() : items_(CCArray::create()) { items_->retain(); }
+
+CGameMenuHelper::~CGameMenuHelper() { items_->release(); }
+
+bool CGameMenuHelper::addItem(_tMenuItem& item) {
+    CCSprite* normal = frameSprite(item.normal, item.flipX);
+    CCPoint normalCentre(0, 0);
+    if (normal) {
+        normal->setScale(item.imageScale);
+        normal->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        normalCentre = centreOf(normal);
+        if (item.normalNode) {
+            const CCPoint at = item.normalNode->getPosition();
+            if (at.x == 0 && at.y == 0) item.normalNode->setPosition(normalCentre);
+            normal->addChild(item.normalNode);
+        }
+        addCaption(normal, item, item.normalFont);
+        addIcon(normal, item.icon, normalCentre);
+    }
+    CCSprite* selected = frameSprite(item.selected, item.flipX);
+    if (selected) {
+        selected->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        if (item.selectedNode) {
+            item.selectedNode->setPosition(centreOf(selected));
+            selected->addChild(item.selectedNode);
+        }
+        addCaption(selected, item, item.selectedFont);
+        addIcon(selected, item.selectedIcon ? item.selectedIcon : item.icon, normalCentre);
+    }
+    CCSprite* disabled = frameSprite(item.disabled, item.flipX);
+    if (disabled) {
+        disabled->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        if (item.disabledNode) {
+            const CCPoint at = item.disabledNode->getPosition();
+            const CCPoint centre = centreOf(disabled);
+            if (at.x == 0 && at.y == 0) item.disabledNode->setPosition(CCPoint(centre.x + 2, centre.y));
+            disabled->addChild(item.disabledNode);
+        }
+        addCaption(disabled, item, item.disabledFont);
+        addIcon(disabled, item.disabledIcon ? item.disabledIcon : item.icon, normalCentre);
+    }
+    if (item.mark && selected) {
+        if (CCSprite* mark = CCSprite::createWithSpriteFrameName(item.mark)) {
+            mark->setAnchorPoint(CCPoint(0.5f, 0.5f));
+            mark->setPosition(CCPoint(item.markX, item.markY));
+            selected->addChild(mark);
+        }
+    }
+
+    CCMenuItem* built = nullptr;
+    if (item.type == 1) {
+        built = CGMenuItemLabel::create(normal, item.target, item.selector);
+    } else {
+        CGMenuItemSprite* sprite = CGMenuItemSprite::create(normal, selected, disabled, item.target, item.selector);
+        if (sprite && item.sound) sprite->setSound(item.sound);
+        built = sprite;
+    }
+    if (!built) {
+        item.init();
+        return true;
+    }
+
+    if (item.showTips) {
+        if (CNumTips* tips = CNumTips::create()) {
+            tips->setPosition(CCPoint(item.markX, item.markY));
+            tips->setAnchorPoint(CCPoint(0.5f, 0.5f));
+            tips->setPlain(item.tipsPlain);
+            if (normal) normal->addChild(tips);
+            else built->addChild(tips);
+        }
+    }
+    if (item.tag != 0) built->setTag(item.tag);
+    built->setEnabled(item.enabled);
+    built->setAnchorPoint(CCPoint(item.anchorX, item.anchorY));
+    built->setPosition(CCPoint(static_cast<float>(item.x), static_cast<float>(item.y)));
+    built->setRotation(static_cast<float>(item.rotation));
+    if (static_cast<double>(item.scale) < 0.9) built->setScale(item.scale);
+    items_->addObject(built);
+    item.init();
+    return true;
+}
+
+CGMenuItemToggle* CGameMenuHelper::addToggleItem(_tMenuItem& item, bool activate) {
+    CCArray* states = CCArray::create();
+    for (const char* name : {item.normal, item.selected}) {
+        if (CCSprite* sprite = frameSprite(name, false)) states->addObject(CCMenuItemLabel::create(sprite));
+    }
+    CGMenuItemToggle* toggle = CGMenuItemToggle::create(item.target, item.selector, states);
+    if (toggle) {
+        toggle->setPosition(CCPoint(static_cast<float>(item.x), static_cast<float>(item.y)));
+        toggle->setActivate(activate);
+        toggle->setTag(item.tag);
+        items_->addObject(toggle);
+    }
+    item.init();
+    return toggle;
+}
+
+bool CGameMenuHelper::addMenuItem(CCMenuItem* item) {
+    if (item) items_->addObject(item);
+    return true;
+}
+
+CGameMenu* CGameMenuHelper::createMenu(CCNode* parent) {
+    CGameMenu* menu = CGameMenu::create(getTouchPriority(parent));
+    menu->initWithArray(items_);
+    if (parent) parent->addChild(menu, 1);
+    menu->setPosition(CCPoint(0, 0));
+    return menu;
+}
+
+CGameLimitSlidingMenu* CGameMenuHelper::createLimitSlidingMenu(CCNode* parent) {
+    CGameLimitSlidingMenu* menu = CGameLimitSlidingMenu::create(getTouchPriority(parent) + 1);
+    menu->initWithArray(items_);
+    if (parent) parent->addChild(menu, 1);
+    menu->setPosition(CCPoint(0, 0));
+    return menu;
+}
+
+bool CGameMenuHelper::initMenu(CCMenu* menu, int selectedIndex) {
+    const bool ok = menu->initWithArray(items_);
+    if (selectedIndex < 0 || selectedIndex >= static_cast<int>(items_->count())) return ok;
+    for (unsigned i = 0; i < items_->count(); ++i) static_cast<CCMenuItem*>(items_->objectAtIndex(i))->unselected();
+    static_cast<CCMenuItem*>(items_->objectAtIndex(selectedIndex))->selected();
+    return ok;
+}
+
+// ---- touch priority ----
+
+int CGameMenuHelper::getTouchPriority(CCNode* node) {
+    const int level = CGameDlgBase::getTouchLevel();
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<CGameDlgBase::CDlgBack*>(node)) return -10 * level;
+        if (dynamic_cast<IListItem*>(node)) return -10 * level - 1;
+    }
+    return -10 * level - 2;
+}
+
+void CGameMenuHelper::addTouchDelegate(CCTouchDelegate* delegate, CCNode* node, bool swallow) {
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(delegate, getTouchPriority(node), swallow);
+}
+
+void CGameMenuHelper::registerTouch(CCLayer* layer) { addTouchDelegate(layer, layer, false); }
+
+void CGameMenuHelper::registerTouchSwallow(CCLayer* layer, bool swallow) { addTouchDelegate(layer, layer, swallow); }
+
+void CGameMenuHelper::removeTouchDelegate(CCTouchDelegate* delegate) {
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(delegate);
+}
+
+// ---- tracker ----
+
+void setTouchBeganPoint(const CCPoint& point) {
+    s_touchMoved = false;
+    s_touchBeganPoint = point;
+}
+
+bool isTouchMoved(const CCPoint& point, int distance) {
+    if (s_touchMoved) return true;
+    const float dx = point.x - s_touchBeganPoint.x;
+    const float dy = point.y - s_touchBeganPoint.y;
+    if (std::sqrt(dx * dx + dy * dy) < static_cast<float>(distance)) return false;
+    s_touchMoved = true;
+    return true;
+}
+
+CCPoint getTouchMovedOffset(const CCPoint& point) {
+    return CCPoint(point.x - s_touchBeganPoint.x, point.y - s_touchBeganPoint.y);
+}
+
+}  // namespace velkor

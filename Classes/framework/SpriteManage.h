@@ -1,0 +1,61 @@
+#ifndef VELKOR_FRAMEWORK_SPRITEMANAGE_H
+#define VELKOR_FRAMEWORK_SPRITEMANAGE_H
+
+// The sprite factory for images loaded from files: it remembers every texture
+// it loaded so that leaving a scene (or a memory warning) can purge them from
+// the texture cache, and it makes greyed copies of icons. The sprite-sheet
+// loader adds queued sheets to the frame cache and later removes exactly the
+// ones it added, so a sheet shared with another loader stays.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CCNode.h"
+#include "framework/GameAdapt.h"
+
+namespace cocos2d {
+class CCSprite;
+class CCImage;
+}
+
+class CSpriteManage : public cocos2d::CCNode {
+public:
+    CREATE_FUNC(CSpriteManage);
+    static CSpriteManage* getInstance();
+
+    static cocos2d::CCSprite* createSprite(const char* file);
+    static void purgeTextures();
+    static cocos2d::CCSprite* createGreySprite(cocos2d::CCSprite* sprite);
+    // The grey of the copy: 0.2 R + 0.4 G + 0.3 B, alpha kept (the weights
+    // add to 0.9, so the copy is a little darker than neutral grey).
+    static void greyPixels(unsigned char* rgba, std::size_t pixels);
+
+    const std::set<std::string>& getTextureNames() const { return textureNames_; }
+
+private:
+    std::set<std::string> textureNames_;
+};
+
+namespace velkor {
+
+class CSpriteFramesHelper : public CUncopyable {
+public:
+    void addFrames(const char* plist, const char* texture);
+    // False past the end of the queue; a sheet whose texture is already
+    // cached counts as loaded but is not remembered for unloading.
+    bool load(int index, bool unused = false);
+    bool loadAll(bool unused = false);
+    virtual void unloadAll(bool forgetQueue);
+    int getCount() const { return static_cast<int>(plistFiles_.size()); }
+
+private:
+    std::vector<const char*> plistFiles_;
+    std::vector<const char*> textureFiles_;
+    std::vector<const char*> loadedPlists_;
+    std::vector<const char*> loadedTextures_;
+};
+
+}  // namespace velkor
+
+#endif
