@@ -153,3 +153,42 @@ TEST_F(NodeTree, UserObjectIsRetainedAndReplaced) {
     EXPECT_EQ(s->retainCount(), 1u);
     s->release();
 }
+
+// A layer fading out takes its children along only when it cascades; a child
+// keeps its own opacity and colour, and the displayed value is the product.
+TEST_F(NodeTree, LayerRGBACascadesOpacityAndColourOnlyWhenEnabled) {
+    struct Case {
+        const char* name;
+        bool cascade;
+        GLubyte childOpacity;
+        ccColor3B childColour;
+    };
+    const Case cases[] = {
+        {"cascading", true, 64, ccc3(128, 51, 255)},
+        {"not cascading", false, 128, ccc3(255, 102, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCLayerRGBA* layer = CCLayerRGBA::create();
+        CCSprite* child = CCSprite::create();
+        CCNodeRGBA* grandchild = CCNodeRGBA::create();
+        layer->addChild(child);
+        child->addChild(grandchild);
+        child->setOpacity(128);
+        child->setColor(ccc3(255, 102, 255));
+        layer->setCascadeOpacityEnabled(c.cascade);
+        layer->setCascadeColorEnabled(c.cascade);
+        layer->setOpacity(128);
+        layer->setColor(ccc3(128, 128, 255));
+        EXPECT_EQ(layer->getDisplayedOpacity(), 128);
+        EXPECT_EQ(child->getOpacity(), 128);
+        EXPECT_EQ(child->getDisplayedOpacity(), c.childOpacity);
+        EXPECT_TRUE(ccc3BEqual(child->getColor(), ccc3(255, 102, 255)));
+        const ccColor3B shown = child->getDisplayedColor();
+        EXPECT_NEAR(shown.r, c.childColour.r, 1);
+        EXPECT_NEAR(shown.g, c.childColour.g, 1);
+        EXPECT_EQ(shown.b, c.childColour.b);
+        // The sprite does not cascade by itself, so its own child stays untouched.
+        EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);
+    }
+}

@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include <webp/encode.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -91,6 +92,39 @@ TEST_F(Textures, ImagesDecodeToPremultipliedRgba) {
     EXPECT_EQ(p[3], 128);
     EXPECT_EQ(p[4], 10);
     EXPECT_FALSE(image.initWithImageData((void*)"not an image", 12));
+}
+
+// Card art ships as JPEG and WebP as well as PNG; each decodes to the same
+// opaque colour (within the lossy codecs' error).
+TEST_F(Textures, JpegAndWebpDecodeLikePng) {
+    const int w = 8, h = 8;
+    std::vector<unsigned char> rgba((size_t)w * h * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = 200; rgba[i + 1] = 40; rgba[i + 2] = 90; rgba[i + 3] = 255;
+    }
+    CCImage source;
+    ASSERT_TRUE(source.initWithImageData(rgba.data(), (int)rgba.size(), CCImage::kFmtRawData, w, h));
+    ASSERT_TRUE(source.saveToFile((files.path + "art.jpg").c_str()));
+    uint8_t* webp = 0;
+    const size_t webpSize = WebPEncodeRGBA(rgba.data(), w, h, w * 4, 90, &webp);
+    ASSERT_GT(webpSize, 0u);
+    files.write("art.webp", std::string(reinterpret_cast<const char*>(webp), webpSize));
+    WebPFree(webp);
+
+    for (const char* name : {"art.jpg", "art.webp"}) {
+        SCOPED_TRACE(name);
+        CCImage image;
+        ASSERT_TRUE(image.initWithImageFile(name));
+        EXPECT_EQ(image.getWidth(), w);
+        EXPECT_EQ(image.getHeight(), h);
+        const unsigned char* p = image.getData();
+        const int stride = image.hasAlpha() ? 4 : 3;
+        const unsigned char* centre = p + ((size_t)(h / 2) * w + w / 2) * stride;
+        EXPECT_NEAR(centre[0], 200, 8);
+        EXPECT_NEAR(centre[1], 40, 8);
+        EXPECT_NEAR(centre[2], 90, 8);
+        EXPECT_NE(cache()->addImage(name), nullptr);
+    }
 }
 
 TEST_F(Textures, PvrCczPacksLoadPlainAndEnciphered) {
