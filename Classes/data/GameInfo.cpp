@@ -17,7 +17,7 @@
 #include "tcpengine/util/log.h"
 
 const char* g_clientErrorText[kClientErrorTextCount] = {};
-int32_t g_sessionOnceFlags[5] = {};
+int32_t g_oncePerSessionFlags[5] = {};
 
 namespace {
 
@@ -135,7 +135,7 @@ GameInfo::~GameInfo() = default;
 
 void GameInfo::init() {
     m_battleCardInfo.setStateTeam();
-    std::fill(std::begin(g_sessionOnceFlags), std::end(g_sessionOnceFlags), 0);
+    std::fill(std::begin(g_oncePerSessionFlags), std::end(g_oncePerSessionFlags), 0);
     for (int i = 0; i < 4; ++i) m_battleSpeeds[i] = BattleSpeed{i + 1, static_cast<float>(1.5 + 0.5 * i)};
     m_battleSpeed = m_battleSpeeds[0];
     static constexpr uint8_t kFilters[9] = {1, 2, 3, 4, 5, 6, 7, 1, 1};
@@ -586,7 +586,7 @@ int GameInfo::getSceneParamValue(unsigned index) const {
 
 void GameInfo::clearSceneID() {
     m_sceneHistory.clear();
-    std::fill(std::begin(g_sessionOnceFlags), std::end(g_sessionOnceFlags), 0);
+    std::fill(std::begin(g_oncePerSessionFlags), std::end(g_oncePerSessionFlags), 0);
 }
 
 namespace {
@@ -980,8 +980,8 @@ int GameInfo::information_take_show_kind() {
 
 void GameInfo::setFriendGiftStateByIdx(int idx, int kind) {
     static constexpr bool velkor::_UserFriendInfo::*kFlags[3] = {
-        &velkor::_UserFriendInfo::staminaGiven, &velkor::_UserFriendInfo::energyGiven,
-        &velkor::_UserFriendInfo::inspireGiven};
+        &velkor::_UserFriendInfo::gaveStamina, &velkor::_UserFriendInfo::gaveEnergy,
+        &velkor::_UserFriendInfo::gaveInspire};
     auto it = std::find_if(m_friends.list.begin(), m_friends.list.end(),
                            [idx](const velkor::_UserFriendInfo& f) { return f.idx == idx; });
     if (it == m_friends.list.end()) {
@@ -998,11 +998,11 @@ bool GameInfo::isFriend(int gid) const {
 
 void GameInfo::setSelectedFriend(const velkor::_UserInfo& user) {
     m_selectedUser = user;
-    if (isFriend(user.idx)) m_selectedUser.relation = kRelationFriend;
+    if (isFriend(user.idx)) m_selectedUser.friendState = kRelationFriend;
 }
 
 velkor::_UserInfo& GameInfo::getSelectedFriend() {
-    if (isFriend(m_selectedUser.idx)) m_selectedUser.relation = kRelationFriend;
+    if (isFriend(m_selectedUser.idx)) m_selectedUser.friendState = kRelationFriend;
     return m_selectedUser;
 }
 
@@ -1285,7 +1285,7 @@ void GameInfo::getChallengeRivalInfo(unsigned index, CHALLENGE_RIVAL_INFO& out) 
 
 void GameInfo::clearWantedManInfo() {
     m_wantedMan = velkor::_UserInfo{};
-    m_wantedMan.relation = 0;
+    m_wantedMan.friendState = 0;
 }
 
 void GameInfo::setWantedPrestige(const int* values) {

@@ -32,9 +32,22 @@ class CCSprite;
 constexpr int kClientErrorTextCount = 92;
 extern const char* g_clientErrorText[kClientErrorTextCount];
 
-// Once-per-session markers of the home screens and the main scene; zeroed by
-// GameInfo::init and GameInfo::clearSceneID.
-extern int32_t g_sessionOnceFlags[5];
+// The 92 texts under the name the shell and the main scene use.
+inline const char* (&clientErrorTexts)[kClientErrorTextCount] = g_clientErrorText;
+
+// Once-per-sign-in markers of the home screens and the main scene; zeroed by
+// GameInfo::init and GameInfo::clearSceneID. Each also has a name of its own.
+extern int32_t g_oncePerSessionFlags[5];
+// Login-gift (10085) and coin-tree (10087) state replies seen.
+inline int32_t& g_loginGiftReplies = g_oncePerSessionFlags[0];
+inline int32_t& g_coinTreeReplies = g_oncePerSessionFlags[1];
+// 1 once the seven-day state (10065) was asked, 2 when the seven-day button asked it.
+inline int32_t& g_activeResultReplies = g_oncePerSessionFlags[2];
+// Raised by the first back layer that loads the world boss table.
+inline int32_t& g_worldBossListLoaded = g_oncePerSessionFlags[3];
+// The home screen's entry: 0 fresh, 1 after a reconnection, 2 once its
+// first-entry requests went out.
+inline int32_t& g_shouYeEntryState = g_oncePerSessionFlags[4];
 
 // The client's single store of session data: the player record, cards and
 // team, bag, battles, messages, rankings, guild, world boss, bounties and the
@@ -789,6 +802,9 @@ public:
     TQTPLAYER_INFO& getTQTPlayerInfoVec(unsigned index) { return entryOrEmpty(m_tqtPlayers, index); }
     unsigned getTQTPlayerInfoVecCount() const { return static_cast<unsigned>(m_tqtPlayers.size()); }
     void setWorldBossTab(int tab) { m_worldBossTab = tab; }
+    // Where the world boss challenge list was scrolled to.
+    void setWorldBossListOffset(float offset) { m_worldBossListOffset = offset; }
+    float getWorldBossListOffset() const { return m_worldBossListOffset; }
     int getWorldBossTab() const { return m_worldBossTab; }
     void setTQTJump(bool jump) { m_tqtJump = jump; }
     bool getTQTJump() const { return m_tqtJump; }
@@ -1236,6 +1252,7 @@ private:
     TQTZEROTIMERANK_RESULT m_zeroTimeRank;
     std::vector<TQTPLAYER_INFO> m_tqtPlayers;
     int32_t m_worldBossTab = 1;
+    float m_worldBossListOffset = 0;
     bool m_tqtJump = false;
     int32_t m_tqtCdLastSecond = 0;
     int32_t m_tongquetaiNum = 0;

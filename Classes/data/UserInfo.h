@@ -18,17 +18,18 @@ struct _UserInfo {
     int32_t combat = 0;
     int32_t tid = 0;
     int32_t star = 0;
-    uint8_t relation = 1;  // 3 while the player is in the friend list
+    // 1 a friend request may be sent, 2 a request was sent, 3 already a friend.
+    union { uint8_t friendState = 1; uint8_t relation; };
     int32_t totalnum = 0;
 };
 
 struct _UserFriendInfo : _UserInfo {
     uint8_t liveflag = 0;
     int16_t kind = 0;
-    // Gifts already given to this friend, by gift kind 1, 2 and 3.
-    bool staminaGiven = false;
-    bool energyGiven = false;
-    bool inspireGiven = false;
+    // Gifts already given to this friend today, by gift kind 1, 2 and 3.
+    union { bool gaveStamina = false; bool staminaGiven; };
+    union { bool gaveEnergy = false; bool energyGiven; };
+    union { bool gaveInspire = false; bool inspireGiven; };
     int16_t way = 0;
     int32_t lastlogintime = 0;
 };

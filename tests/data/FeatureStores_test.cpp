@@ -204,7 +204,7 @@ TEST_F(FeatureStores, BountyPrestigeAndRankings) {
     store->setWantedManInfo(wanted);
     store->clearWantedManInfo();
     EXPECT_EQ(store->getWantedManInfo().idx, 0);
-    EXPECT_EQ(store->getWantedManInfo().relation, 0);
+    EXPECT_EQ(store->getWantedManInfo().friendState, 0);
 }
 
 TEST_F(FeatureStores, ActivityAndRewardStates) {

@@ -80,12 +80,16 @@ TEST_F(GameInfoTest, InitSetsSpeedsFiltersContentAndDrawTimes) {
 }
 
 TEST_F(GameInfoTest, InitZeroesTheOncePerSessionFlags) {
-    g_sessionOnceFlags[2] = 1;
+    g_activeResultReplies = 1;
+    g_coinTreeReplies = 2;
     store->init();
-    EXPECT_EQ(g_sessionOnceFlags[2], 0);
-    g_sessionOnceFlags[4] = 1;
+    EXPECT_EQ(g_oncePerSessionFlags[2], 0);
+    EXPECT_EQ(g_coinTreeReplies, 0);
+    g_shouYeEntryState = 1;
+    g_worldBossListLoaded = 1;
     store->clearSceneID();
-    EXPECT_EQ(g_sessionOnceFlags[4], 0);
+    EXPECT_EQ(g_oncePerSessionFlags[4], 0);
+    EXPECT_EQ(g_worldBossListLoaded, 0);
 }
 
 TEST_F(GameInfoTest, ClientErrorTextsByteForByte) {

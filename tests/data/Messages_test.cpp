@@ -91,12 +91,12 @@ TEST_F(Messages, SelectedUserIsMarkedAsFriendWhileListed) {
     velkor::_UserInfo stranger;
     stranger.idx = 7;
     store->setSelectedFriend(stranger);
-    EXPECT_EQ(store->getSelectedFriend().relation, 1);
+    EXPECT_EQ(store->getSelectedFriend().friendState, 1);
     EXPECT_EQ(store->getFriendInfoByGid(7).idx, 0);
     velkor::_UserInfo known;
     known.idx = 42;
     store->setSelectedFriend(known);
-    EXPECT_EQ(store->getSelectedFriend().relation, 3);
+    EXPECT_EQ(store->getSelectedFriend().friendState, 3);
 }
 
 TEST_F(Messages, GiftFlagsByKind) {
@@ -107,9 +107,9 @@ TEST_F(Messages, GiftFlagsByKind) {
     store->setFriendGiftStateByIdx(5, 4);
     store->setFriendGiftStateByIdx(6, 1);
     const auto& stored = store->getFriendInfoByGid(5);
-    EXPECT_FALSE(stored.staminaGiven);
-    EXPECT_TRUE(stored.energyGiven);
-    EXPECT_FALSE(stored.inspireGiven);
+    EXPECT_FALSE(stored.gaveStamina);
+    EXPECT_TRUE(stored.gaveEnergy);
+    EXPECT_FALSE(stored.gaveInspire);
 }
 
 TEST_F(Messages, RankingsPerKind) {
