@@ -36,6 +36,16 @@ namespace {
 
 gameScene* s_currentScene = nullptr;
 
+bool updatersFindNewPackage() {
+    velkor::CMgrLuaAssets* lua = velkor::CMgrLuaAssets::getInstance();
+    velkor::CMgrImgAssets* img = velkor::CMgrImgAssets::getInstance();
+    lua->setDelegate(nullptr);
+    img->setDelegate(nullptr);
+    return lua->checkUpdate() || img->checkUpdate();
+}
+
+gameScene::PackageCheck s_packageCheck = updatersFindNewPackage;
+
 // The fixed texts of the network and server failures every scene but the
 // in-game ones shows, as indices into the client text table.
 struct ErrorText {
@@ -103,6 +113,8 @@ bool gameScene::checkSoundFile(const char* file) {
     return !cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename(file).empty();
 }
 
+void gameScene::setPackageCheck(PackageCheck check) { s_packageCheck = check ? check : updatersFindNewPackage; }
+
 int gameScene::toBagKind(int value) { return value == 1 || value == 2 || value == 4 ? value : 0; }
 
 void gameScene::onEnter() {
@@ -148,11 +160,7 @@ void gameScene::scanMsgQueue() {
 void gameScene::returnFromBackground() {
     const int16_t id = s_currentScene ? s_currentScene->getSceneId() : sceneId_;
     if (id != 200) {
-        velkor::CMgrLuaAssets* lua = velkor::CMgrLuaAssets::getInstance();
-        velkor::CMgrImgAssets* img = velkor::CMgrImgAssets::getInstance();
-        lua->setDelegate(nullptr);
-        img->setDelegate(nullptr);
-        if (lua->checkUpdate() || img->checkUpdate()) {
+        if (s_packageCheck()) {
             // Closing and clearing send nothing, so no busy state is started
             // for them: nothing would ever end it.
             Session::getInstance()->snClose();

@@ -54,6 +54,10 @@ public:
     static bool checkSoundFile(const char* file);
     // The bag kinds a scene can reopen: 1, 2 and 4; everything else is 0.
     static int toBagKind(int value);
+    // Whether a new script or image package waits; asks the updaters unless
+    // another check is set (null restores them).
+    using PackageCheck = bool (*)();
+    static void setPackageCheck(PackageCheck check);
 
     int16_t getSceneId() const { return sceneId_; }
 

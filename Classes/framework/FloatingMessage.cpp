@@ -115,6 +115,7 @@ void CMessageBox::update(float dt) {
 
 CMessageBoxManage::~CMessageBoxManage() {
     for (CMessageBox* box : m_vWaiting) box->release();
+    for (CMessageBox* box : m_vShowing) box->release();
 }
 
 CMessageBoxManage* CMessageBoxManage::getInstance() {
@@ -164,7 +165,9 @@ void CMessageBoxManage::onExit() {
 }
 
 void CMessageBoxManage::dropFinished() {
-    if (!m_vShowing.empty() && m_vShowing.back()->getState() >= CMessageBox::kLeaving) m_vShowing.pop_back();
+    if (m_vShowing.empty() || m_vShowing.back()->getState() < CMessageBox::kLeaving) return;
+    m_vShowing.back()->release();
+    m_vShowing.pop_back();
 }
 
 void CMessageBoxManage::update(float) {
@@ -176,7 +179,8 @@ void CMessageBoxManage::update(float) {
         CMessageBox* next = m_vWaiting.back();
         m_vWaiting.pop_back();
         addChild(next, 3);
-        next->release();
+        // The queue's reference moves with the notice: a notice a screen
+        // removes stays valid until the queue drops it.
         m_vShowing.insert(m_vShowing.begin(), next);
         // A new notice starts rising only once the one before it has risen.
         for (int i = static_cast<int>(m_vShowing.size()) - 2; i >= 0; --i) {

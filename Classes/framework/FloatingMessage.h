@@ -64,7 +64,7 @@ public:
 private:
     void dropFinished();
 
-    std::vector<CMessageBox*> m_vShowing;  // newest first
+    std::vector<CMessageBox*> m_vShowing;  // newest first; retained
     std::vector<CMessageBox*> m_vWaiting;  // newest first; retained
     bool m_bMultiShow = false;
     bool m_bRunning = false;

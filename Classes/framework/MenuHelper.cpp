@@ -22,6 +22,7 @@ namespace velkor {
 
 namespace {
 
+CTipsRegistry* s_tipsRegistry = nullptr;
 bool s_touchMoved = false;
 CCPoint s_touchBeganPoint(0, 0);
 
@@ -171,6 +172,19 @@ void CGMenuItemToggle::unselected() { CCMenuItem::unselected(); }
 
 // ---- badge ----
 
+void CTipsRegistry::install(CTipsRegistry* registry) { s_tipsRegistry = registry; }
+
+CTipsRegistry* CTipsRegistry::get() { return s_tipsRegistry; }
+
+CNumTips::~CNumTips() {
+    if (registry_ && registry_ == s_tipsRegistry) registry_->unregisterTip(this);
+}
+
+void CNumTips::registerAs(unsigned id) {
+    registry_ = s_tipsRegistry;
+    if (registry_) registry_->registerTip(id, this);
+}
+
 bool CNumTips::init() {
     if (!CCNode::init()) return false;
     container_ = CCNode::create();
@@ -283,6 +297,7 @@ bool CGameMenuHelper::addItem(_tMenuItem& item) {
             tips->setPosition(CCPoint(item.markX, item.markY));
             tips->setAnchorPoint(CCPoint(0.5f, 0.5f));
             tips->setPlain(item.tipsPlain);
+            if (item.tipsId != 0) tips->registerAs(static_cast<unsigned>(item.tipsId));
             if (normal) normal->addChild(tips);
             else built->addChild(tips);
         }

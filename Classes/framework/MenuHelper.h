@@ -87,12 +87,31 @@ private:
     bool activateEnabled_ = false;
 };
 
+class CNumTips;
+
+// The manager that refreshes badges by id; the badge manager installs itself.
+// A badge unregisters itself when it is freed, so no later refresh reaches a
+// badge whose screen has gone.
+class CTipsRegistry {
+public:
+    virtual ~CTipsRegistry() = default;
+    virtual void registerTip(unsigned id, CNumTips* badge) = 0;
+    virtual void unregisterTip(CNumTips* badge) = 0;
+
+    // Not owned; null when no badge manager is installed.
+    static void install(CTipsRegistry* registry);
+    static CTipsRegistry* get();
+};
+
 // A red badge with a number; hidden while the number is below 1. A plain
 // badge shows the mark without digits.
 class CNumTips : public cocos2d::CCNode {
 public:
     CREATE_FUNC(CNumTips);
+    ~CNumTips() override;
     bool init() override;
+    // Registers with the installed badge manager under the id.
+    void registerAs(unsigned id);
     void setNumber(int n);
     void setPlain(bool plain) { plain_ = plain; }
     int getNumber() const { return count_; }
@@ -103,6 +122,7 @@ private:
 
     int count_ = -1;
     bool plain_ = false;
+    CTipsRegistry* registry_ = nullptr;
     cocos2d::CCNode* container_ = nullptr;
     cocos2d::CCLabelTTF* label_ = nullptr;
     cocos2d::extension::CCScale9Sprite* badge_ = nullptr;

@@ -1,0 +1,147 @@
+#ifndef VELKOR_TESTS_FRAMEWORK_SUPPORT_H
+#define VELKOR_TESTS_FRAMEWORK_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../engine/EngineTestSupport.h"
+#include "data/GameInfo.h"
+#include "framework/FloatingMessage.h"
+#include "framework/GameAdapt.h"
+#include "framework/SceneLinks.h"
+#include "framework/ShowMessage.h"
+#include "gamescene.h"
+#include "taskmanage/TaskManage.h"
+
+// Records every task event delivered while it is installed.
+class EventLog : public CTaskHandle {
+public:
+    EventLog() { finishOnEvent2_ = false; }
+    void upData(CTaskEvent& event) override { seen().push_back(event.getEventId()); }
+    static std::vector<int>& seen() {
+        static std::vector<int> events;
+        return events;
+    }
+    static void install() {
+        static const bool installed = [] {
+            CTaskManage::getInstance()->addHandle(new EventLog());
+            return true;
+        }();
+        (void)installed;
+        seen().clear();
+    }
+    static bool saw(int id) {
+        for (int e : seen())
+            if (e == id) return true;
+        return false;
+    }
+};
+
+class TestScene : public gameScene {
+public:
+    explicit TestScene(int16_t id = 400) : gameScene(id) { init(); }
+    void onConnected() override { calls.push_back("connected"); }
+    void onDisconnected() override { calls.push_back("closed"); }
+    void onError(int code) override {
+        calls.push_back("error " + std::to_string(code));
+        gameScene::onError(code);
+    }
+    void resumeBackgroundMusic() override { calls.push_back("music"); }
+    void resumeAllEffects() override { calls.push_back("effects"); }
+    std::vector<std::string> calls;
+};
+
+// A dialog host that writes down its notices instead of floating them.
+class NoticeHost : public velkor::CBaseLayer {
+public:
+    static NoticeHost* create() {
+        auto* host = new NoticeHost();
+        host->init();
+        host->autorelease();
+        return host;
+    }
+    void showMessageBox(const char* text, bool) override { notices.push_back(text); }
+    std::vector<std::string> notices;
+};
+
+// Links that remember what the base scene asked of the screens it does not own.
+class RecordingLinks : public velkor::CSceneLinks {
+public:
+    void showScene(int id, int arg) override { calls.push_back("show " + std::to_string(id) + " " + std::to_string(arg)); }
+    void backToLogin(bool) override { calls.push_back("login"); }
+    cocos2d::CCNode* createUpdateDialog(const char*, unsigned x, unsigned y) override {
+        calls.push_back("update dialog " + std::to_string(x) + " " + std::to_string(y));
+        return cocos2d::CCNode::create();
+    }
+    bool closeBagLayer(gameScene*) override {
+        calls.push_back("close bag");
+        return true;
+    }
+    std::vector<std::string> calls;
+};
+
+// A 640 x 960 window (design equal to frame), the adaptation fitted to it,
+// placeholder art under the frame names the widgets use, and a fresh store.
+class FrameworkTest : public EngineTest {
+protected:
+    static constexpr float kScreenWidth = 640, kScreenHeight = 960;
+
+    void SetUp() override {
+        using namespace cocos2d;
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        view->setFrameSize(kScreenWidth, kScreenHeight);
+        CCDirector* d = CCDirector::sharedDirector();
+        d->setOpenGLView(view);
+        view->setDesignResolutionSize(kScreenWidth, kScreenHeight, kResolutionExactFit);
+        d->setFixedDeltaTime(kFrame);
+        velkor::CGameAdapt::getInstance()->init(CCSize(kScreenWidth, kScreenHeight));
+        addPlaceholderFrames();
+        GameInfo::getInstance()->init();
+        velkor::CSceneLinks::install(&links);
+        EventLog::install();
+    }
+
+    void TearDown() override {
+        velkor::CSceneLinks::install(nullptr);
+        gameScene::setPackageCheck(nullptr);
+        CMessageBoxManage::destroyInstance();
+        EngineTest::TearDown();
+        GameInfo::destroyInstance();
+    }
+
+    // Solid placeholder frames: panels grey, buttons blue, notices green.
+    static void addPlaceholderFrames() {
+        struct Art {
+            const char* name;
+            int w, h;
+            cocos2d::ccColor4B colour;
+        };
+        static const Art kArt[] = {
+            {"UI_button_new_tsk0000.png", 496, 228, {90, 90, 90, 255}},
+            {"UI_button_new_bbkc0000.png", 496, 228, {90, 90, 90, 255}},
+            {"UI_button_new_wjbb0004.png", 160, 60, {30, 60, 200, 255}},
+            {"UI_button_new_wjbb0004_1.png", 160, 60, {30, 30, 120, 255}},
+            {"UI_button_new_wjbb0004_2.png", 160, 60, {60, 60, 60, 255}},
+            {"UI_button_gmdj_006.png", 40, 40, {200, 30, 30, 255}},
+            {"UI_button_gmdj_006_1.png", 40, 40, {120, 20, 20, 255}},
+            {"UI_button_tishikuang.png", 400, 60, {20, 160, 40, 255}},
+            {"UI_button_sy019.png", 24, 24, {220, 0, 0, 255}},
+        };
+        auto* cache = cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache();
+        for (const Art& a : kArt) {
+            std::vector<cocos2d::ccColor4B> pixels(static_cast<size_t>(a.w) * a.h, a.colour);
+            auto* texture = new cocos2d::CCTexture2D();
+            texture->initWithData(pixels.data(), cocos2d::kCCTexture2DPixelFormat_RGBA8888, a.w, a.h,
+                                  cocos2d::CCSize(a.w, a.h));
+            texture->autorelease();
+            cache->addSpriteFrame(cocos2d::CCSpriteFrame::createWithTexture(texture, cocos2d::CCRect(0, 0, a.w, a.h)),
+                                  a.name);
+        }
+    }
+
+    RecordingLinks links;
+};
+
+#endif
