@@ -9,9 +9,9 @@
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCUserDefault.h"
-#include "SimpleAudioEngine.h"
 #include "data/TextField.h"
 #include "decoders/ScreenLinks.h"
+#include "framework/GameAdapt.h"
 #include "gamescene.h"
 #include "tcpengine/http/WebService.h"
 #include "tcpengine/util/log.h"
@@ -180,6 +180,12 @@ int GameInfo::calcRecoverValue(int elapsed, int secondsPerPoint, int cap, int cu
     const int gained = elapsed / secondsPerPoint;
     return cap - current < gained ? cap : current + gained;
 }
+
+float GameInfo::getAdaptOffsetX(float ratio) { return ratio * velkor::CGameAdapt::getInstance()->getExtraHeight(); }
+
+int GameInfo::getAdaptMarginX() { return static_cast<int>(velkor::CGameAdapt::getInstance()->getOffsetX()); }
+
+int GameInfo::setAdaptType() { return velkor::CGameAdapt::getInstance()->adaptType = 4; }
 
 cocos2d::CCSize GameInfo::getFrameSize() {
     cocos2d::CCEGLView* view = cocos2d::CCDirector::sharedDirector()->getOpenGLView();
@@ -589,24 +595,9 @@ void GameInfo::clearSceneID() {
     std::fill(std::begin(g_oncePerSessionFlags), std::end(g_oncePerSessionFlags), 0);
 }
 
-namespace {
-
-// The running scene unloads an effect its own way (it checks the file first)
-// where it offers that operation; otherwise the engine unloads it directly.
-template <typename Scene>
-void unloadEffect(Scene* scene, const char* file) {
-    if constexpr (requires { scene->unloadEffect(file); }) {
-        if (scene) scene->unloadEffect(file);
-    } else {
-        (void)scene;
-        CocosDenshion::SimpleAudioEngine::sharedEngine()->unloadEffect(file);
-    }
-}
-
-}  // namespace
-
 void GameInfo::unloadEffectFiles() {
-    for (const std::string& file : m_effectFiles) unloadEffect(gameScene::getCurrentScene(), file.c_str());
+    if (gameScene* scene = gameScene::getCurrentScene())
+        for (const std::string& file : m_effectFiles) scene->unloadEffect(file.c_str());
     m_effectFiles.clear();
 }
 

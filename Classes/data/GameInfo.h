@@ -147,6 +147,14 @@ public:
 
     // ---- scalar state ----
     static int calcRecoverValue(int elapsed, int secondsPerPoint, int cap, int current);
+    // Screen adaptation. The ratio (1.0 unless a screen wants part of it)
+    // times the design height a tall screen adds above 960; screens add it to
+    // y coordinates, so it is 0 on the 960-high design.
+    static float getAdaptOffsetX(float ratio);
+    // Half the design width the adaptation leaves over at each side.
+    static int getAdaptMarginX();
+    // The new-player guide's adaptation type: set to 4 and answered.
+    static int setAdaptType();
     // The engine window's frame size; zero before the window exists.
     static cocos2d::CCSize getFrameSize();
     int& getSystemOffTime() { return m_systemOffTime; }

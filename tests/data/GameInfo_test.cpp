@@ -1,5 +1,6 @@
 #include "data/GameInfo.h"
 #include "decoders/ScreenLinks.h"
+#include "framework/GameAdapt.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,25 @@ TEST_F(GameInfoTest, PlayerRecordAliasesNameOneField) {
     player.Init();
     EXPECT_EQ(player.warrios, 0);
     EXPECT_EQ(player.firstgeneraltid, 312);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameInfoAdapt, OffsetsFollowTheScreenShape) {
+    velkor::CGameAdapt* adapt = velkor::CGameAdapt::getInstance();
+    adapt->init(cocos2d::CCSize(640, 1136));  // tall: 176 design points above 960
+    EXPECT_FLOAT_EQ(GameInfo::getAdaptOffsetX(1.0f), 176.0f);
+    EXPECT_FLOAT_EQ(GameInfo::getAdaptOffsetX(0.5f), 88.0f);
+    EXPECT_EQ(GameInfo::getAdaptMarginX(), 0);
+    adapt->init(cocos2d::CCSize(768, 960));  // wide: 64 points left over at each side
+    EXPECT_FLOAT_EQ(GameInfo::getAdaptOffsetX(1.0f), 0.0f);
+    EXPECT_EQ(GameInfo::getAdaptMarginX(), 64);
+    EXPECT_EQ(GameInfo::setAdaptType(), 4);
+    EXPECT_EQ(adapt->adaptType, 4);
+    adapt->init(cocos2d::CCSize(640, 960));
+    adapt->adaptType = 0;
 }
 
 }  // namespace

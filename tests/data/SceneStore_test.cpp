@@ -1,4 +1,7 @@
 // The store's rules that depend on the running scene.
+#include <string>
+#include <vector>
+
 #include "StoreFixture.h"
 #include "gamescene.h"
 
@@ -12,6 +15,24 @@ public:
 };
 
 using SceneStore = StoreTest;
+
+// A scene that records the effects it is asked to unload.
+class UnloadingScene : public Scene {
+public:
+    using Scene::Scene;
+    void unloadEffect(const char* file) override { unloaded.emplace_back(file); }
+    std::vector<std::string> unloaded;
+};
+
+TEST_F(SceneStore, RememberedEffectsAreUnloadedOnceInNameOrder) {
+    UnloadingScene scene(1400);
+    for (const char* file : {"win.mp3", "attack.mp3", "win.mp3", "char_levelup.mp3"}) store->addEffectFile(file);
+    store->removeSpriteFramesFiles();
+    EXPECT_EQ(scene.unloaded, (std::vector<std::string>{"attack.mp3", "char_levelup.mp3", "win.mp3"}));
+    scene.unloaded.clear();
+    store->unloadEffectFiles();  // forgotten after the first unload
+    EXPECT_TRUE(scene.unloaded.empty());
+}
 
 TEST_F(SceneStore, StraightBattleComesBackToTheSceneThatStartedIt) {
     Scene chapters(1100);
