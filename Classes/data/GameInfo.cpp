@@ -10,8 +10,8 @@
 #include "CCEGLView.h"
 #include "CCUserDefault.h"
 #include "data/TextField.h"
-#include "decoders/ScreenLinks.h"
 #include "framework/GameAdapt.h"
+#include "framework/ShowMessage.h"
 #include "gamescene.h"
 #include "tcpengine/http/WebService.h"
 #include "tcpengine/util/log.h"
@@ -161,7 +161,11 @@ void GameInfo::changeBattleSpeed() {
         row = vip ? Row{4, nullptr} : Row{3, "升到VIP 1级可解锁X4速度！"};
     if (m_battleSpeedIndex >= row.allowed) m_battleSpeedIndex = 0;
     // Wrapping early tells the player what unlocks the next speed.
-    if (m_battleSpeedIndex == 0 && row.hint) velkor::ScreenLinks::get().showMessageBox(row.hint);
+    if (m_battleSpeedIndex == 0 && row.hint) {
+        gameScene* scene = gameScene::getCurrentScene();
+        if (auto* layer = scene ? scene->firstChildOf<velkor::CShowMessage>() : nullptr)
+            layer->showMessageBox(row.hint, false);
+    }
     m_battleSpeed = m_battleSpeeds[m_battleSpeedIndex];
 }
 

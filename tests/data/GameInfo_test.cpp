@@ -1,5 +1,6 @@
 #include "data/GameInfo.h"
-#include "decoders/ScreenLinks.h"
+#include "framework/ShowMessage.h"
+#include "gamescene.h"
 #include "framework/GameAdapt.h"
 
 #include <gtest/gtest.h>
@@ -144,11 +145,19 @@ TEST_F(GameInfoTest, BattleSpeedFollowsLevelAndVip) {
         {"level 30 vip", 30, 1, {2, 3, 4, 1, 2}, {false, false, false, false, false}, nullptr},
     };
     // The running scene's message layer, as the hint reaches it.
-    struct MessageLayer : velkor::ScreenLinks {
+    struct MessageLayer : velkor::CShowMessage {
         std::vector<std::string> shown;
-        void showMessageBox(const char* text) override { shown.emplace_back(text); }
-    } layer;
-    velkor::ScreenLinks::install(&layer);
+        void showMessageBox(const char* text, bool) override { shown.emplace_back(text); }
+    };
+    struct Scene : gameScene {
+        Scene() : gameScene(1000) {}
+        void onConnected() override {}
+        void onDisconnected() override {}
+    } scene;
+    auto* layerNode = new MessageLayer;
+    scene.addChild(layerNode);
+    layerNode->release();
+    MessageLayer& layer = *layerNode;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameInfo::destroyInstance();
@@ -167,7 +176,6 @@ TEST_F(GameInfoTest, BattleSpeedFollowsLevelAndVip) {
                 EXPECT_TRUE(layer.shown.empty()) << "step " << i;
         }
     }
-    velkor::ScreenLinks::install(nullptr);
 }
 
 TEST(GameInfoRecover, RecoveredValue) {
