@@ -1,0 +1,446 @@
+#include "framework/GameLabel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "CCLabelBMFont.h"
+#include "CCLabelTTF.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr const char* kKeys[] = {"ftn", "fts", "ftc", "fID", "typ", "pos", "anp", "siz"};
+constexpr std::size_t kMaxValue = 63;
+
+void setPieceText(CCNode* piece, const char* text) {
+    if (auto* label = dynamic_cast<CCLabelProtocol*>(piece)) label->setString(text);
+}
+
+}  // namespace
+
+// ---- CGameLabel ----
+
+void CGameLabel::addText(const char* text, const char* fontName, float fontSize, const ccColor3B* color) {
+    CCLabelTTF* label = CCLabelTTF::create(text ? text : "", fontName, fontSize);
+    if (!label) return;
+    if (color) label->setColor(*color);
+    label->setAnchorPoint(CCPoint(0, 0));
+    label->setPosition(CCPoint(static_cast<float>(penX_), static_cast<float>(penY_)));
+    label->setVerticalAlignment(kCCVerticalTextAlignmentBottom);
+    addChild(label);
+    const CCSize size = label->getTextureRect().size;
+    penX_ += static_cast<uint32_t>(size.width);
+    lineHeight_ = std::max(lineHeight_, static_cast<int32_t>(size.height));
+}
+
+void CGameLabel::newLine() {
+    penX_ = 0;
+    penY_ -= lineHeight_;
+    lineHeight_ = 0;
+}
+
+void CGameLabel::clear() {
+    removeAllChildrenWithCleanup(true);
+    penX_ = 0;
+    penY_ = 0;
+    lineHeight_ = 0;
+}
+
+// ---- CGameLabelCustom ----
+
+CGameLabelCustom::FontInfo::FontInfo() { std::snprintf(fontName, sizeof fontName, "%s", kDefaultFont); }
+
+bool CGameLabelCustom::init() {
+    if (!CCNode::init()) return false;
+    container_ = CCNode::create();
+    addChild(container_);
+    return true;
+}
+
+void CGameLabelCustom::setAnchorPoint(const CCPoint& point) {
+    CCNode::setAnchorPoint(point);
+    layoutLines();
+}
+
+void CGameLabelCustom::setDefaultFont(const FontInfo& font) { defaultFont_ = font; }
+
+void CGameLabelCustom::setDefaultFont(const char* fontName, float fontSize, const ccColor3B& color, int id, int type,
+                                      const CCPoint& pos, const CCPoint& anchor, const CCSize& dimensions) {
+    std::snprintf(defaultFont_.fontName, sizeof defaultFont_.fontName, "%s", fontName ? fontName : "");
+    defaultFont_.fontSize = fontSize;
+    defaultFont_.color = color;
+    defaultFont_.id = id;
+    defaultFont_.type = type;
+    defaultFont_.pos = pos;
+    defaultFont_.anchor = anchor;
+    defaultFont_.dimensions = dimensions;
+}
+
+int CGameLabelCustom::addText(const FontInfo& font, const char* text) {
+    const int result = addSegment(font, text, true, 0, 0);
+    updateSize();
+    return result;
+}
+
+std::string CGameLabelCustom::escapeMarkup(const char* text) {
+    std::string out;
+    for (const char* p = text ? text : ""; *p; ++p) {
+        out += *p;
+        if (*p == '@') out += '@';
+    }
+    return out;
+}
+
+void CGameLabelCustom::setString(const char* markup) {
+    clear();
+    if (!markup) return;
+    std::string buffer;
+    FontInfo font = defaultFont_;
+    int depth = 0;
+    const char* p = markup;
+    auto place = [&] {
+        addSegment(font, buffer.c_str(), true, 0, 0);
+        font = defaultFont_;
+        buffer.clear();
+    };
+    while (*p) {
+        if (*p != '@') {
+            if (depth <= 1) buffer += *p;
+            ++p;
+            continue;
+        }
+        switch (p[1]) {
+            case '@':  // an escaped "@" written by a player
+                if (depth <= 1) buffer += '@';
+                p += 2;
+                break;
+            case '{':
+                if (!buffer.empty()) place();
+                ++depth;
+                p += 2;
+                break;
+            case '(': {
+                ++depth;
+                p += 2;
+                if (depth != 2) break;
+                int key = -1;
+                for (int i = 0; i < 8; ++i) {
+                    if (std::strncmp(p, kKeys[i], 3) == 0) key = i;
+                }
+                if (std::strlen(p) < 3) break;
+                p += 3;
+                const char* end = std::strchr(p, '@');
+                const std::size_t length = std::min<std::size_t>(end ? end - p : std::strlen(p), kMaxValue);
+                const std::string value(p, length);
+                if (key >= 0) applyProperty(font, key, value.c_str());
+                p += end ? end - p : std::strlen(p);
+                break;
+            }
+            case ')':
+                --depth;
+                p += 2;
+                break;
+            case '}':
+                --depth;
+                p += 2;
+                if (depth == 0) place();
+                break;
+            default:
+                if (depth <= 1) buffer += '@';
+                ++p;
+                break;
+        }
+    }
+    if (!buffer.empty()) addSegment(font, buffer.c_str(), true, 0, 0);
+    updateSize();
+}
+
+int CGameLabelCustom::applyProperty(FontInfo& font, int key, const char* value) {
+    switch (key) {
+        case 0: std::snprintf(font.fontName, sizeof font.fontName, "%s", value); break;
+        case 1: std::sscanf(value, "%f", &font.fontSize); break;
+        case 2: {
+            int r = 0, g = 0, b = 0;
+            if (std::sscanf(value, "%d,%d,%d", &r, &g, &b) == 3)
+                font.color = ccc3(static_cast<GLubyte>(r), static_cast<GLubyte>(g), static_cast<GLubyte>(b));
+            break;
+        }
+        case 3: std::sscanf(value, "%d", &font.id); break;
+        case 4: std::sscanf(value, "%d", &font.type); break;
+        case 5: std::sscanf(value, "%f, %f", &font.pos.x, &font.pos.y); break;
+        case 6: std::sscanf(value, "%f, %f", &font.anchor.x, &font.anchor.y); break;
+        case 7: std::sscanf(value, "%f, %f", &font.dimensions.width, &font.dimensions.height); break;
+        default: break;
+    }
+    return static_cast<int>(std::strlen(value));
+}
+
+CCNode* CGameLabelCustom::getLabelById(int id) {
+    const auto it = labelsById_.find(static_cast<unsigned>(id));
+    return it == labelsById_.end() ? nullptr : it->second;
+}
+
+CCNode* CGameLabelCustom::getLine(unsigned lineNo) const {
+    const auto it = lines_.find(lineNo);
+    return it == lines_.end() ? nullptr : it->second;
+}
+
+unsigned CGameLabelCustom::nextBreak() {
+    return newlineQueue_.empty() ? static_cast<unsigned>(charStarts_.size() - 1) : newlineQueue_.front();
+}
+
+std::string CGameLabelCustom::chars(const std::string& text, unsigned lo, unsigned hi) const {
+    if (hi <= lo) return {};
+    const std::size_t from = charStarts_.at(lo);
+    return text.substr(from, charStarts_.at(hi) - from);
+}
+
+int CGameLabelCustom::addSegment(const FontInfo& font, const char* text, bool split, unsigned first, unsigned end) {
+    if (!text) return 0;
+    const std::string segment(text);
+    if (!split) return fit(font, segment, first, end);
+    charStarts_.clear();
+    newlineQueue_.clear();
+    unsigned n = 0;
+    for (std::size_t i = 0; i < segment.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(segment[i]);
+        if (byte < 0x80 || byte >= 0xC0) {
+            if (segment[i] == '\n') newlineQueue_.push_back(n);
+            charStarts_[n++] = i;
+        }
+    }
+    charStarts_[n] = segment.size();
+    first = 0;
+    while (!newlineQueue_.empty()) {
+        const unsigned k = nextBreak();
+        newlineQueue_.pop_front();
+        fit(font, segment, first, k);
+        first = k + 1;
+        updateSize();
+        newLine();
+    }
+    return fit(font, segment, first, n);
+}
+
+// Finds, by halving, the longest run of characters that fits on the line;
+// what does not fit continues on the next line.
+int CGameLabelCustom::fit(const FontInfo& font, const std::string& text, unsigned lo, unsigned hi) {
+    if (lo >= hi) {  // an empty segment only closes the current piece
+        commitPiece();
+        return 0;
+    }
+    unsigned cur = hi;
+    unsigned step = hi - lo;
+    int r = placePiece(font, chars(text, lo, cur).c_str());
+    for (;;) {
+        if (cur < lo) return 0;
+        if (step == 0) {
+            commitPiece();
+            newLine();
+            step = hi - lo;
+            cur = hi;
+        }
+        step = step == 2 ? 1 : step / 2 + 1;
+        if (r == 1) {
+            if (cur - lo <= 1) {
+                // Not even one character fits: on a line of its own when the
+                // line holds something, else alone and wider than the line.
+                if (layout_.lineX > 0) {
+                    currentPiece_->removeFromParentAndCleanup(true);
+                    currentPiece_ = nullptr;
+                    newLine();
+                    step = hi - lo;
+                    cur = hi;
+                    r = placePiece(font, chars(text, lo, cur).c_str());
+                    continue;
+                }
+                commitPiece();
+                r = 0;
+            } else {
+                cur = cur > step ? cur - step : 0;
+                if (cur <= lo) {
+                    step = (hi - lo) / 2;
+                    cur = hi;
+                }
+            }
+        }
+        if (r == 0) {
+            newLine();
+            if (cur == hi) {
+                updateSize();
+                return 0;
+            }
+            lo = cur;
+            step = hi - lo;
+            cur = hi;
+        } else if (r == -1) {
+            if (cur == hi) {
+                commitPiece();
+                updateSize();
+                return 0;
+            }
+            cur = std::min(cur + step, hi);
+        }
+        r = placePiece(font, chars(text, lo, cur).c_str());
+    }
+}
+
+CCNode* CGameLabelCustom::lineNode(int lineNo) {
+    const auto it = lines_.find(static_cast<unsigned>(lineNo));
+    if (it != lines_.end()) return it->second;
+    CCNode* line = CCNode::create();
+    CCPoint at(0, 0);
+    if (!lines_.empty()) {
+        CCNode* last = lines_.rbegin()->second;
+        at = CCPoint(0, last->getPositionY() - last->getContentSize().height);
+    }
+    line->setPosition(at);
+    line->setContentSize(CCSize(0, 0));
+    container_->addChild(line);
+    lines_[static_cast<unsigned>(lineNo)] = line;
+    return line;
+}
+
+int CGameLabelCustom::placePiece(const FontInfo& font, const char* text) {
+    if (!text || !*text) {
+        commitPiece();
+        return 0;
+    }
+    CCNode* line = lineNode(layout_.lineNo);
+    const CCPoint p(layout_.lineX + font.pos.x, font.pos.y);
+    if (currentPiece_) {
+        setPieceText(currentPiece_, text);
+    } else {
+        CCNode* piece = nullptr;
+        if (font.type == 1) {
+            CCLabelTTF* label = CCLabelTTF::create(text, font.fontName, font.fontSize, font.dimensions,
+                                                   kCCTextAlignmentCenter, kCCVerticalTextAlignmentTop);
+            if (label) label->setColor(font.color);
+            piece = label;
+        } else if (font.type == 2) {
+            CCLabelBMFont* label = CCLabelBMFont::create(text, font.fontName);
+            if (label) label->setColor(font.color);
+            piece = label;
+        }
+        if (piece) {
+            piece->setPosition(p);
+            piece->setAnchorPoint(font.anchor);
+            line->addChild(piece);
+            currentPiece_ = piece;
+        }
+        if (font.id >= 0) labelsById_[static_cast<unsigned>(font.id)] = piece;
+    }
+    if (layout_.maxWidth > 0 && currentPiece_) {
+        currentPiece_->setPosition(p);
+        const CCSize size = currentPiece_->getContentSize();
+        if (layout_.lineX + size.width > layout_.maxWidth) return 1;
+        if (layout_.lineX + size.width < layout_.maxWidth - size.height) return -1;
+        commitPiece();
+        return 0;
+    }
+    if (layout_.maxWidth <= 0) commitPiece();
+    return -1;
+}
+
+void CGameLabelCustom::commitPiece() {
+    if (currentPiece_) {
+        const CCSize size = currentPiece_->getContentSize();
+        layout_.lineX += size.width;
+        CCNode* line = lineNode(layout_.lineNo);
+        line->setContentSize(CCSize(layout_.lineX, std::max(line->getContentSize().height, size.height)));
+        layoutLines();
+    }
+    currentPiece_ = nullptr;
+}
+
+void CGameLabelCustom::newLine() {
+    layout_.lineNo += 1;
+    layout_.lineX = 0;
+    lineNode(layout_.lineNo);
+}
+
+void CGameLabelCustom::updateSize() {
+    if (lines_.size() == 1) {
+        setContentSize(lines_.begin()->second->getContentSize());
+    } else {
+        float height = 0;
+        for (const auto& [no, line] : lines_) height += line->getContentSize().height;
+        setContentSize(CCSize(static_cast<float>(layout_.maxWidth), height));
+    }
+    layoutLines();
+}
+
+void CGameLabelCustom::layoutLines() {
+    if (!container_) return;
+    const float first = lines_.empty() ? 0 : lines_.begin()->second->getContentSize().height;
+    container_->setPosition(CCPoint(0, getContentSize().height - first));
+}
+
+void CGameLabelCustom::clear() {
+    removeAllChildrenWithCleanup(true);
+    container_ = nullptr;
+    currentPiece_ = nullptr;
+    lines_.clear();
+    labelsById_.clear();
+    layout_.init();
+    container_ = CCNode::create();
+    addChild(container_);
+}
+
+// ---- CMzdyLabel ----
+
+bool CMzdyLabel::init() {
+    if (!CCNode::init()) return false;
+    label_ = CGameLabel::create();
+    label_->setAnchorPoint(CCPoint(0, 0));
+    label_->setPosition(CCPoint(1, 0));
+    defaultColor_ = ccc3(84, 158, 50);
+    addChild(label_);
+    return true;
+}
+
+void CMzdyLabel::setDefaultColor(float red, float green, float blue) {
+    defaultColor_ = ccc3(static_cast<GLubyte>(static_cast<int>(red)), static_cast<GLubyte>(static_cast<int>(green)),
+                         static_cast<GLubyte>(static_cast<int>(blue)));
+}
+
+void CMzdyLabel::appendSegment(const ccColor3B& color, const std::string& text, float fontSize) {
+    if (!text.empty()) label_->addText(text.c_str(), fontName_.c_str(), fontSize, &color);
+}
+
+void CMzdyLabel::setString(const char* text, const char* fontName, float fontSize) {
+    label_->clear();
+    text_ = text ? text : "";
+    fontName_ = fontName ? fontName : "";
+    ccColor3B colour = defaultColor_;
+    bool coloured = false;
+    std::string segment;
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        const char c = text_[i];
+        const bool escapedBreak = c == '\\' && i + 1 < text_.size() && text_[i + 1] == 'n';
+        if (c == '\n' || escapedBreak) {
+            appendSegment(colour, segment, fontSize);
+            label_->newLine();
+            segment.clear();
+            if (escapedBreak) ++i;
+        } else if (c == '$' && !coloured) {
+            appendSegment(colour, segment, fontSize);
+            segment.clear();
+            unsigned r = 0, g = 0, b = 0;
+            if (i + 6 < text_.size() && std::sscanf(text_.substr(i + 1, 6).c_str(), "%2X%2X%2X", &r, &g, &b) == 3)
+                colour = ccc3(static_cast<GLubyte>(r), static_cast<GLubyte>(g), static_cast<GLubyte>(b));
+            coloured = true;
+            i += std::min<std::size_t>(6, text_.size() - i - 1);
+        } else if (c == '$') {
+            appendSegment(colour, segment, fontSize);
+            segment.clear();
+            colour = defaultColor_;
+            coloured = false;
+        } else {
+            segment += c;
+        }
+    }
+    appendSegment(colour, segment, fontSize);
+}
