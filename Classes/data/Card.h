@@ -98,6 +98,7 @@ public:
     int16_t card_type = kCardNone;
     int32_t upusesliver = 0;
     int16_t state = 0;
+    int16_t isLock = 0;  // 1: locked by the player, kept out of smelting
 
 protected:
     explicit Card(int16_t type) : card_type(type) {}
@@ -234,6 +235,7 @@ public:
 class GeneralInBattle : public GeneralCardClint {
 public:
     gameAttribute battle_attrs;
+    int32_t power = 0;  // the server's power value of the general
     IDX_GROUP formation;
     int16_t pos_formation = 0;
     int16_t pos_index = 0;
