@@ -424,6 +424,10 @@ public:
     virtual void onChapterRefresh(int) {}
     virtual void onGetOneKeyCardInfo(const Card* /*cards*/, int /*count*/) {}
 
+    // ---- operations the card and battle replies call ----
+    // The placements of a resolved battle are stored.
+    virtual void onWarResult() {}
+
 private:
     void onScanTimer(float dt);
     void returnFromBackground();

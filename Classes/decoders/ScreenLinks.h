@@ -32,6 +32,9 @@ public:
     virtual void closeAllDlg() {}
     virtual void showDonateDlg() {}
 
+    // The scene's main layer (first child that is a CMainLayer): redraws the player bar.
+    virtual void reLoadPlayerInfo() {}
+
     // The activity hall (CUnitedScene relays on the running scene).
     virtual void updateGoldSilverInfo() {}
     virtual void showOpenCards(const std::vector<FFCard>& /*cards*/, int /*flips*/) {}
