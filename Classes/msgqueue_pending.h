@@ -5,13 +5,12 @@
 // nothing, logs the reply as undecoded (in the decoder's own name) and claims
 // nothing.
 
-#include <source_location>
-
+#include "decoders/CheckedReader.h"
 #include "msgqueue.h"
 #include "tcpengine/ProtocolStream.h"
 #include "tcpengine/util/log.h"
 
-inline void logUndecoded(const char* decoder, std::source_location at = std::source_location::current()) {
+inline void logUndecoded(const char* decoder, velkor::SourcePlace at = velkor::SourcePlace::current()) {
     log_write(LOG_ERROR, at.file_name(), static_cast<int>(at.line()), at.function_name(), "%s: reply not decoded yet",
               decoder);
 }

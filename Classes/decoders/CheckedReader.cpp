@@ -9,7 +9,7 @@
 
 namespace velkor {
 
-bool CheckedReader::check(bool read, const char* field, const std::source_location& at) {
+bool CheckedReader::check(bool read, const char* field, const SourcePlace& at) {
     if (!ok_) return false;
     if (read) return true;
     ok_ = false;
@@ -21,28 +21,28 @@ bool CheckedReader::check(bool read, const char* field, const std::source_locati
     return false;
 }
 
-bool CheckedReader::i8(const char* field, int8_t& out, std::source_location at) {
+bool CheckedReader::i8(const char* field, int8_t& out, SourcePlace at) {
     out = 0;
     return check(ok_ && in_.ReadInt8(out), field, at);
 }
 
-bool CheckedReader::i16(const char* field, int16_t& out, std::source_location at) {
+bool CheckedReader::i16(const char* field, int16_t& out, SourcePlace at) {
     out = 0;
     return check(ok_ && in_.ReadInt16(out), field, at);
 }
 
-bool CheckedReader::i32(const char* field, int32_t& out, std::source_location at) {
+bool CheckedReader::i32(const char* field, int32_t& out, SourcePlace at) {
     out = 0;
     return check(ok_ && in_.ReadInt32(out), field, at);
 }
 
-bool CheckedReader::text(const char* field, char* out, std::size_t cap, std::source_location at) {
+bool CheckedReader::text(const char* field, char* out, std::size_t cap, SourcePlace at) {
     std::fill(out, out + cap + 1, '\0');
     int length = 0;
     return check(ok_ && in_.ReadCString(out, static_cast<uint32_t>(cap), length), field, at);
 }
 
-bool CheckedReader::utf8(const char* field, std::string& out, std::source_location at) {
+bool CheckedReader::utf8(const char* field, std::string& out, SourcePlace at) {
     out.clear();
     int length = 0;
     std::string raw;
@@ -51,7 +51,7 @@ bool CheckedReader::utf8(const char* field, std::string& out, std::source_locati
     return true;
 }
 
-bool CheckedReader::skip(const char* field, uint32_t bytes, std::source_location at) {
+bool CheckedReader::skip(const char* field, uint32_t bytes, SourcePlace at) {
     return check(ok_ && in_.Skip(bytes), field, at);
 }
 

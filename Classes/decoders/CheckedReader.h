@@ -24,6 +24,34 @@ class BinaryReadStream;
 
 namespace velkor {
 
+// The place of a read in the decoder's source, for the failure line.
+#if defined(__cpp_lib_source_location)
+using SourcePlace = std::source_location;
+#else
+// A compiler whose standard library lacks std::source_location (clang before
+// 15 with libstdc++, as the fuzzing build uses) gives the place through its
+// builtins.
+class SourcePlace {
+public:
+    static constexpr SourcePlace current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE(),
+                                         const char* function = __builtin_FUNCTION()) {
+        SourcePlace place;
+        place.file_ = file;
+        place.line_ = line;
+        place.function_ = function;
+        return place;
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr unsigned line() const { return line_; }
+    constexpr const char* function_name() const { return function_; }
+
+private:
+    const char* file_ = "";
+    unsigned line_ = 0;
+    const char* function_ = "";
+};
+#endif
+
 class CheckedReader {
 public:
     enum class Failure { Report, LogOnly };
@@ -35,22 +63,22 @@ public:
     // From here on a failed read only logs (the fields a decoder keeps quiet).
     void setFailure(Failure failure) { failure_ = failure; }
 
-    bool i8(const char* field, int8_t& out, std::source_location at = std::source_location::current());
-    bool i16(const char* field, int16_t& out, std::source_location at = std::source_location::current());
-    bool i32(const char* field, int32_t& out, std::source_location at = std::source_location::current());
+    bool i8(const char* field, int8_t& out, SourcePlace at = SourcePlace::current());
+    bool i16(const char* field, int16_t& out, SourcePlace at = SourcePlace::current());
+    bool i32(const char* field, int32_t& out, SourcePlace at = SourcePlace::current());
     // A text of at most cap bytes into a zero-filled buffer of cap + 1 bytes.
     bool text(const char* field, char* out, std::size_t cap,
-              std::source_location at = std::source_location::current());
+              SourcePlace at = SourcePlace::current());
     template <std::size_t N>
-    bool text(const char* field, char (&out)[N], std::source_location at = std::source_location::current()) {
+    bool text(const char* field, char (&out)[N], SourcePlace at = SourcePlace::current()) {
         return text(field, out, N - 1, at);
     }
     // A text of any length, converted from GBK to UTF-8.
-    bool utf8(const char* field, std::string& out, std::source_location at = std::source_location::current());
-    bool skip(const char* field, uint32_t bytes, std::source_location at = std::source_location::current());
+    bool utf8(const char* field, std::string& out, SourcePlace at = SourcePlace::current());
+    bool skip(const char* field, uint32_t bytes, SourcePlace at = SourcePlace::current());
 
 private:
-    bool check(bool read, const char* field, const std::source_location& at);
+    bool check(bool read, const char* field, const SourcePlace& at);
 
     ac::BinaryReadStream& in_;
     Failure failure_;
