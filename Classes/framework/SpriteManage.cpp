@@ -21,8 +21,10 @@ CSpriteManage* CSpriteManage::getInstance() {
 
 CCSprite* CSpriteManage::createSprite(const char* file) {
     if (!file) return nullptr;
-    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(file);
-    if (!texture) return nullptr;
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    CCTexture2D* texture = cache->addImage(file);
+    // A missing file gives no sprite, not the cache's stand-in picture.
+    if (!texture || cache->isPlaceholder(texture)) return nullptr;
     CCSprite* sprite = CCSprite::createWithTexture(texture);
     if (!sprite) return nullptr;
     getInstance()->textureNames_.insert(file);

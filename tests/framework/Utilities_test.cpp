@@ -1,0 +1,90 @@
+#include "FrameworkTestSupport.h"
+
+#include <cmath>
+
+#include "framework/LabelMgr.h"
+#include "framework/SpriteManage.h"
+
+using namespace cocos2d;
+using velkor::CGameAdapt;
+
+namespace {
+
+TEST(GameAdaptTest, ScreensFitTheDesignSpaceByTheirShape) {
+    struct Case {
+        float w, h;
+        float scale, extra, offsetX, designHeight;
+        ResolutionPolicy fit;
+    };
+    const Case kCases[] = {
+        {640, 960, 1, 0, 0, 960, kResolutionFixedHeight},
+        {320, 480, 0.5f, 0, 0, 960, kResolutionFixedHeight},
+        {640, 1136, 1, 176, 0, 1136, kResolutionFixedHeight},
+        {768, 1024, 1024.0f / 960, 0, 40, 960, kResolutionFixedHeight},
+        {640, 1120, 1, 160, 0, 1120, kResolutionFixedWidth},
+        {750, 1334, 1.171875f, 178.35f, 0, 1138.35f, kResolutionFixedHeight},
+    };
+    CGameAdapt* adapt = CGameAdapt::getInstance();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        adapt->init(CCSize(c.w, c.h));
+        EXPECT_NEAR(adapt->getScale(), c.scale, 1e-4);
+        EXPECT_NEAR(adapt->getExtraHeight(), c.extra, 0.01);
+        EXPECT_NEAR(adapt->getOffsetX(), c.offsetX, 0.01);
+        EXPECT_NEAR(adapt->getOffsetY(), 0, 0.01);
+        EXPECT_NEAR(adapt->getDesignSize().height, c.designHeight, 0.01);
+        EXPECT_EQ(CGameAdapt::fitModeFor(CCSize(c.w, c.h)), c.fit);
+    }
+    adapt->init(CCSize(640, 960));
+}
+
+TEST(LabelMgrTest, FontIdsNameTheirFilesAndSizesFindTheirIndex) {
+    char file[32];
+    const std::pair<int, const char*> kFiles[] = {{2900, "word_29.fnt"}, {3801, "word_38_1.fnt"}, {901, "word_9_1.fnt"}};
+    for (const auto& [id, name] : kFiles) {
+        CLAbelMgr::getInstance()->fontFileName(file, id);
+        EXPECT_STREQ(file, name);
+    }
+    struct Size {
+        int wanted;
+        const char* font;
+        int index;
+    };
+    const Size kSizes[] = {
+        {22, "LiSu", 21}, {22, "STHeitiSC-Medium", 20}, {5, "STHeitiSC-Medium", 3}, {100, "LiSu", 98},
+        {120, "Arial", 98}, {0, "STLiti", 0},          {1, "FZCCHJW--GB1-0", 0},
+    };
+    for (const Size& s : kSizes) {
+        SCOPED_TRACE(testing::Message() << s.wanted << " " << s.font);
+        EXPECT_EQ(adjustFontSize(s.wanted, s.font), s.index);
+    }
+    EXPECT_EQ(fontKind("Arial"), 0);
+}
+
+TEST(SpriteManageTest, GreyCopiesWeighTheChannelsAndKeepAlpha) {
+    unsigned char pixels[] = {255, 255, 255, 255, 100, 100, 100, 128, 10, 200, 30, 7};
+    CSpriteManage::greyPixels(pixels, 3);
+    const unsigned char expected[] = {229, 229, 229, 255, 90, 90, 90, 128, 91, 91, 91, 7};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(pixels[i], expected[i]) << "byte " << i;
+}
+
+class SpriteFilesTest : public FrameworkTest {};
+
+TEST_F(SpriteFilesTest, SpritesFromFilesAreRememberedOnceAndPurgedOnLeaving) {
+    TempFolder folder;
+    const std::string file = folder.solidPng("icon.png", 8, 8, ccc4(200, 10, 10, 255));
+    CCSprite* a = CSpriteManage::createSprite(file.c_str());
+    CCSprite* b = CSpriteManage::createSprite(file.c_str());
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(CSpriteManage::getInstance()->getTextureNames().size(), 1u);
+    EXPECT_EQ(CSpriteManage::createSprite("missing.png"), nullptr);
+    CSpriteManage::purgeTextures();
+    EXPECT_TRUE(CSpriteManage::getInstance()->getTextureNames().empty());
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey(file.c_str()), nullptr);
+
+    CCSprite* grey = CSpriteManage::createGreySprite(a);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->getContentSize().width, 8);
+}
+
+}  // namespace
