@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/GameMask.h"
 #include "framework/LabelMgr.h"
 #include "framework/SpriteManage.h"
 
@@ -85,6 +86,36 @@ TEST_F(SpriteFilesTest, SpritesFromFilesAreRememberedOnceAndPurgedOnLeaving) {
     CCSprite* grey = CSpriteManage::createGreySprite(a);
     ASSERT_NE(grey, nullptr);
     EXPECT_EQ(grey->getContentSize().width, 8);
+}
+
+}  // namespace
+
+namespace {
+
+class GameMaskTest : public FrameworkTest {};
+
+TEST_F(GameMaskTest, AMaskClipsItsChildrenToItsRectangleAndAZeroHeightDoesNot) {
+    struct Case {
+        int height;
+        bool clipped;
+    };
+    for (const Case& c : {Case{100, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.height);
+        CCScene* scene = CCScene::create();
+        CGameMask* mask = CGameMask::create(100, c.height);
+        mask->setPosition(CCPoint(50, 50));
+        mask->addChild(CCLayerColor::create(ccc4(255, 0, 0, 255), 400, 400));
+        scene->addChild(mask);
+        CCRenderTexture* target = CCRenderTexture::create(640, 960);
+        target->beginWithClear(0, 0, 0, 1);
+        scene->visit();
+        target->end();
+        CCImage* image = target->newCCImage(true);
+        auto red = [&](int x, int y) { return image->getData()[(static_cast<size_t>(959 - y) * 640 + x) * 4]; };
+        EXPECT_EQ(red(100, 100), 255) << "inside the rectangle";
+        EXPECT_EQ(red(300, 300) == 0, c.clipped) << "outside it";
+        image->release();
+    }
 }
 
 }  // namespace

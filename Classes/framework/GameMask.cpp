@@ -1,0 +1,43 @@
+#include "framework/GameMask.h"
+
+#include "CCRenderer.h"
+#include "framework/GameAdapt.h"
+
+using namespace cocos2d;
+
+CGameMask* CGameMask::create(int width, int height) {
+    auto* mask = new CGameMask();
+    if (mask->initWithSize(width, height)) {
+        mask->autorelease();
+        return mask;
+    }
+    delete mask;
+    return nullptr;
+}
+
+bool CGameMask::initWithSize(int width, int height) {
+    if (!CCNode::init()) return false;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+void CGameMask::visit() {
+    if (width_ < 1 || height_ < 1 || !getParent()) {
+        CCNode::visit();
+        return;
+    }
+    const CCPoint anchor = getAnchorPoint();
+    const CCPoint origin(getPositionX() - anchor.x * width_, getPositionY() - anchor.y * height_);
+    const CCPoint world = getParent()->convertToWorldSpace(origin);
+    const float s = velkor::CGameAdapt::getInstance()->getScale();
+    // Drawing is batched: what was queued before must not be clipped, and what
+    // the children queue must be drawn before the test goes off.
+    CCRenderer::sharedRenderer()->flush();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(world.x * s), static_cast<GLint>(world.y * s), static_cast<GLsizei>(width_ * s),
+              static_cast<GLsizei>(height_ * s));
+    CCNode::visit();
+    CCRenderer::sharedRenderer()->flush();
+    glDisable(GL_SCISSOR_TEST);
+}
