@@ -15,6 +15,10 @@ velkor::TQTLINGJIANG_INFO::TQTLINGJIANG_INFO() {
         velkor::copyText(text, sizeof tqt_name, kDefault, "TQTLINGJIANG_INFO");
 }
 
+bool compareXuanShangInfo(const velkor::XUANSHANG_INFO& a, const velkor::XUANSHANG_INFO& b) {
+    return a.usegold > b.usegold;
+}
+
 velkor::WANTEDRANK_INFO::WANTEDRANK_INFO() { copyText(nick, kDefault, "WANTEDRANK_INFO.nick"); }
 
 bool velkor::RechargeConsumeGiftInfo::setItemCount(int id, int count) {

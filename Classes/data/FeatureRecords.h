@@ -202,6 +202,13 @@ struct XUANSHANG_INFO {
     int32_t createserver = 0;
 };
 
+}  // namespace velkor
+
+// The bounty list's order: the larger gold first.
+bool compareXuanShangInfo(const velkor::XUANSHANG_INFO& a, const velkor::XUANSHANG_INFO& b);
+
+namespace velkor {
+
 struct WantedRankListInfo {
     std::vector<XUANSHANG_INFO> list;
     int16_t count = 0;
@@ -399,6 +406,8 @@ struct TONGQUETAI_PLAYERINFO {
     int16_t level = 0;
     int16_t rank = 0;
     int32_t combat = 0;
+    // The cross-server list's numbers, in this order, then its nick and image.
+    enum WorldValue { kWorldRank, kWorldIdx, kWorldServer, kWorldLogo, kWorldLevel, kWorldVip };
     int32_t worldValues[6] = {};
     char worldText1[128];
     char worldText2[128];

@@ -652,6 +652,7 @@ public:
     bool hasHeroFuBen() const { return hasHeroFubenInfo(); }
     void addHeroFuBenOtherInfo(const HERO_FUBEN_OTHER_INFO& info) { m_heroFubenOther.push_back(info); }
     std::vector<HERO_FUBEN_OTHER_INFO> getHeroFuBenOtherInfo() const { return m_heroFubenOther; }
+    std::vector<HERO_FUBEN_OTHER_INFO>& getHeroFuBenOtherInfoList() { return m_heroFubenOther; }
     void setHeroFuBenEnemyPower(int power, int index);
     int getHeroFuBenEnemyPower(int index) const;
     void setTowerFlag(int f) { m_towerFlag = f; }
@@ -890,6 +891,7 @@ public:
     void setRobberyInfo(int value) { m_robberyValue = value; }
     int getRonneryInfo() const { return m_robberyValue; }
     void addCovertStoreInfo(const int (&values)[16]);
+    void addCovertStoreInfo(const COVERT_STORE_INFO& goods) { m_covertStore.goods.push_back(goods); }
     void clearCovertStoreInfo() { m_covertStore.goods.clear(); }
     unsigned getCovertStoreInfoCount() const { return static_cast<unsigned>(m_covertStore.goods.size()); }
     COVERT_STORE_INFO& getCovertStoreInfoByIndex(unsigned index) { return entryOrEmpty(m_covertStore.goods, index); }

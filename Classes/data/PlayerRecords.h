@@ -148,10 +148,18 @@ struct PretigeGood {
 };
 
 // The gem sockets of one equipment card.
+// The equipment card on the inlay screen and its seven gem sockets: a socket
+// below 0 is locked, 0 is empty, above 0 holds the gem of that template id.
 struct EquipGemInfo {
-    int16_t values[5] = {};
+    int32_t gid = 0;
+    int16_t tid = 0;
+    int16_t star = 0;
+    int16_t level = 0;
     int32_t exp = 0;
-    int32_t slots[10] = {};
+    int32_t stone[7] = {};
+    int32_t stone5color = 0;
+    int32_t stone6color = 0;
+    int32_t stone7color = 0;
 };
 
 }  // namespace velkor

@@ -1,5 +1,7 @@
 #include "decoders/DecoderSupport.h"
 
+#include <cstring>
+
 #include "data/TextField.h"
 #include "tcpengine/util/log.h"
 
@@ -33,6 +35,21 @@ bool indexInRange(int index, int lo, int end, const char* what) {
     if (index >= lo && index < end) return true;
     LOGE("%s %d outside %d..%d, row dropped", what, index, lo, end - 1);
     return false;
+}
+
+void storeGbkText(char* field, std::size_t cap, const char* gbk, const char* name) {
+    if (cap == 0) return;
+    const std::size_t length = std::strlen(gbk);
+    std::size_t kept = 0;
+    while (kept < length) {
+        // A GBK lead byte (0x81 and up) starts a two-byte character.
+        const std::size_t width = (static_cast<unsigned char>(gbk[kept]) >= 0x81 && kept + 1 < length) ? 2 : 1;
+        if (kept + width > cap - 1) break;
+        kept += width;
+    }
+    if (kept < length) LOGE("%s cut to %zu of %zu bytes", name, kept, length);
+    std::memcpy(field, gbk, kept);
+    std::memset(field + kept, 0, cap - kept);
 }
 
 const GoodsFieldNames kGoodsFields = {"kind", "lostTid", "loststar", "level", "lostGoodsNum", "equiptype", "ownerTid"};

@@ -11,6 +11,7 @@
 // an index is checked before it is used and a row whose index is out of range
 // is dropped with a log line.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/BattleRecords.h"
@@ -41,6 +42,14 @@ bool readCount32(CheckedReader& r, const char* field, ListCount& out, int capaci
 
 // True when lo <= index < end; otherwise logs that the row is dropped.
 bool indexInRange(int index, int lo, int end, const char* what);
+
+// A text kept in GBK for the screens to convert: copied into its field and
+// cut before the first character that does not fit whole.
+void storeGbkText(char* field, std::size_t cap, const char* gbk, const char* name);
+template <std::size_t N>
+void storeGbkText(char (&field)[N], const char* gbk, const char* name) {
+    storeGbkText(field, N, gbk, name);
+}
 
 // ---- the goods entry ----
 // kind i16, template id i16, star i16, level i16, count i32, equipment type

@@ -42,6 +42,21 @@ public:
     virtual void onOpenCardFreeCount(int /*freeCount*/) {}
     virtual void onYueKaReward() {}
 
+    // The scene's main layer (first CMainLayer) redraws the player bar.
+    virtual void reLoadMainPlayerInfo() {}
+    // The scene's info layer (first CBaseInfoLayer) redraws the player bar.
+    virtual void reLoadInfoLayerPlayerInfo() {}
+    // The main scene opens the bag over itself on a page.
+    virtual void showBagPage(int /*page*/) {}
+    // The guild management dialog on the running scene's first layer.
+    virtual void showLegionManageDlg() {}
+
+    // The chapter scene (battle preparation): made the running scene, and
+    // the tabs of its first child, the preparation layer.
+    virtual void openChapterScene() {}
+    virtual void showHeroFuBenList() {}
+    virtual void showActiveFuben() {}
+
     // Request tasks.
     virtual void startFriendPageTask() {}
 };
