@@ -1,0 +1,2 @@
+-- Fixture: marks the script folder of the decoder tests.
+fixture = fixture or {}
