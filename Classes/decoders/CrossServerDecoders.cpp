@@ -206,7 +206,7 @@ void msgQueue::onGetWorldTongQueTaiwar(ac::BinaryReadStream& in) {
     p.prestige = prestige;
     p.exploit = merit;
     info->setChallengResult(result);
-    velkor::ScreenLinks::get().reLoadMainPlayerInfo();
+    velkor::ScreenLinks::get().reLoadPlayerInfo();
     tellScene(&gameScene::goToFight);
 }
 

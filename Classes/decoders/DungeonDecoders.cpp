@@ -49,7 +49,7 @@ void showOnChapterScene(void (ScreenLinks::*tab)()) {
     (ScreenLinks::get().*tab)();
 }
 
-void reloadMainLayer() { ScreenLinks::get().reLoadMainPlayerInfo(); }
+void reloadMainLayer() { ScreenLinks::get().reLoadPlayerInfo(); }
 
 void setFollowUpScene(int scene) {
     GameInfo* info = GameInfo::getInstance();

@@ -42,8 +42,6 @@ public:
     virtual void onOpenCardFreeCount(int /*freeCount*/) {}
     virtual void onYueKaReward() {}
 
-    // The scene's main layer (first CMainLayer) redraws the player bar.
-    virtual void reLoadMainPlayerInfo() {}
     // The scene's info layer (first CBaseInfoLayer) redraws the player bar.
     virtual void reLoadInfoLayerPlayerInfo() {}
     // The main scene opens the bag over itself on a page.

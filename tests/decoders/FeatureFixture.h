@@ -15,7 +15,7 @@ namespace decoders_test {
 
 class FeatureLinks : public RecordingLinks {
 public:
-    void reLoadMainPlayerInfo() override { note("reLoadMainPlayerInfo"); }
+    void reLoadPlayerInfo() override { note("reLoadPlayerInfo"); }
     void reLoadInfoLayerPlayerInfo() override { note("reLoadInfoLayerPlayerInfo"); }
     void showBagPage(int page) override { note("showBagPage" + args({page})); }
     void showLegionManageDlg() override { note("showLegionManageDlg"); }

@@ -91,7 +91,7 @@ TEST_F(CrossServerDecoders, ArenaStateListAndChallenge) {
              [](GameInfo& s, FeatureTest&) { s.addWorldTQTTenPlayerInfo({}); }, {"goToCraftWorldTongQueTaiScene 1"}, 0,
              [](GameInfo& s) { EXPECT_TRUE(s.getWorldTQTTenPlayerInfoVec().empty()); }},
             {"challenge: gains from the totals held before; the bar redrawn, then the battle", 10213, challenge(),
-             [](GameInfo& s, FeatureTest&) { player(s); }, {"reLoadMainPlayerInfo", "goToFight"}, 0,
+             [](GameInfo& s, FeatureTest&) { player(s); }, {"reLoadPlayerInfo", "goToFight"}, 0,
              [](GameInfo& s) {
                  const GameInfo::TQTCHALLENGE_RESULT r = s.getChallengResult();
                  EXPECT_EQ(r.completeQuality, 3);

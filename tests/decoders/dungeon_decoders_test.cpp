@@ -81,14 +81,14 @@ TEST_F(DungeonDecoders, EventDungeonBattlesAndAttempts) {
             battle,
             unasked,
             {"older attempts: more used than allowed leaves none; the chapter scene opens first", 10149,
-             join({i16(5), i16(3)}), inScene(400, 1), {"openChapterScene", "reLoadMainPlayerInfo", "showActiveFuben"},
+             join({i16(5), i16(3)}), inScene(400, 1), {"openChapterScene", "reLoadPlayerInfo", "showActiveFuben"},
              0, [](GameInfo& s) { EXPECT_EQ(attemptsLeft(s), (std::vector<int>{0})); }},
             {"older attempts on the chapter scene", 10149, join({i16(1), i16(3)}), inScene(1100, 1),
-             {"reLoadMainPlayerInfo", "showActiveFuben"}, 0,
+             {"reLoadPlayerInfo", "showActiveFuben"}, 0,
              [](GameInfo& s) { EXPECT_EQ(attemptsLeft(s), (std::vector<int>{2})); }},
             {"every dungeon used up switches the red dot off; event difficulty shows the tab", 10173,
              usedTimes({{60001, 3}, {60002, 3}, {60003, 3}}), inScene(1100, 3),
-             {"reLoadMainPlayerInfo", "showActiveFuben"}, 0,
+             {"reLoadPlayerInfo", "showActiveFuben"}, 0,
              [](GameInfo& s) {
                  EXPECT_EQ(attemptsLeft(s), (std::vector<int>{0, 0, 0}));
                  EXPECT_FALSE(s.getHongDianView());
@@ -96,15 +96,15 @@ TEST_F(DungeonDecoders, EventDungeonBattlesAndAttempts) {
              }},
             {"a dungeon with attempts left keeps the red dot; unknown tids change nothing; overuse goes negative",
              10173, usedTimes({{60001, 3}, {99, 1}, {60003, 5}}), inScene(400, 3),
-             {"reLoadMainPlayerInfo", "openChapterScene", "showActiveFuben"}, 0,
+             {"reLoadPlayerInfo", "openChapterScene", "showActiveFuben"}, 0,
              [](GameInfo& s) {
                  EXPECT_EQ(attemptsLeft(s), (std::vector<int>{0, 3, -2}));
                  EXPECT_TRUE(s.getHongDianView());
              }},
             {"normal difficulty opens the battle scene", 10173, usedTimes({}), inScene(400, 1),
-             {"reLoadMainPlayerInfo", "goToBattleScene 0"}, 0, nullptr},
+             {"reLoadPlayerInfo", "goToBattleScene 0"}, 0, nullptr},
             {"hero difficulty asks for the chapter levels with the hero tab marked", 10173, usedTimes({}),
-             inScene(400, 2), {"reLoadMainPlayerInfo"}, 10046,
+             inScene(400, 2), {"reLoadPlayerInfo"}, 10046,
              [](GameInfo& s) { EXPECT_EQ(followUp(s), 1100); }},
             {"a table the script cannot give reads no row and shows nothing", 10173, usedTimes({{60001, 1}}),
              [](GameInfo& s, FeatureTest& t) {
@@ -117,7 +117,7 @@ TEST_F(DungeonDecoders, EventDungeonBattlesAndAttempts) {
                  static_cast<DungeonDecoders&>(t).lua("fixture = { dungeons = 25 }");
                  s.setCarbonDegreeOfDifficulty(1);
              },
-             {"reLoadMainPlayerInfo", "goToBattleScene 0"}, 0,
+             {"reLoadPlayerInfo", "goToBattleScene 0"}, 0,
              [](GameInfo& s) { EXPECT_EQ(s.getActiveFubenInfoCount(), 20u); }},
     });
 }
