@@ -1,5 +1,7 @@
 #include "taskmanage/TaskScreens.h"
 
+#include "framework/JumpManage.h"
+
 namespace velkor {
 
 namespace {
@@ -9,5 +11,7 @@ TaskScreens* s_installed = nullptr;
 
 TaskScreens& TaskScreens::get() { return s_installed ? *s_installed : s_none; }
 void TaskScreens::install(TaskScreens* screens) { s_installed = screens; }
+
+void TaskScreens::updateTip(int entry) { CJumpManage::getInstance()->updateTip(static_cast<unsigned int>(entry)); }
 
 }  // namespace velkor

@@ -5,7 +5,7 @@
 // bag page of a main scene, the bag layer, the shop scene, the month-card
 // page of the activity hall, the badges, the chapter scene and the rival
 // dialog. The screen subsystems install
-// the real links; until then each step does nothing (and there is no bag
+// the real links; until then each step but the badge refresh does nothing (and there is no bag
 // layer to refresh).
 
 class gameScene;
@@ -31,8 +31,8 @@ public:
     virtual void showShopScene() {}
     // The month-card page of the activity hall on the scene.
     virtual void showYueKa(gameScene* /*scene*/) {}
-    // Recomputes and redraws one badge.
-    virtual void updateTip(int /*entry*/) {}
+    // Recomputes and redraws one badge; by default through the badge manager.
+    virtual void updateTip(int entry);
     // The chapter scene (opened when it does not run) with the chapter list
     // redrawn, and the player bar of the running main layer reloaded.
     virtual void showChapterList() {}

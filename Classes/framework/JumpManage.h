@@ -1,0 +1,47 @@
+#ifndef VELKOR_FRAMEWORK_JUMPMANAGE_H
+#define VELKOR_FRAMEWORK_JUMPMANAGE_H
+
+// The number badges on the buttons of the home screen and the activity hall.
+// A badge screen replaces the manager while it is built (resetInstance), its
+// menus register their badges, and on entering it refreshes them all through
+// task event 66, which the badge task turns back into updateTip. Server
+// replies refresh single badges directly.
+//
+// Badge numbers by id: 1 an open activity other than activity 1; 2 the coin
+// tree ready; 3 a login gift left; 4 a level gift ready; 5 an activeness
+// reward left; 6 the new messages; 7 the bounty ranking entries; 8 a hero
+// dungeon open; any other id: that activity open. Yes counts 1, no 0.
+//
+// The manager holds each badge node, and lets a badge go once nothing else
+// holds it (its screen has gone), so a late reply never draws on a dead node.
+
+#include <map>
+
+#include "CCObject.h"
+
+namespace cocos2d {
+class CCNode;
+}
+
+class CJumpManage : public cocos2d::CCObject {
+public:
+    static CJumpManage* create();
+    static CJumpManage* getInstance();
+    static void resetInstance();
+    static void destroyInstance();
+
+    ~CJumpManage() override;
+
+    void registerTip(unsigned int id, cocos2d::CCNode* badge);
+    // False when no live badge is registered under the id.
+    bool updateTip(unsigned int id);
+    // Posts task event 66 for every registered id, lowest first.
+    void updateAllTips();
+    // The number a badge of this id shows now.
+    static int tipNumber(unsigned int id);
+
+private:
+    std::map<unsigned int, cocos2d::CCNode*> tips;
+};
+
+#endif
