@@ -14,6 +14,7 @@
 #include "framework/ShowMessage.h"
 #include "gamescene.h"
 #include "taskmanage/TaskManage.h"
+#include "tcpengine/util/Clock.h"
 
 // Records every task event delivered while it is installed.
 class EventLog : public CTaskHandle {
@@ -143,5 +144,51 @@ protected:
 
     RecordingLinks links;
 };
+
+// A wall clock the test sets and steps, in whole seconds.
+struct TestClock {
+    static inline int64_t seconds = 1700000000;
+    TestClock() { Clock::setSource([] { return seconds * 1000; }); }
+    ~TestClock() { Clock::setSource(nullptr); }
+};
+
+// Records the task events it hears with their first data item; it stays
+// registered until an event 67 arrives.
+class EventRecorder : public CTaskHandle {
+public:
+    struct Heard { TASK_EVENT id; intptr_t data; };
+    static EventRecorder* install(std::vector<Heard>* out) {
+        auto* r = new EventRecorder();
+        r->out_ = out;
+        CTaskManage::getInstance()->addHandle(r);
+        return r;
+    }
+    void upData(CTaskEvent& event) override {
+        if (event.getEventId() == 67) {
+            finish();
+            return;
+        }
+        out_->push_back({event.getEventId(), reinterpret_cast<intptr_t>(event.popData())});
+    }
+
+private:
+    std::vector<Heard>* out_ = nullptr;
+};
+
+// A bitmap font "word_<id/100>.fnt" (font id id) in the folder, with one
+// glyph for each character of `glyphs`; any glyph is 8 x 10.
+inline void writeBitmapFont(const TempFolder& folder, int fontId, const std::string& glyphs = "0123456789:") {
+    const std::string page = "word_" + std::to_string(fontId / 100) + ".png";
+    folder.solidPng(page, 128, 16, cocos2d::ccc4(255, 255, 255, 255));
+    std::string fnt = "info face=\"w\" size=10\ncommon lineHeight=12 base=10 scaleW=128 scaleH=16 pages=1\n"
+                      "page id=0 file=\"" + page + "\"\n";
+    int x = 0;
+    for (unsigned char c : glyphs) {
+        fnt += "char id=" + std::to_string(c) + " x=" + std::to_string(x) +
+               " y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8 page=0\n";
+        x += 8;
+    }
+    folder.write("word_" + std::to_string(fontId / 100) + ".fnt", fnt);
+}
 
 #endif
