@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CCNode.h"
 #include "data/GameInfo.h"
-#include "framework/MenuHelper.h"
 #include "taskmanage/TaskManage.h"
 
 namespace {
@@ -27,28 +25,29 @@ CJumpManage* CJumpManage::getInstance() {
 }
 
 void CJumpManage::resetInstance() {
-    if (s_instance) s_instance->release();
+    destroyInstance();
     s_instance = create();
     s_instance->retain();
+    velkor::CTipsRegistry::install(s_instance);
 }
 
 void CJumpManage::destroyInstance() {
-    if (s_instance) s_instance->release();
+    if (!s_instance) return;
+    velkor::CTipsRegistry::install(nullptr);
+    s_instance->release();
     s_instance = nullptr;
 }
 
 CJumpManage::~CJumpManage() {
-    for (auto& [id, badge] : tips) badge->release();
+    if (velkor::CTipsRegistry::get() == this) velkor::CTipsRegistry::install(nullptr);
 }
 
-void CJumpManage::registerTip(unsigned int id, cocos2d::CCNode* badge) {
-    if (!badge) return;
-    badge->retain();
-    auto [it, added] = tips.emplace(id, badge);
-    if (!added) {
-        it->second->release();
-        it->second = badge;
-    }
+void CJumpManage::registerTip(unsigned int id, velkor::CNumTips* badge) {
+    if (badge) tips[id] = badge;
+}
+
+void CJumpManage::unregisterTip(velkor::CNumTips* badge) {
+    std::erase_if(tips, [badge](const auto& entry) { return entry.second == badge; });
 }
 
 int CJumpManage::tipNumber(unsigned int id) {
@@ -69,17 +68,12 @@ int CJumpManage::tipNumber(unsigned int id) {
 bool CJumpManage::updateTip(unsigned int id) {
     auto it = tips.find(id);
     if (it == tips.end()) return false;
-    if (it->second->retainCount() == 1) {
-        it->second->release();
-        tips.erase(it);
-        return false;
-    }
-    if (auto* badge = dynamic_cast<velkor::CNumTips*>(it->second)) badge->setNumber(tipNumber(id));
+    it->second->setNumber(tipNumber(id));
     return true;
 }
 
 void CJumpManage::updateAllTips() {
-    // Copied first: a refresh may drop entries whose screen has gone.
+    // Copied first: a task reacting to an event may change the badges.
     std::vector<unsigned int> ids;
     for (const auto& entry : tips) ids.push_back(entry.first);
     for (unsigned int id : ids) {

@@ -12,18 +12,16 @@
 // reward left; 6 the new messages; 7 the bounty ranking entries; 8 a hero
 // dungeon open; any other id: that activity open. Yes counts 1, no 0.
 //
-// The manager holds each badge node, and lets a badge go once nothing else
-// holds it (its screen has gone), so a late reply never draws on a dead node.
+// The current manager is the installed badge registry: a badge registers on
+// creation and unregisters when it is freed, so a late reply never draws on
+// a badge whose screen has gone.
 
 #include <map>
 
 #include "CCObject.h"
+#include "framework/MenuHelper.h"
 
-namespace cocos2d {
-class CCNode;
-}
-
-class CJumpManage : public cocos2d::CCObject {
+class CJumpManage : public cocos2d::CCObject, public velkor::CTipsRegistry {
 public:
     static CJumpManage* create();
     static CJumpManage* getInstance();
@@ -32,8 +30,9 @@ public:
 
     ~CJumpManage() override;
 
-    void registerTip(unsigned int id, cocos2d::CCNode* badge);
-    // False when no live badge is registered under the id.
+    void registerTip(unsigned int id, velkor::CNumTips* badge) override;
+    void unregisterTip(velkor::CNumTips* badge) override;
+    // False when no badge is registered under the id.
     bool updateTip(unsigned int id);
     // Posts task event 66 for every registered id, lowest first.
     void updateAllTips();
@@ -41,7 +40,7 @@ public:
     static int tipNumber(unsigned int id);
 
 private:
-    std::map<unsigned int, cocos2d::CCNode*> tips;
+    std::map<unsigned int, velkor::CNumTips*> tips;
 };
 
 #endif

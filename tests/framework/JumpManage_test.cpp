@@ -25,7 +25,7 @@ protected:
     CNumTips* badge(unsigned int id) {
         CNumTips* tips = CNumTips::create();
         screen->addChild(tips);
-        CJumpManage::getInstance()->registerTip(id, tips);
+        tips->registerAs(id);
         return tips;
     }
     cocos2d::CCNode* screen = cocos2d::CCNode::create();
@@ -90,7 +90,6 @@ TEST_F(JumpManageTest, ARefreshNeverReachesABadgeWhoseScreenIsGone) {
     screen->release();  // the screen and everything on it is gone
     cocos2d::CCPoolManager::sharedPoolManager()->pop();
     EXPECT_FALSE(CJumpManage::getInstance()->updateTip(6));
-    EXPECT_FALSE(CJumpManage::getInstance()->updateTip(6));
 }
 
 TEST_F(JumpManageTest, ANewBadgeScreenStartsWithNoBadges) {
@@ -98,10 +97,7 @@ TEST_F(JumpManageTest, ANewBadgeScreenStartsWithNoBadges) {
     EXPECT_TRUE(CJumpManage::getInstance()->updateTip(6));
     CJumpManage::resetInstance();
     EXPECT_FALSE(CJumpManage::getInstance()->updateTip(6));
-    // A node that is no badge is kept but left alone.
-    cocos2d::CCNode* plain = cocos2d::CCNode::create();
-    screen->addChild(plain);
-    CJumpManage::getInstance()->registerTip(6, plain);
+    badge(6);
     EXPECT_TRUE(CJumpManage::getInstance()->updateTip(6));
 }
 
