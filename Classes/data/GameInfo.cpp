@@ -52,6 +52,12 @@ constexpr const char* kClientErrorTexts[kClientErrorTextCount] = {
 
 int32_t nowSeconds() { return static_cast<int32_t>(std::time(nullptr)); }
 
+// The clock plus a span from the server, held at the ends of the 32-bit range.
+int32_t secondsFromNow(int seconds) {
+    const int64_t end = int64_t{nowSeconds()} + seconds;
+    return static_cast<int32_t>(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
+}
+
 // The shared empty record a store answers for an index beyond its end.
 template <typename T>
 T* emptyRecord() {
@@ -856,7 +862,7 @@ int GameInfo::Battle_getStarInfo(int chapter) const {
     return it == m_chapterStars.end() ? 0 : it->second;
 }
 
-void GameInfo::Battle_setMultiFightCD(int seconds) { m_multiFightCdEnd = nowSeconds() + seconds; }
+void GameInfo::Battle_setMultiFightCD(int seconds) { m_multiFightCdEnd = secondsFromNow(seconds); }
 
 velkor::BATTLE_ADDSECTION GameInfo::Battle_getBattleInfoById(int battleId) const {
     auto it = m_battleInfo.find(battleId);
@@ -1268,7 +1274,7 @@ void GameInfo::addCovertStoreInfo(const int (&v)[16]) {
 }
 
 void GameInfo::setCovertStoreRefreshTime(int seconds, int value) {
-    m_covertStore.refreshTime = nowSeconds() + seconds;
+    m_covertStore.refreshTime = secondsFromNow(seconds);
     m_covertStore.nextgold = value;
 }
 

@@ -5,6 +5,9 @@
 // gids of the page's stored cards in wire order; the card screens ask for
 // the details of exactly those cards.
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <ctime>
 
 #include "data/GameInfo.h"
@@ -132,8 +135,11 @@ void msgQueue::onGetDrawCardRemainingCDTime(ac::BinaryReadStream& in) {
     CheckedReader r(in);
     int32_t time1, time2, time3;
     if (!(r.i32("time1", time1) && r.i32("time2", time2) && r.i32("time3", time3))) return;
-    const auto now = static_cast<int32_t>(std::time(nullptr));
-    GameInfo::getInstance()->setDrawCardTime(now + time1, now + time2, now + time3);
+    const int64_t now = std::time(nullptr);
+    auto end = [now](int32_t seconds) {
+        return static_cast<int32_t>(std::clamp<int64_t>(now + seconds, INT32_MIN, INT32_MAX));
+    };
+    GameInfo::getInstance()->setDrawCardTime(end(time1), end(time2), end(time3));
     tellScene(&gameScene::onGetDrawCardRemainingCDTime);
 }
 

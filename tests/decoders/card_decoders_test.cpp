@@ -1,3 +1,4 @@
+#include <climits>
 #include <ctime>
 
 #include "decoders/Decoders5Fixture.h"
@@ -149,6 +150,9 @@ TEST_F(CardDecoders, DrawCoolDownsAreKeptAsEndTimes) {
         EXPECT_GE(store->getDrawCardTime(i), before + offsets[i]);
         EXPECT_LE(store->getDrawCardTime(i), after + offsets[i]);
     }
+    run(10016, join({i32(INT32_MAX), i32(INT32_MIN), i32(0)}));
+    EXPECT_EQ(store->getDrawCardTime(0), INT32_MAX) << "held at the end of the clock, not wrapped";
+    EXPECT_LT(store->getDrawCardTime(1), 0);
 }
 
 TEST_F(CardDecoders, ShortFramesShowTheErrorBoxOnceAndTellNoScene) {
