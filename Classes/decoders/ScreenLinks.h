@@ -24,7 +24,9 @@ public:
     // Not owned; null restores the do-nothing links.
     static void install(ScreenLinks* links);
 
-    // The engine's one-button box.
+    // The protocol error box. Decoders call it inside the message scan, so it
+    // must return at once: a modal box (the engine's CCMessageBox) would hold
+    // the scan and every frame queued behind it until it is dismissed.
     virtual void messageBox(const char* /*message*/, const char* /*title*/) {}
 
     // The scene's message layer (first child that is a CShowMessage).
