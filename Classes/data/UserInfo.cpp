@@ -15,13 +15,13 @@ bool updateUserFriendInfoByGid(std::vector<_UserFriendInfo>& list, int gid, cons
 }
 
 const _UserFriendInfo& findUserFriendInfoByGid(const std::vector<_UserFriendInfo>& list, int gid) {
-    static const _UserFriendInfo kNone;
+    static const _UserFriendInfo kNone{};
     auto it = std::find_if(list.begin(), list.end(), [gid](const _UserFriendInfo& f) { return f.idx == gid; });
     return it == list.end() ? kNone : *it;
 }
 
 const _UserInfo& findUserInfoByGid(const std::map<int32_t, _UserInfo>& ranks, int gid) {
-    static const _UserInfo kNone;
+    static const _UserInfo kNone{};
     for (const auto& [rank, user] : ranks)
         if (user.idx == gid) return user;
     return kNone;
