@@ -428,6 +428,13 @@ public:
     // The placements of a resolved battle are stored.
     virtual void onWarResult() {}
 
+    // ---- operations the shop, flip, switch and reward replies call ----
+    // The ranking scene keeps the player's rank, the ranked total (its pages
+    // hold ten rows) and the players listed now.
+    virtual void setMyRank(int) {}
+    virtual void setRankTotalNum(int) {}
+    virtual void setRankListNowNum(int) {}
+
 private:
     void onScanTimer(float dt);
     void returnFromBackground();

@@ -22,6 +22,18 @@ struct RewardEntry {
 
 constexpr int kMissionRewardMax = 9;
 
+}  // namespace velkor
+
+// One face-down card of the card flip game: its prize and the counters the
+// page shows (the newer game sends the two counters with the first card).
+struct FFCard : velkor::RewardEntry {
+    int32_t times = 0;
+    int32_t refreshtimes = 0;
+    int32_t opentimes = 0;
+};
+
+namespace velkor {
+
 struct MissionInfo {
     int32_t mission_tid = 0;
     int32_t mission_preTid = 0;  // 0: no prerequisite

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "data/ItemRecords.h"
 #include "gamescene.h"
 
 struct FFCard;
@@ -59,6 +60,18 @@ public:
 
     // Request tasks.
     virtual void startFriendPageTask() {}
+
+    // The scene's base layer (first CBaseLayer): a notice, closing its dialogs.
+    virtual void showBaseLayerMessage(const char* /*text*/) {}
+    virtual void closeBaseLayerDlgs() {}
+    // The scene's bag layer (first CBagLayer): reload the shown page from the
+    // server, or redraw it from the store.
+    virtual void reloadBag() {}
+    virtual void refreshBag() {}
+    // The scene's main layer (first CMainLayer) redraws the player bar.
+    virtual void reLoadMainPlayerInfo() {}
+    // The chapter scene's preparation layer shows a sweep's loot, fight by fight.
+    virtual void showResultOfMultiFight(const std::vector<std::vector<velkor::RewardEntry>>& /*fights*/) {}
 };
 
 // Calls an operation of the running scene. Decoders run inside that scene's

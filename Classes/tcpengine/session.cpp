@@ -127,6 +127,11 @@ int Session::snResendLast() {
     return snSend(kept.data(), static_cast<int>(kept.size()));
 }
 
+void Session::snDropLast() {
+    std::lock_guard<std::mutex> lock(keptLock_);
+    kept_.clear();
+}
+
 int Session::snSendData(const char* frame, int len) { return snSendEncrypted(frame, len); }
 
 int Session::snSendEncrypted(const char* frame, int len) {

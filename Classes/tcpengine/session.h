@@ -65,6 +65,9 @@ public:
     int snSend(const char* frame, int len);
     // -1 when no request is kept.
     int snResendLast();
+    // Forgets the kept request unsent (it belonged to an account that is
+    // no longer signed in).
+    void snDropLast();
     int snSendData(const char* frame, int len);
     int snSendEncrypted(const char* frame, int len);
     void snClose();
