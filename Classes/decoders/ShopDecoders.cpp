@@ -1,0 +1,131 @@
+// Exchange shop replies (10139 the offers, 10140 one exchange) and the goods
+// a gift code gave (10137).
+
+#include <cstdio>
+
+#include "data/GameInfo.h"
+#include "decoders/CheckedReader.h"
+#include "decoders/DecoderSupport.h"
+#include "decoders/ScreenLinks.h"
+#include "gamescene.h"
+#include "msgqueue.h"
+
+using velkor::CheckedReader;
+using velkor::ScreenLinks;
+using velkor::askScene;
+using velkor::tellScene;
+
+namespace {
+
+constexpr int kExchangeShopScene = 4000;
+// With this flag every offer row carries the player's gold.
+constexpr int16_t kRowsCarryGold = 2;
+// An offer costs gold until its script row says otherwise.
+constexpr int32_t kDefaultPriceKind = 3;
+
+// The currencies an offer can cost, by price kind.
+const char* currencyName(int priceKind) {
+    static constexpr const char* kNames[] = {"", "战魂", "器魂", "元宝", "银两", "声望"};
+    return priceKind >= 1 && priceKind <= 5 ? kNames[priceKind] : "";
+}
+
+void announceExchange(GameInfo* info, const COVERT_STORE_INFO& offer) {
+    char goodsName[GameInfo::kGoodsNameSize] = {};
+    info->getGoodsNameByKind(offer.goodsTid, offer.goodsKind, offer.goodsValue1, offer.goodsValue2, goodsName);
+    char text[512];
+    std::snprintf(text, sizeof text, "您使用%d%s成功兑换%d个%s", offer.price, currencyName(offer.priceKind),
+                  offer.countPerExchange, goodsName);
+    ScreenLinks::get().showMessageBox(text);
+}
+
+}  // namespace
+
+void msgQueue::onGetCovertStoreInfo(ac::BinaryReadStream& in) {
+    GameInfo* info = GameInfo::getInstance();
+    info->clearCovertStoreInfo();
+    CheckedReader r(in);
+    int16_t flag, rownum;
+    if (!(r.i16("flag", flag) && r.i16("rownum", rownum))) return;
+    for (int i = 0; i < rownum; ++i) {
+        int16_t pos, tid, isbuy, timestoday;
+        int32_t timestotal;
+        if (!(r.i16("pos", pos) && r.i16("tid", tid) && r.i16("isbuy", isbuy) && r.i16("timestoday", timestoday) &&
+              r.i32("timestotal", timestotal)))
+            return;
+        if (flag == kRowsCarryGold) {
+            int32_t gold;
+            if (!r.i32("gold", gold)) return;
+            info->getPlayerInfo().gold = gold;
+        }
+        COVERT_STORE_INFO offer;
+        offer.priceKind = kDefaultPriceKind;
+        offer.pos = pos;
+        offer.tid = tid;
+        offer.isbuy = isbuy != 0;
+        offer.timestoday = timestoday;
+        offer.timestotal = timestotal;
+        info->getSecretObjectClient(tid, offer);
+        info->addCovertStoreInfo(offer);
+    }
+    int32_t cd, nextgold;
+    int16_t type;
+    if (!(r.i32("CD", cd) && r.i16("type", type) && r.i32("nextgold", nextgold))) return;
+    info->setCovertStoreRefreshTime(cd, nextgold);
+    gameScene* scene = gameScene::getCurrentScene();
+    if (!scene) return;
+    if (scene->getSceneId() == kExchangeShopScene)
+        scene->onGetCovertStoreInfo(type);
+    else
+        scene->goToSecretStoreScene(type);
+}
+
+// Only the first offer with the id is marked bought out; an id the list
+// does not hold announces nothing.
+void msgQueue::onGetCovertStoreReward(ac::BinaryReadStream& in) {
+    CheckedReader r(in);
+    int16_t ret, tid;
+    int32_t silver, gold, prestige, warsoul, qisoul;
+    if (!(r.i16("ret", ret) && r.i32("sliver", silver) && r.i32("gold", gold) && r.i32("prestige", prestige) &&
+          r.i32("warsoul", warsoul) && r.i32("qisoul", qisoul) && r.i16("tid", tid)))
+        return;
+    if (ret != 0) {
+        ScreenLinks::get().showMessageBox("兑换失败！");
+        return;
+    }
+    GameInfo* info = GameInfo::getInstance();
+    playerBaseInfo& p = info->getPlayerInfo();
+    p.gold = gold;
+    p.silver = silver;
+    p.prestige = prestige;
+    p.warsoul = warsoul;
+    p.qisoul = qisoul;
+    for (unsigned i = 0; i < info->getCovertStoreInfoCount(); ++i) {
+        COVERT_STORE_INFO& offer = info->getCovertStoreInfoByIndex(i);
+        if (offer.tid != tid) continue;
+        offer.isbuy = 1;
+        announceExchange(info, offer);
+        tellScene(&gameScene::onGetCovertStoreInfo, askScene(&gameScene::onGetCovertStoreReward, 0));
+        return;
+    }
+}
+
+void msgQueue::onGetGiftCodeReward(ac::BinaryReadStream& in) {
+    CheckedReader r(in);
+    int32_t gold, silver, prestige, warsoul;
+    int16_t rownum;
+    if (!(r.i32("gold", gold) && r.i32("sliver", silver) && r.i32("prestige", prestige) &&
+          r.i32("warsoul", warsoul) && r.i16("rownum", rownum)))
+        return;
+    BATTLE_RESULT result;
+    for (int i = 0; i < rownum; ++i) {
+        velkor::BATTLE_LOST goods;
+        if (!velkor::readGoods(r, goods)) return;
+        result.lost.push_back(goods);
+    }
+    playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
+    p.silver = silver;
+    p.gold = gold;
+    p.prestige = prestige;
+    p.warsoul = warsoul;
+    tellScene(&gameScene::showGetGiftDlgWithResult, 0, &result);
+}
