@@ -154,7 +154,8 @@ void msgQueue::onGetSwitchAccountIconNew(ac::BinaryReadStream& in) {
     p.qisoul = buf[0];
     p.firstgeneraltid = buf[1];
     velkor::GeneralCardEx head;
-    info->getGeneralInfoClient(head, static_cast<int16_t>(buf[2]), 0, 0, 0);
+    head.tid = static_cast<int16_t>(buf[2]);
+    info->getGeneralInfoClient(head, head.tid, 0, 0, 0);
     info->sethandtid(head);
     writePlayer(info, s);
     finishSwitch(s, m_nickPending, m_generalPending);

@@ -101,6 +101,11 @@ public:
     std::vector<FFCard> cards;
 };
 
+// A goods entry of star 3 and level 1.
+inline Bytes goods(int kind, int tid, int count) {
+    return join({i16(kind), i16(tid), i16(3), i16(1), i32(count), i16(0), i16(0)});
+}
+
 // One frame of a table: the store and scene before, the facts it leaves in
 // call order, the request sent last (0: none) and the store after.
 struct ReplyCase {

@@ -8,7 +8,6 @@ namespace {
 Bytes monthCardRow(int gid, int getFlag, int interval, int days) {
     return join({i32(gid), i32(300), i32(getFlag), i32(interval), i32(900), i16(1), i16(days)});
 }
-Bytes goods(int kind, int tid, int count) { return join({i16(kind), i16(tid), i16(3), i16(1), i32(count), i16(0), i16(0)}); }
 Bytes starReward() {
     return join({i16(0), i32(100), i32(200), i32(65546), i32(30), i32(7), i32(40), i16(2), i16(2), goods(6, 5, 1),
                  goods(7, 0, 500), i32(900)});
