@@ -104,7 +104,7 @@ void msgQueue::onActivityChargeAndConsumeGetStatus(ac::BinaryReadStream& in) {
     const int tierCount = velkor::clampCount(tiers, kMaxActivityTiers, "activity tiers");
     for (int tier = 1; tier <= tierCount; ++tier) {
         velkor::RechargeConsumeGiftItem item;
-        info->getBaseHuodongPackageIDAndOthers(item, activity, tier);
+        info->getBaseHuodongPackageIDAndOthers(&item, activity, tier);
         record->items.push_back(item);
     }
 
