@@ -127,5 +127,5 @@ void msgQueue::onGetGiftCodeReward(ac::BinaryReadStream& in) {
     p.gold = gold;
     p.prestige = prestige;
     p.warsoul = warsoul;
-    tellScene(&gameScene::showGetGiftDlgWithResult, 0, &result);
+    tellScene(&gameScene::showGetGiftDlgWithResult, static_cast<const char*>(nullptr), &result);
 }

@@ -1,6 +1,7 @@
 // Smelting and rebirth results (10155, 10178) and the answers to a head icon
 // or name change the profile screen prepared (10191, 10192).
 
+#include <climits>
 #include <string>
 
 #include "data/GameInfo.h"
@@ -63,13 +64,13 @@ void msgQueue::onChangeHand(ac::BinaryReadStream& in) {
     ScreenLinks::get().showMessageBox("更换头像成功");
 }
 
-// The client takes the price itself; the gold has no floor.
+// The client takes the price itself; the gold has no floor but int's.
 void msgQueue::onChangeName(ac::BinaryReadStream& in) {
     if (!accepted(in)) return;
     GameInfo* info = GameInfo::getInstance();
     const std::string name = info->GetNameTemp();
     playerBaseInfo& p = info->getPlayerInfo();
-    p.gold -= kNameChangeGold;
+    p.gold = p.gold < INT_MIN + kNameChangeGold ? INT_MIN : p.gold - kNameChangeGold;
     velkor::copyText(p.nick, name.c_str(), "nick");
     ScreenLinks::get().showMessageBox("更换名字成功");
     ScreenLinks::get().reLoadMainPlayerInfo();

@@ -153,7 +153,7 @@ void msgQueue::onGetActivityInfoRound3Back(ac::BinaryReadStream& in) {
         if (!(r.i32("tid", tid) && r.i32("value", value))) return;
         char text[16];
         std::snprintf(text, sizeof text, "%d", value);
-        askScene(&gameScene::onGetActivityInfoRound3, false, int{tid}, static_cast<const char*>(text));
+        askScene(&gameScene::onGetActivityInfoRound3, 0, int{tid}, static_cast<const char*>(text));
     }
     GameInfo* info = GameInfo::getInstance();
     CServerInfo server;
@@ -200,7 +200,7 @@ void msgQueue::onGetRewardCenterStatus(ac::BinaryReadStream& in) {
     }
     if (info->getFunctionSwitch(kHomeActivitySwitch) != kHomeActivitySwitchOff)
         Session::getInstance()->snToGetShouYeActivityState();
-    if (info->getShowRewardCenter() && kept > 0) tellScene(&gameScene::showRewardCenter);
+    if (info->getShowRewardCenter() && kept > 0) tellScene(&gameScene::showRewardCenter, 0);
 }
 
 void msgQueue::onGetRewardCenterGoods(ac::BinaryReadStream& in) {
@@ -222,5 +222,6 @@ void msgQueue::onGetRewardCenterGoods(ac::BinaryReadStream& in) {
     info->removeRewardCenterStatus(info->getRewardTid());
     ScreenLinks::get().reLoadMainPlayerInfo();
     tellScene(&gameScene::closeAllDlg);
-    if (info->getShowRewardCenter() && info->getRewardCenterStausVecSize() > 0) tellScene(&gameScene::showRewardCenter);
+    if (info->getShowRewardCenter() && info->getRewardCenterStausVecSize() > 0)
+        tellScene(&gameScene::showRewardCenter, 0);
 }

@@ -22,7 +22,7 @@ public:
 
     void onChapterRefresh(int) override { note("onChapterRefresh"); }
     void requestCarbonInfo() override { note("requestCarbonInfo"); }
-    void goToUnitedScene(int keep) override { note("goToUnitedScene" + args({keep})); }
+    void goToUnitedScene(bool keep) override { note("goToUnitedScene" + args({keep})); }
     void onGetChargeAndConsume() override { note("onGetChargeAndConsume"); }
     void onSwitchAccount() override { note("onSwitchAccount"); }
     void onSwitchAccountRegister() override { note("onSwitchAccountRegister"); }
@@ -53,16 +53,16 @@ public:
     void onGetCovertStoreInfo(int page) override { note("onGetCovertStoreInfo" + args({page})); }
     void goToSecretStoreScene(int page) override { note("goToSecretStoreScene" + args({page})); }
     int onGetCovertStoreReward() override { return shownPage; }
-    void showGetGiftDlgWithResult(int n, BATTLE_RESULT* result) override {
-        note("showGetGiftDlgWithResult" + args({n}) + goods(*result));
+    void showGetGiftDlgWithResult(const char* subtitle, BATTLE_RESULT* result) override {
+        note(std::string("showGetGiftDlgWithResult ") + (subtitle ? subtitle : "-") + goods(*result));
     }
     void onActivityChargeStatus(int a) override { note("onActivityChargeStatus" + args({a})); }
     int onActivityRound3() override { return activity; }
-    bool onGetActivityInfoRound3(int tid, const char* text) override {
+    int onGetActivityInfoRound3(int tid, const char* text) override {
         note("onGetActivityInfoRound3" + args({tid}) + " " + text);
-        return false;
+        return 0;
     }
-    void showRewardCenter() override { note("showRewardCenter"); }
+    void showRewardCenter(int) override { note("showRewardCenter"); }
     void closeAllDlg() override { note("scene closeAllDlg"); }
 
     static std::string goods(const BATTLE_RESULT& result) {

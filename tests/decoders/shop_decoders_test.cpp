@@ -88,14 +88,14 @@ TEST_F(ShopDecoders, OffersExchangesAndGiftCodes) {
              [](GameInfo& s, ReplyScene&) { s.addCovertStoreInfo(goldOffer(501, 6)); },
              {"notice 您使用200成功兑换5个元宝", "onGetCovertStoreInfo 0"}, 0, nullptr},
             {"gift code goods open the gift dialog after the currencies", 10137, giftCode(2), nullptr,
-             {"showGetGiftDlgWithResult 0 6/5/1 6/6/1"}, 0,
+             {"showGetGiftDlgWithResult - 6/5/1 6/6/1"}, 0,
              [](GameInfo& s) {
                  EXPECT_EQ(s.getPlayerInfo().gold, 10);
                  EXPECT_EQ(s.getPlayerInfo().silver, 20);
                  EXPECT_EQ(s.getPlayerInfo().prestige, 30);
                  EXPECT_EQ(s.getPlayerInfo().warsoul, 40);
              }},
-            {"gift code without goods", 10137, giftCode(0), nullptr, {"showGetGiftDlgWithResult 0"}, 0,
+            {"gift code without goods", 10137, giftCode(0), nullptr, {"showGetGiftDlgWithResult -"}, 0,
              [](GameInfo& s) { EXPECT_EQ(s.getPlayerInfo().gold, 10); }},
     });
 }

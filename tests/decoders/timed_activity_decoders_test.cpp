@@ -70,8 +70,8 @@ TEST_F(TimedActivityDecoders, TheServerTimeIsKeptInItsThreeForms) {
 
 TEST_F(TimedActivityDecoders, RepliesOfTheActivityScreensAndTheRewardCentre) {
     runCases({
-            {"server time while the home screen waits for messages: message task, 68, then 72", 10150, serverTime(),
-             [](GameInfo& s, ReplyScene&) { s.setShouYeState(1); }, {"event 68", "event 72"}, 0,
+            {"server time while the home screen waits for messages: the message task asks for the friends, then 72", 10150, serverTime(),
+             [](GameInfo& s, ReplyScene&) { s.setShouYeState(1); }, {"event 68", "event 72"}, 10094,
              [](GameInfo& s) { EXPECT_EQ(s.getShouYeState(), 0); }},
             {"server time otherwise: only 72", 10150, serverTime(),
              [](GameInfo& s, ReplyScene&) { s.setShouYeState(2); }, {"event 72"}, 0,
