@@ -68,8 +68,6 @@ public:
     // server, or redraw it from the store.
     virtual void reloadBag() {}
     virtual void refreshBag() {}
-    // The scene's main layer (first CMainLayer) redraws the player bar.
-    virtual void reLoadMainPlayerInfo() {}
     // The chapter scene's preparation layer shows a sweep's loot, fight by fight.
     virtual void showResultOfMultiFight(const std::vector<std::vector<velkor::RewardEntry>>& /*fights*/) {}
 };

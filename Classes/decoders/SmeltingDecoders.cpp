@@ -73,5 +73,5 @@ void msgQueue::onChangeName(ac::BinaryReadStream& in) {
     p.gold = p.gold < INT_MIN + kNameChangeGold ? INT_MIN : p.gold - kNameChangeGold;
     velkor::copyText(p.nick, name.c_str(), "nick");
     ScreenLinks::get().showMessageBox("更换名字成功");
-    ScreenLinks::get().reLoadMainPlayerInfo();
+    ScreenLinks::get().reLoadPlayerInfo();
 }

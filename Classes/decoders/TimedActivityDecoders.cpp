@@ -220,7 +220,7 @@ void msgQueue::onGetRewardCenterGoods(ac::BinaryReadStream& in) {
     p.silver = silver;
     ScreenLinks::get().showMessageBox(" 领取成功！ ");
     info->removeRewardCenterStatus(info->getRewardTid());
-    ScreenLinks::get().reLoadMainPlayerInfo();
+    ScreenLinks::get().reLoadPlayerInfo();
     tellScene(&gameScene::closeAllDlg);
     if (info->getShowRewardCenter() && info->getRewardCenterStausVecSize() > 0)
         tellScene(&gameScene::showRewardCenter, 0);

@@ -87,7 +87,7 @@ public:
     void closeBaseLayerDlgs() override { note("closeBaseLayerDlgs"); }
     void reloadBag() override { note("reloadBag"); }
     void refreshBag() override { note("refreshBag"); }
-    void reLoadMainPlayerInfo() override { note("reLoadMainPlayerInfo"); }
+    void reLoadPlayerInfo() override { note("reLoadPlayerInfo"); }
     void showResultOfMultiFight(const std::vector<std::vector<velkor::RewardEntry>>& fights) override {
         std::string s = "showResultOfMultiFight";
         for (const auto& fight : fights) {

@@ -46,7 +46,7 @@ TEST_F(SmeltingDecoders, ResultsReplaceTheCurrenciesAndConfirmedChangesApplyWhat
                  s.SetNameTemp("Lan");
                  s.getPlayerInfo().gold = 80;
              },
-             {"notice 更换名字成功", "reLoadMainPlayerInfo"}, 0,
+             {"notice 更换名字成功", "reLoadPlayerInfo"}, 0,
              [](GameInfo& s) {
                  EXPECT_STREQ(s.getPlayerInfo().nick, "Lan");
                  EXPECT_EQ(s.getPlayerInfo().gold, -20);

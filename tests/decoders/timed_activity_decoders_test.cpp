@@ -134,7 +134,7 @@ TEST_F(TimedActivityDecoders, RepliesOfTheActivityScreensAndTheRewardCentre) {
                  s.setRewardTid(5);
                  s.setShowRewardCenter(true);
              },
-             {"notice  领取成功！ ", "reLoadMainPlayerInfo", "scene closeAllDlg", "showRewardCenter"}, 0,
+             {"notice  领取成功！ ", "reLoadPlayerInfo", "scene closeAllDlg", "showRewardCenter"}, 0,
              [](GameInfo& s) {
                  EXPECT_EQ(rewardIds(s), (std::vector<int>{6}));
                  const playerBaseInfo& p = s.getPlayerInfo();
@@ -150,7 +150,7 @@ TEST_F(TimedActivityDecoders, RepliesOfTheActivityScreensAndTheRewardCentre) {
                  s.setRewardTid(0);
                  s.setShowRewardCenter(true);
              },
-             {"notice  领取成功！ ", "reLoadMainPlayerInfo", "scene closeAllDlg"}, 0,
+             {"notice  领取成功！ ", "reLoadPlayerInfo", "scene closeAllDlg"}, 0,
              [](GameInfo& s) { EXPECT_TRUE(rewardIds(s).empty()); }},
             {"refused reward reads only ret", 10170, i16(3), [](GameInfo& s, ReplyScene&) { rewards(s, {5}); }, {}, 0,
              [](GameInfo& s) { EXPECT_EQ(rewardIds(s), (std::vector<int>{5})); }},
@@ -170,7 +170,7 @@ TEST_F(TimedActivityDecoders, ShortFramesShowTheErrorOnce) {
         SCOPED_TRACE(command);
         expectEveryCutFails(command, body, "", false, [this] { store->setShouYeState(1); });
         for (const char* done : {"event 71", "event 72", "event 68", "onGetChargeAndConsume", "onActivityChargeStatus 0",
-                                 "reLoadMainPlayerInfo"})
+                                 "reLoadPlayerInfo"})
             EXPECT_FALSE(saw(done)) << done;
         EXPECT_EQ(lastRequest(), 0);
         EXPECT_EQ(store->getPlayerInfo().gold, 0);
