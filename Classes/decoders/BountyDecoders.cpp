@@ -74,8 +74,9 @@ void msgQueue::onGetXuanShangList(ac::BinaryReadStream& in) {
         bounty.theviplevel = static_cast<int16_t>(viplevel);
         bounty.winRate = (bounty.times4win == 0 || hurts == 0) ? 0.0f : float(bounty.times4win) / float(hurts);
         bounty.timelength = length;
-        bounty.timeLeft = length > cd ? length - cd : 0;
-        bounty.timeOver = cd >= length ? cd - length : 0;
+        // Differences of two server values, held within 32 bits.
+        bounty.timeLeft = length > cd ? static_cast<int32_t>(std::min<int64_t>(int64_t{length} - cd, INT32_MAX)) : 0;
+        bounty.timeOver = cd >= length ? static_cast<int32_t>(std::min<int64_t>(int64_t{cd} - length, INT32_MAX)) : 0;
         info->addXuanShangRankInfo(bounty);
     }
     velkor::WantedRankListInfo sorted = info->getXuanShangRankInfo();
