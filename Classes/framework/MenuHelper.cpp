@@ -14,6 +14,9 @@
 #include "framework/GameDlgBase.h"
 #include "framework/LabelMgr.h"
 #include "framework/ListItem.h"
+#include "framework/MenuItemCard.h"
+#include "framework/PoolMenu.h"
+#include "framework/SpriteManage.h"
 #include "gamescene.h"
 
 using namespace cocos2d;
@@ -25,6 +28,12 @@ namespace {
 CTipsRegistry* s_tipsRegistry = nullptr;
 bool s_touchMoved = false;
 CCPoint s_touchBeganPoint(0, 0);
+
+// The item at `index`, or null for -1 and any index past the items.
+CCMenuItem* itemAt(CCArray* items, int index) {
+    if (index < 0 || index >= static_cast<int>(items->count())) return nullptr;
+    return static_cast<CCMenuItem*>(items->objectAtIndex(static_cast<unsigned>(index)));
+}
 
 void playButtonSound(const char* file) {
     if (gameScene* scene = gameScene::getCurrentScene()) scene->playEffect(file);
@@ -61,6 +70,19 @@ void addIcon(CCSprite* image, const char* icon, const CCPoint& centre) {
         sprite->setPosition(centre);
         image->addChild(sprite);
     }
+}
+
+// The item of the kinds 3 to 7, dressed from the sub images and caption.
+CCanSetMenu* dressedItem(const CGameMenuHelper::_tMenuItem& d) {
+    CCanSetMenu* item = CCanSetMenu::create(d.target, d.selector);
+    switch (d.type) {
+        case 3: item->setFileImages(d.subImage1, d.subImage2); break;
+        case 4: item->setIconFileImages(d.subImage1, d.subImage2, d.subImage3, d.subText); break;
+        case 5: item->setIconFrameNameImages(d.subImage1, d.subImage2, d.subImage3, d.subText); break;
+        case 6: item->setFrameNameImages(d.subImage1, d.subImage2); break;
+        case 7: item->setImagesWithText(d.subImage1, d.subImage2, d.subText); break;
+    }
+    return item;
 }
 
 }  // namespace
@@ -280,12 +302,19 @@ bool CGameMenuHelper::addItem(_tMenuItem& item) {
     }
 
     CCMenuItem* built = nullptr;
-    if (item.type == 1) {
-        built = CGMenuItemLabel::create(normal, item.target, item.selector);
-    } else {
-        CGMenuItemSprite* sprite = CGMenuItemSprite::create(normal, selected, disabled, item.target, item.selector);
-        if (sprite && item.sound) sprite->setSound(item.sound);
-        built = sprite;
+    switch (item.type) {
+        case 1: built = CGMenuItemLabel::create(normal, item.target, item.selector); break;
+        case 2: built = CMiniLineup::create(item.target, item.selector); break;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7: built = dressedItem(item); break;
+        default: {
+            CGMenuItemSprite* sprite = CGMenuItemSprite::create(normal, selected, disabled, item.target, item.selector);
+            if (sprite && item.sound) sprite->setSound(item.sound);
+            built = sprite;
+        }
     }
     if (!built) {
         item.init();
@@ -310,6 +339,21 @@ bool CGameMenuHelper::addItem(_tMenuItem& item) {
     if (static_cast<double>(item.scale) < 0.9) built->setScale(item.scale);
     items_->addObject(built);
     item.init();
+    return true;
+}
+
+bool CGameMenuHelper::addCardItem(_tMenuItem& item) {
+    CCSprite* image = item.normal ? CSpriteManage::createSprite(item.normal) : nullptr;
+    if (image) {
+        image->setScale(item.imageScale);
+        image->setAnchorPoint(CCPoint(0, 0));
+    }
+    CCMenuItemCard* card = CCMenuItemCard::create(image, item.target, item.selector);
+    if (item.tag != 0) card->setTag(item.tag);
+    card->setPosition(CCPoint(static_cast<float>(item.x), static_cast<float>(item.y)));
+    card->setRotation(static_cast<float>(item.rotation));
+    item.init();
+    items_->addObject(card);
     return true;
 }
 
@@ -350,11 +394,26 @@ CGameLimitSlidingMenu* CGameMenuHelper::createLimitSlidingMenu(CCNode* parent) {
     return menu;
 }
 
+CRadioMenu* CGameMenuHelper::createRadioMenu(CCNode* parent, int selectedIndex) {
+    CRadioMenu* menu = CRadioMenu::create(getTouchPriority(parent));
+    if (!menu) return nullptr;
+    menu->initWithArray(items_);
+    if (parent) parent->addChild(menu, 1);
+    if (CCMenuItem* item = itemAt(items_, selectedIndex)) menu->setSelectedItem(item);
+    menu->setPosition(CCPoint(0, 0));
+    return menu;
+}
+
 bool CGameMenuHelper::initMenu(CCMenu* menu, int selectedIndex) {
     const bool ok = menu->initWithArray(items_);
-    if (selectedIndex < 0 || selectedIndex >= static_cast<int>(items_->count())) return ok;
+    CCMenuItem* item = itemAt(items_, selectedIndex);
+    if (!item) return ok;
+    if (auto* radio = dynamic_cast<CRadioMenu*>(menu)) {
+        radio->setSelectedItem(item);
+        return ok;
+    }
     for (unsigned i = 0; i < items_->count(); ++i) static_cast<CCMenuItem*>(items_->objectAtIndex(i))->unselected();
-    static_cast<CCMenuItem*>(items_->objectAtIndex(selectedIndex))->selected();
+    item->selected();
     return ok;
 }
 

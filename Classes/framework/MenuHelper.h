@@ -26,6 +26,8 @@ class CCScale9Sprite;
 
 namespace velkor {
 
+class CRadioMenu;
+
 class CGameMenu : public cocos2d::CCMenu {
 public:
     static CGameMenu* create(int priority);
@@ -177,12 +179,16 @@ public:
     ~CGameMenuHelper();
 
     bool addItem(_tMenuItem& item);
+    // A card image from the file `normal`; callers set the anchor to (0, 0).
+    bool addCardItem(_tMenuItem& item);
     CGMenuItemToggle* addToggleItem(_tMenuItem& item, bool activate);
     bool addMenuItem(cocos2d::CCMenuItem* item);
     cocos2d::CCArray* getItems() { return items_; }
 
     CGameMenu* createMenu(cocos2d::CCNode* parent);
     CGameLimitSlidingMenu* createLimitSlidingMenu(cocos2d::CCNode* parent);
+    // Selects the item at `selectedIndex` unless it is -1.
+    CRadioMenu* createRadioMenu(cocos2d::CCNode* parent, int selectedIndex);
     bool initMenu(cocos2d::CCMenu* menu, int selectedIndex);
 
     static int getTouchPriority(cocos2d::CCNode* node);
