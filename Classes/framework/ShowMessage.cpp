@@ -9,6 +9,7 @@
 #include "framework/FloatingMessage.h"
 #include "framework/GameDlgBase.h"
 #include "framework/MessageDlg.h"
+#include "framework/ShengJiInfoBox.h"
 #include "framework/UIConstants.h"
 #include "gamescene.h"
 #include "taskmanage/TaskManage.h"
@@ -60,7 +61,7 @@ void CShowMessage::showMessageBox(const char* text, bool multiShow) {
     manage->start();
 }
 
-void CShowMessage::showMessage(const char* text, int kind, int* /*levelForKind4*/, int buttonMode, int tag, CCObject* target,
+void CShowMessage::showMessage(const char* text, int kind, int* levelForKind4, int buttonMode, int tag, CCObject* target,
                                SEL_MenuHandler selector, const char* buttonImage, const char* pressedImage) {
     CMessageDlg* dialog = CMessageDlg::create();
     if (!dialog) return;
@@ -103,6 +104,16 @@ void CShowMessage::showMessage(const char* text, int kind, int* /*levelForKind4*
             dialog->setButton1(kTagBuyBagSpace, this, menu_selector(CShowMessage::bagFullMenuCallback));
             twoButtonImages();
             break;
+        case 4: {
+            // The level comes from the caller; without one there is no box to show.
+            gameScene* scene = gameScene::getCurrentScene();
+            CBaseLayer* layer = scene ? scene->firstChildOf<CBaseLayer>() : nullptr;
+            if (levelForKind4 && layer) {
+                if (CShengJiInfoBox* box = CShengJiInfoBox::create(static_cast<short>(*levelForKind4)))
+                    layer->addChild(box, 3);
+            }
+            break;
+        }
         case 6:
         case 7: twoButtonImages(); break;
         case 9:

@@ -1,6 +1,7 @@
 #include "framework/SpriteManage.h"
 
 
+#include "CCAction.h"
 #include "CCImage.h"
 #include "CCRenderTexture.h"
 #include "CCSprite.h"
@@ -105,3 +106,53 @@ void CSpriteFramesHelper::unloadAll(bool forgetQueue) {
 }
 
 }  // namespace velkor
+
+// ---- follower sprite ----
+
+CSuperSprite* CSuperSprite::createWithSpriteFrameName(const char* name) {
+    // The frame cache would hand back its placeholder for an unknown name.
+    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    if (!name || !cache->hasSpriteFrame(name)) return nullptr;
+    return createWithSpriteFrame(cache->spriteFrameByName(name));
+}
+
+CSuperSprite* CSuperSprite::createWithSpriteFrame(CCSpriteFrame* frame) {
+    if (!frame) return nullptr;
+    auto* sprite = new CSuperSprite();
+    if (!sprite->initWithSpriteFrame(frame)) {
+        delete sprite;
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+void CSuperSprite::update(float) {
+    if (follower) follower->setPosition(getPosition());
+}
+
+void CSuperSprite::onExit() {
+    update(0);
+    CCSprite::onExit();
+}
+
+// ---- fading layer ----
+
+bool CCMyLayerRGBA::init() {
+    if (!CCLayerRGBA::init()) return false;
+    _displayedOpacity = _realOpacity = 255;
+    _displayedColor = _realColor = ccWHITE;
+    _cascadeOpacityEnabled = _cascadeColorEnabled = false;
+    return true;
+}
+
+void CCMyLayerRGBA::runActionOnChildren(CCNode* node, CCAction* action) {
+    if (!node || !action) return;
+    if (node->getChildrenCount() == 0) {
+        node->runAction(static_cast<CCAction*>(action->copy()->autorelease()));
+        return;
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; i < children->count(); ++i)
+        runActionOnChildren(static_cast<CCNode*>(children->objectAtIndex(i)), action);
+}

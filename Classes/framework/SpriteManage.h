@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "CCLayer.h"
 #include "CCNode.h"
+#include "CCSprite.h"
 #include "framework/GameAdapt.h"
 
 namespace cocos2d {
-class CCSprite;
+class CCAction;
 class CCImage;
+class CCSpriteFrame;
 }
 
 class CSpriteManage : public cocos2d::CCNode {
@@ -57,5 +60,34 @@ private:
 };
 
 }  // namespace velkor
+
+// A sprite that drags a follower node to its own position every frame it is
+// updated, and once more as it leaves the scene.
+class CSuperSprite : public cocos2d::CCSprite {
+public:
+    static CSuperSprite* createWithSpriteFrameName(const char* name);
+    static CSuperSprite* createWithSpriteFrame(cocos2d::CCSpriteFrame* frame);
+    ~CSuperSprite() override = default;
+    void update(float dt) override;
+    void onExit() override;
+
+    // Not retained: the follower belongs to the node tree.
+    void setFollower(cocos2d::CCNode* node) { follower = node; }
+    cocos2d::CCNode* getFollower() const { return follower; }
+
+private:
+    cocos2d::CCNode* follower = nullptr;
+};
+
+// A layer with opaque white colour and no cascading, and a way to fade a
+// composite subtree: the action runs on every leaf instead of on the parents.
+class CCMyLayerRGBA : public cocos2d::CCLayerRGBA {
+public:
+    CREATE_FUNC(CCMyLayerRGBA);
+    ~CCMyLayerRGBA() override = default;
+    bool init() override;
+    // Each leaf runs its own copy of the action; nodes with children run none.
+    static void runActionOnChildren(cocos2d::CCNode* node, cocos2d::CCAction* action);
+};
 
 #endif

@@ -130,18 +130,21 @@ protected:
             {"UI_button_tishikuang.png", 400, 60, {20, 160, 40, 255}},
             {"UI_button_sy019.png", 24, 24, {220, 0, 0, 255}},
         };
-        auto* cache = cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache();
-        for (const Art& a : kArt) {
-            std::vector<cocos2d::ccColor4B> pixels(static_cast<size_t>(a.w) * a.h, a.colour);
-            auto* texture = new cocos2d::CCTexture2D();
-            texture->initWithData(pixels.data(), cocos2d::kCCTexture2DPixelFormat_RGBA8888, a.w, a.h,
-                                  cocos2d::CCSize(a.w, a.h));
-            texture->autorelease();
-            cache->addSpriteFrame(cocos2d::CCSpriteFrame::createWithTexture(texture, cocos2d::CCRect(0, 0, a.w, a.h)),
-                                  a.name);
-        }
+        for (const Art& a : kArt) addSolidFrame(a.name, a.w, a.h, a.colour);
     }
 
+public:
+    // One sprite frame of a single colour under the name.
+    static void addSolidFrame(const char* name, int w, int h, cocos2d::ccColor4B colour = {80, 80, 80, 255}) {
+        std::vector<cocos2d::ccColor4B> pixels(static_cast<size_t>(w) * h, colour);
+        auto* texture = new cocos2d::CCTexture2D();
+        texture->initWithData(pixels.data(), cocos2d::kCCTexture2DPixelFormat_RGBA8888, w, h, cocos2d::CCSize(w, h));
+        texture->autorelease();
+        cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+            cocos2d::CCSpriteFrame::createWithTexture(texture, cocos2d::CCRect(0, 0, w, h)), name);
+    }
+
+protected:
     RecordingLinks links;
 };
 

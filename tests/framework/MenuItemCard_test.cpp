@@ -35,14 +35,7 @@ void addFrames() {
         {"UI_button_new_yueka007.png", 100, 30}, {"back.png", 140, 180},      {"pressed.png", 150, 190},
         {"icon.png", 60, 60},
     };
-    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    for (const Art& a : kArt) {
-        std::vector<ccColor4B> pixels(static_cast<size_t>(a.w) * a.h, ccc4(80, 80, 80, 255));
-        auto* texture = new CCTexture2D();
-        texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, a.w, a.h, CCSize(a.w, a.h));
-        texture->autorelease();
-        cache->addSpriteFrame(CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, a.w, a.h)), a.name);
-    }
+    for (const Art& a : kArt) FrameworkTest::addSolidFrame(a.name, a.w, a.h);
 }
 
 class MenuItemCardTest : public FrameworkTest {

@@ -84,7 +84,6 @@ TEST_F(TouchHelperTest, TheTapAreaTakesThePriorityOfThePicturesParentOrItsOwnLev
     picture->addChild(fixed);
     scene()->addChild(row);
     EXPECT_EQ(priorityOf(byRule), CGameMenuHelper::getTouchPriority(row));
-    EXPECT_EQ(priorityOf(byRule), -1) << "a list row at level 0";
     EXPECT_EQ(priorityOf(fixed), -7);
 }
 

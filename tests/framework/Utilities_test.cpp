@@ -5,6 +5,7 @@
 #include "framework/GameMask.h"
 #include "framework/LabelMgr.h"
 #include "framework/SpriteManage.h"
+#include "CCActionInterval.h"
 
 using namespace cocos2d;
 using velkor::CGameAdapt;
@@ -116,6 +117,55 @@ TEST_F(GameMaskTest, AMaskClipsItsChildrenToItsRectangleAndAZeroHeightDoesNot) {
         EXPECT_EQ(red(300, 300) == 0, c.clipped) << "outside it";
         image->release();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SpriteUtilitiesTest : public FrameworkTest {};
+
+TEST_F(SpriteUtilitiesTest, AFollowerTracksItsSpriteOnUpdateAndWhenTheSpriteLeaves) {
+    CCScene* scene = runScene();
+    EXPECT_EQ(CSuperSprite::createWithSpriteFrameName("no-such-frame.png"), nullptr);
+    CSuperSprite* sprite = CSuperSprite::createWithSpriteFrameName("UI_button_sy019.png");
+    ASSERT_NE(sprite, nullptr);
+    CCNode* follower = CCNode::create();
+    scene->addChild(sprite);
+    scene->addChild(follower);
+    sprite->setFollower(follower);
+    sprite->setPosition(ccp(40, 70));
+    EXPECT_EQ(follower->getPosition().x, 0) << "only an update moves the follower";
+    sprite->update(0.1f);
+    EXPECT_EQ(follower->getPosition().x, 40);
+    EXPECT_EQ(follower->getPosition().y, 70);
+    sprite->setPosition(ccp(90, 10));
+    sprite->removeFromParentAndCleanup(true);
+    EXPECT_EQ(follower->getPosition().x, 90);
+    EXPECT_EQ(follower->getPosition().y, 10);
+}
+
+TEST_F(SpriteUtilitiesTest, AnActionGivenToASubtreeRunsOnEveryLeafOnly) {
+    CCScene* scene = runScene();
+    CCMyLayerRGBA* layer = CCMyLayerRGBA::create();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getOpacity(), 255);
+    EXPECT_FALSE(layer->isCascadeOpacityEnabled());
+    CCNode* group = CCNode::create();
+    std::vector<CCNode*> leaves;
+    for (int i = 0; i < 5; ++i) leaves.push_back(CCNode::create());
+    layer->addChild(leaves[0]);
+    layer->addChild(leaves[1]);
+    layer->addChild(group);
+    for (int i = 2; i < 5; ++i) group->addChild(leaves[i]);
+    scene->addChild(layer);
+
+    CCAction* fade = CCFadeOut::create(1);
+    CCMyLayerRGBA::runActionOnChildren(layer, fade);
+    EXPECT_EQ(layer->numberOfRunningActions(), 0u);
+    EXPECT_EQ(group->numberOfRunningActions(), 0u);
+    for (CCNode* leaf : leaves) EXPECT_EQ(leaf->numberOfRunningActions(), 1u);
+    EXPECT_EQ(fade->getTarget(), nullptr) << "the leaves run copies, not the action given";
 }
 
 }  // namespace
