@@ -79,6 +79,10 @@ public:
     void onEmptyReply10002(ac::BinaryReadStream& in);
     bool isNickPending() const { return m_nickPending; }
     bool isGeneralPending() const { return m_generalPending; }
+    // Replies of the midnight ranking reward and of the login gift list seen
+    // since the queue was created; only the first of each stays silent.
+    int zeroTimeReplyCount() const { return m_zeroTimeReplies; }
+    int loginGiftReplyCount() const { return m_loginGiftReplies; }
 
     // ---- decoders of the card, battle, prop, achievement, robbery, arena,
     // gift, activity and world-boss replies ----
@@ -312,6 +316,8 @@ private:
     // Set by the login reply: the sign-in still needs a nickname / a first general.
     bool m_nickPending = false;
     bool m_generalPending = false;  // main thread only: counts emptyings
+    int m_zeroTimeReplies = 0;
+    int m_loginGiftReplies = 0;
 };
 
 #endif

@@ -307,6 +307,13 @@ struct GemInfo {
 
 }  // namespace velkor
 
+// The server state of one widget of an activity page.
+struct WidgetInfo {
+    int32_t id = 0;
+    int16_t stage = 0;
+    int32_t value = -1;
+};
+
 // Records reached as GameInfo::<name>.
 namespace gameinfo {
 

@@ -70,6 +70,8 @@ public:
     virtual void refreshBag() {}
     // The chapter scene's preparation layer shows a sweep's loot, fight by fight.
     virtual void showResultOfMultiFight(const std::vector<std::vector<velkor::RewardEntry>>& /*fights*/) {}
+    // The main scene's scrolling notice, with the broadcast's markup (UTF-8).
+    virtual void showBroadMessage(const char* /*text*/) {}
 };
 
 // Calls an operation of the running scene. Decoders run inside that scene's

@@ -33,6 +33,8 @@ public:
     virtual void showYueKa(gameScene* /*scene*/) {}
     // Recomputes and redraws one badge; by default through the badge manager.
     virtual void updateTip(int entry);
+    // Recomputes every badge: task event 66 once per registered entry.
+    virtual void updateAllTips() {}
     // The chapter scene (opened when it does not run) with the chapter list
     // redrawn, and the player bar of the running main layer reloaded.
     virtual void showChapterList() {}

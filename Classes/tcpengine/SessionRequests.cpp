@@ -100,7 +100,10 @@ int Session::snToGetCombineMaterial(short value, short value2) {
 int Session::snToGetMaterialPlayerInfo(short value) { return sendRequest(RequestFrame(10061, 16).i16(value)); }
 int Session::snToGetResultOfFightBack(int messageId) { return sendRequest(RequestFrame(10063, 16).i32(messageId)); }
 int Session::snToReLoadPlayerinfo() { return sendRequest(RequestFrame(10064, 16)); }
-int Session::snToGetActiveResult() { return sendRequest(RequestFrame(10065, 1024)); }
+int Session::snToGetActiveResult() {
+    g_activeRequestFrom = 1;
+    return sendRequest(RequestFrame(10065, 1024));
+}
 int Session::snToGetActiveSucceed(const char* text, short index) {
     return sendRequest(RequestFrame(10066, 1024).str(text).i16(index));
 }
