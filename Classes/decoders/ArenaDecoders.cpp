@@ -150,6 +150,7 @@ void storeLineupRow(const LineupRow& row, int index) {
         equip.star = triple[1];
         equip.level = triple[2];
         equip.idx_owner = row.gid;
+        equip.kind = static_cast<uint8_t>(j + 1);  // the slot order is the kind order
         lineup.setEquipByGid(row.gid, equip);
     }
     TQTPLAYER_INFO summary;
