@@ -339,7 +339,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // Decoders for which an empty body is a valid reply, so that they log nothing.
-const std::set<std::string> kSilentOnEmptyBody = {"onStartWarPvp", "onGetMessageBattle"};
+const std::set<std::string> kSilentOnEmptyBody = {"onStartWarPvp", "onGetMessageBattle", "onGetReadMessage"};
 
 TEST(FrameDispatchOrder, EachDecoderRunsBetweenTheTwoHooksAndNoOtherDecoderRuns) {
     MarkingScene scene;
