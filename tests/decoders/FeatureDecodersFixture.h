@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/ToLua.h"
+#include "data/WorldBossRecords.h"
 #include "decoders/Decoders6Fixture.h"
 #include "taskmanage/TaskScreens.h"
 
@@ -47,13 +48,13 @@ public:
     void onGetRankReward() override { note("onGetRankReward"); }
     void onGetBindingThirdPartyAccount(int page) override { note("onGetBindingThirdPartyAccount" + args({page})); }
     void showSwitchAccountDlg() override { note("showSwitchAccountDlg"); }
-    void onGetOneKeyCardInfo(Card* cards, int count) override {
+    void onGetOneKeyCardInfo(const Card* cards, int count) override {
         note("onGetOneKeyCardInfo" + args({count}));
         oneKeyCards.assign(cards, cards + count);
     }
-    void showGetGiftDlg(int gift, int extra) override { note("showGetGiftDlg" + args({gift, extra})); }
-    void showGetGiftDlgWithResult(int mode, BATTLE_RESULT* result) override {
-        note("showGetGiftDlgWithResult" + args({mode, static_cast<int>(result->lost.size())}));
+    void showGetGiftDlg(int gift, const char*) override { note("showGetGiftDlg" + args({gift})); }
+    void showGetGiftDlgWithResult(const char*, BATTLE_RESULT* result) override {
+        note("showGetGiftDlgWithResult" + args({static_cast<int>(result->lost.size())}));
     }
     void onGetIllustrated() override { note("onGetIllustrated"); }
     void onStartShengJie(int advanced) override { note("onStartShengJie" + args({advanced})); }

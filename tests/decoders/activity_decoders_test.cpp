@@ -121,7 +121,7 @@ TEST_F(ActivityDecoders, MoneyTreeShakeShowsItsGiftAndPreparesTheNext) {
     store->getPlayerInfo().silver = 20;
     const int32_t before = now();
     run(10088, join({i16(0), i32(15), i32(120)}));
-    EXPECT_EQ(facts(), (Facts{"showGetGiftDlg 102 0", "setCoinTreeGold 5", "setCoinTreeSliver 100",
+    EXPECT_EQ(facts(), (Facts{"showGetGiftDlg 102", "setCoinTreeGold 5", "setCoinTreeSliver 100",
                               "setCoinTreeResult 103", "setCoinTreeRewarded 1", "onGetCoinTreeReward", "updateTip 2",
                               "reLoadPlayerInfo"}));
     EXPECT_EQ(store->getCoinTreeTime(), 2);

@@ -123,10 +123,10 @@ TEST_F(ArenaDecoders, RankingChallengeAndNeighbourFramesWriteTheStoreAndTellTheS
              nullptr},
             {"activity button without goods reads nothing more", 10158, join({i16(0), i16(5)}), nullptr, {}, 0, nullptr},
             {"activity button goods open the gift dialog and ask for the player", 10158,
-             join({i16(1), i16(2), goods(7, 0), goods(1, 1001)}), nullptr, {"showGetGiftDlgWithResult 0 2"}, 10095,
+             join({i16(1), i16(2), goods(7, 0), goods(1, 1001)}), nullptr, {"showGetGiftDlgWithResult 2"}, 10095,
              nullptr},
             {"activity button with no goods still shows the dialog", 10158, join({i16(1), i16(0)}), nullptr,
-             {"showGetGiftDlgWithResult 0 0"}, 10095, nullptr},
+             {"showGetGiftDlgWithResult 0"}, 10095, nullptr},
             {"difficulty acknowledgement", 10077, {}, nullptr, {}, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -246,7 +246,7 @@ TEST_F(ArenaDecoders, ShortFramesReportOnceAndStopBeforeTheScene) {
     expectEveryCutFails(10073, join({i32(7), i32(8)}), "onGetRankReward");
     expectEveryCutFails(10075, i32(0), "notice 恭喜，您的账号跟 您的QQ账号绑定成功！");
     expectEveryCutFails(10076, join({i16(1), i32(1), i16(11), i16(2), i16(3), i16(4)}), "onGetOneKeyCardInfo 1");
-    expectEveryCutFails(10158, join({i16(1), i16(1), goods(7, 0)}), "showGetGiftDlgWithResult 0 1");
+    expectEveryCutFails(10158, join({i16(1), i16(1), goods(7, 0)}), "showGetGiftDlgWithResult 1");
     EXPECT_EQ(lastRequest(), 0);
     expectEveryCutFails(10079, otherLineup(2), "");
     EXPECT_TRUE(EventNumbers::seen().empty());

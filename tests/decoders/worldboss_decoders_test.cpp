@@ -90,8 +90,8 @@ TEST_F(WorldBossDecoders, HitsReachTheSceneAndOnlyThreeHundredFit) {
     ASSERT_EQ(feature->bossHits.size(), 2u);
     EXPECT_STREQ(feature->bossHits[0].name, "\xE4\xBD\xA0");
     EXPECT_EQ(feature->bossHits[1].id, 6);
-    EXPECT_EQ(feature->bossHits[1].health, 50);
-    EXPECT_EQ(feature->bossHits[1].Bosshealth, 800);
+    EXPECT_EQ(feature->bossHits[1].damage, 50);
+    EXPECT_EQ(feature->bossHits[1].bossHealth, 800);
 
     run(10092, hits(0));
     EXPECT_EQ(facts(), Facts{"onSetBossHarmId 1000 0"});
@@ -119,19 +119,19 @@ TEST_F(WorldBossDecoders, AttackStoresTheGradeAndTheGains) {
 }
 
 TEST_F(WorldBossDecoders, OnlyASilverInspireStartsTheInspireCoolDown) {
-    feature->bossRecord.silverEncouraged = 2;
-    feature->bossRecord.word_boss_health = 4321;
+    feature->bossRecord.silverInspireCount = 2;
+    feature->bossRecord.health = 4321;
     store->setInspireCD(1);
     run(10098, join({i32(9), i32(8), i16(2), i16(5)}));  // a gold inspire
     EXPECT_EQ(facts(), (Facts{"onWorldBossHarmList", "onCraftRefresh", "notice 鼓舞成功，伤害加成得到提升！"}));
     EXPECT_EQ(store->getInspireCD(), 1);
-    EXPECT_EQ(feature->bossRecord.GoldEncouraged, 5);
-    EXPECT_EQ(feature->bossRecord.word_boss_health, 4321);
+    EXPECT_EQ(feature->bossRecord.goldInspireCount, 5);
+    EXPECT_EQ(feature->bossRecord.health, 4321);
     const int32_t before = now();
     run(10098, join({i32(9), i32(8), i16(3), i16(5)}));
     EXPECT_GE(store->getInspireCD(), before + 60);
     EXPECT_LE(store->getInspireCD(), now() + 60);
-    EXPECT_EQ(feature->bossRecord.silverEncouraged, 3);
+    EXPECT_EQ(feature->bossRecord.silverInspireCount, 3);
     EXPECT_EQ(store->getPlayerInfo().silver, 8);
     EXPECT_EQ(store->getPlayerInfo().gold, 9);
 }
@@ -161,13 +161,13 @@ TEST_F(WorldBossDecoders, RankingsReplaceTheSortedListThenChainOrOpenTheDialog) 
 }
 
 TEST_F(WorldBossDecoders, AttackCoolDownUpdatesTheBossRecord) {
-    feature->bossRecord.word_boss_endtime = 77;
+    feature->bossRecord.secondsToEnd = 77;
     run(10097, join({i32(70000), i32(2), i32(3)}));
     EXPECT_EQ(facts(), (Facts{"onWorldBossHarmList", "onGetWorldBossAttackCD"}));
-    EXPECT_EQ(feature->bossRecord.cdtime, static_cast<int16_t>(70000));
-    EXPECT_EQ(feature->bossRecord.silverEncouraged, 2);
-    EXPECT_EQ(feature->bossRecord.GoldEncouraged, 3);
-    EXPECT_EQ(feature->bossRecord.word_boss_endtime, 77);
+    EXPECT_EQ(feature->bossRecord.attackCD, static_cast<int16_t>(70000));
+    EXPECT_EQ(feature->bossRecord.silverInspireCount, 2);
+    EXPECT_EQ(feature->bossRecord.goldInspireCount, 3);
+    EXPECT_EQ(feature->bossRecord.secondsToEnd, 77);
     selectBoss(-1, 0);
     run(10097, join({i32(5), i32(2), i32(3)}));
     EXPECT_EQ(facts(), Facts{"onWorldBossHarmList"});
