@@ -79,10 +79,9 @@ public:
     void onEmptyReply10002(ac::BinaryReadStream& in);
     bool isNickPending() const { return m_nickPending; }
     bool isGeneralPending() const { return m_generalPending; }
-    // Replies of the midnight ranking reward and of the login gift list seen
-    // since the queue was created; only the first of each stays silent.
+    // Replies of the midnight ranking reward seen since the queue was
+    // created; only the first stays silent.
     int zeroTimeReplyCount() const { return m_zeroTimeReplies; }
-    int loginGiftReplyCount() const { return m_loginGiftReplies; }
 
     // ---- decoders of the card, battle, prop, achievement, robbery, arena,
     // gift, activity and world-boss replies ----
@@ -317,7 +316,6 @@ private:
     bool m_nickPending = false;
     bool m_generalPending = false;  // main thread only: counts emptyings
     int m_zeroTimeReplies = 0;
-    int m_loginGiftReplies = 0;
 };
 
 #endif

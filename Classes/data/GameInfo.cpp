@@ -19,7 +19,6 @@
 const char* g_clientErrorText[kClientErrorTextCount] = {};
 int32_t g_oncePerSessionFlags[5] = {};
 int32_t g_activeFirstOpenDay = 8;
-int32_t g_activeRequestFrom = 0;
 
 namespace {
 
@@ -144,7 +143,6 @@ GameInfo::~GameInfo() = default;
 void GameInfo::init() {
     m_battleCardInfo.setStateTeam();
     std::fill(std::begin(g_oncePerSessionFlags), std::end(g_oncePerSessionFlags), 0);
-    g_activeRequestFrom = 0;
     for (int i = 0; i < 4; ++i) m_battleSpeeds[i] = BattleSpeed{i + 1, static_cast<float>(1.5 + 0.5 * i)};
     m_battleSpeed = m_battleSpeeds[0];
     static constexpr uint8_t kFilters[9] = {1, 2, 3, 4, 5, 6, 7, 1, 1};

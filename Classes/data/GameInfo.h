@@ -49,12 +49,12 @@ inline int32_t& g_worldBossListLoaded = g_oncePerSessionFlags[3];
 // first-entry requests went out.
 inline int32_t& g_shouYeEntryState = g_oncePerSessionFlags[4];
 
-// The seven-day rewards: the 1-based day of the first reward not taken yet
-// (8 when all are taken), which the reward layer opens on; and why the last
-// seven-day request was sent (0 none since the store's reset, 1 the
-// automatic request, 2 a seven-day button of the home screen).
+// Why the last seven-day request was sent: 0 none since the store's reset, 1
+// the automatic request, 2 a seven-day button of the home screen.
+inline int32_t& g_activeRequestFrom = g_activeResultReplies;
+// The 1-based day of the first seven-day reward not taken yet (8 when all
+// are taken), which the reward layer opens on.
 extern int32_t g_activeFirstOpenDay;
-extern int32_t g_activeRequestFrom;
 
 // The client's single store of session data: the player record, cards and
 // team, bag, battles, messages, rankings, guild, world boss, bounties and the

@@ -88,10 +88,10 @@ void msgQueue::onStartShengJie(ac::BinaryReadStream& in) {
     Session::getInstance()->snToGetPlayerPower();
 }
 
-// The first reply after start-up only stores: the home screen asks for it to
+// The first reply of a sign-in only stores: the home screen asks for it to
 // draw the badge, not to open the gift list.
 void msgQueue::onPropareLoginGift(ac::BinaryReadStream& in) {
-    ++m_loginGiftReplies;
+    ++g_loginGiftReplies;
     CheckedReader r(in);
     ListCount rows;
     if (!velkor::readCount16(r, "num", rows, velkor::kUnboundedList)) return;
@@ -102,7 +102,7 @@ void msgQueue::onPropareLoginGift(ac::BinaryReadStream& in) {
         if (!(r.i16("day", day) && r.i16("flag", flag))) return;
         days.push_back(flag != 0);
     }
-    if (m_loginGiftReplies != 1) tellScene(&gameScene::goToLoginGiftScene, true);
+    if (g_loginGiftReplies != 1) tellScene(&gameScene::goToLoginGiftScene, true);
     postBadge(kLoginGiftBadge);
 }
 
@@ -123,6 +123,7 @@ void msgQueue::onReciveLoginGift(ac::BinaryReadStream& in) {
 // The home screen's money tree badge reads the shakes made and the time
 // from which the next one is allowed, both written here and by 10088.
 void msgQueue::onGetCoinTreeStatu(ac::BinaryReadStream& in) {
+    ++g_coinTreeReplies;
     CheckedReader r(in);
     int16_t times;
     int32_t onlinetimes;

@@ -81,7 +81,7 @@ TEST_F(ActivityDecoders, AdvancementGiftAndActivityFramesWriteTheStoreAndTellThe
 TEST_F(ActivityDecoders, LoginGiftListOpensItsSceneAfterTheFirstReply) {
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        const int before = msgQueue::getInstance()->loginGiftReplyCount();
+        const int before = g_loginGiftReplies;
         run(10085, join({i16(3), i16(1), i16(1), i16(2), i16(0), i16(3), i16(2)}));
         EXPECT_EQ(store->get30dayLoginState(), (std::vector<bool>{true, false, true}));
         EXPECT_EQ(saw("goToLoginGiftScene 1"), before + 1 != 1);
@@ -106,7 +106,9 @@ TEST_F(ActivityDecoders, MoneyTreeStateSetsWhenTheNextShakeIsAllowed) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const int32_t before = now();
+        const int replies = g_coinTreeReplies;
         run(10087, join({i16(row.times), i32(row.online)}));
+        EXPECT_EQ(g_coinTreeReplies, replies + 1);  // the home screen's marker
         EXPECT_GE(store->getActiveTime(0), before + row.wait);
         EXPECT_LE(store->getActiveTime(0), now() + row.wait);
         EXPECT_EQ(store->getCoinTreeTime(), row.times);
