@@ -26,9 +26,9 @@ inline std::string widgetFacts(const Widgets& widgets) {
     return s;
 }
 
-class FeatureScene : public Scene6 {
+class RewardReplyScene : public Scene6 {
 public:
-    explicit FeatureScene(int16_t id) : Scene6(id) {}
+    explicit RewardReplyScene(int16_t id) : Scene6(id) {}
 
     int onActiveSucceed() override { return chosenDay; }
     void goToSevenGiftScene(bool keep) override { note("goToSevenGiftScene" + args({keep})); }
@@ -100,7 +100,7 @@ public:
     void updateAllTips() override { note("updateAllTips"); }
 };
 
-class FeatureLinks : public RecordingLinks {
+class RewardReplyLinks : public RecordingLinks {
 public:
     void showBroadMessage(const char* text) override { note(std::string("broadcast ") + text); }
     void reLoadPlayerInfo() override { note("reLoadPlayerInfo"); }
@@ -139,9 +139,9 @@ protected:
         DecoderTest::TearDown();
     }
     // A running scene of that id in place of the last.
-    FeatureScene& onScene(int16_t id) {
+    RewardReplyScene& onScene(int16_t id) {
         feature.reset();
-        feature = std::make_unique<FeatureScene>(id);
+        feature = std::make_unique<RewardReplyScene>(id);
         return *feature;
     }
     // The rule scripts next to these tests, over those of the store tests.
@@ -156,9 +156,9 @@ protected:
         ASSERT_TRUE(started);
     }
 
-    FeatureLinks featureLinks;
+    RewardReplyLinks featureLinks;
     RecordingScreens screens;
-    std::unique_ptr<FeatureScene> feature = std::make_unique<FeatureScene>(400);
+    std::unique_ptr<RewardReplyScene> feature = std::make_unique<RewardReplyScene>(400);
 };
 
 }  // namespace decoders_test

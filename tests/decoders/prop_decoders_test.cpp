@@ -24,7 +24,7 @@ struct Case {
     const char* name;
     int command;
     Bytes body;
-    std::function<void(GameInfo&, FeatureScene&)> prepare;
+    std::function<void(GameInfo&, RewardReplyScene&)> prepare;
     Facts facts;
     std::function<void(GameInfo&)> check;
 };
@@ -35,7 +35,7 @@ protected:
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             SetUp();
-            FeatureScene& sc = onScene(400);
+            RewardReplyScene& sc = onScene(400);
             g_activeRequestFrom = 0;
             if (c.prepare) c.prepare(*store, sc);
             run(c.command, c.body);
@@ -48,7 +48,7 @@ protected:
 TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
     runTable({
             {"seven days: the first reward not taken opens its day", 10065, days({1, 1, 0, 0}),
-             [](GameInfo&, FeatureScene&) { g_activeRequestFrom = 1; }, {},
+             [](GameInfo&, RewardReplyScene&) { g_activeRequestFrom = 1; }, {},
              [](GameInfo& s) {
                  EXPECT_EQ(g_activeFirstOpenDay, 3);
                  EXPECT_TRUE(s.getAbleSevenDay());
@@ -58,7 +58,7 @@ TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
                  EXPECT_EQ(s.getActiveRet().rows[3].idx, 4);
              }},
             {"seven days all taken from the button: day 1 and the scene opens all the same", 10065, days({1, 1}),
-             [](GameInfo& s, FeatureScene&) {
+             [](GameInfo& s, RewardReplyScene&) {
                  g_activeRequestFrom = 2;
                  s.setAbleSevenDay(true);
              },
@@ -76,7 +76,7 @@ TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
             {"a negative day count is no days", 10065, i16(-3), nullptr, {},
              [](GameInfo& s) { EXPECT_EQ(s.getActiveRet().rownum, 0); }},
             {"reward taken: the scene's answer counts back from the last day", 10066, join({i32(70), i32(80)}),
-             [](GameInfo& s, FeatureScene& sc) {
+             [](GameInfo& s, RewardReplyScene& sc) {
                  ACTIVE_RESULT r;
                  r.rownum = 3;
                  r.rows.resize(3);
@@ -91,7 +91,7 @@ TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
                  EXPECT_EQ(s.getPlayerInfo().silver, 80);
              }},
             {"reward taken with an answer beyond the stored days marks nothing", 10066, join({i32(70), i32(80)}),
-             [](GameInfo& s, FeatureScene& sc) {
+             [](GameInfo& s, RewardReplyScene& sc) {
                  ACTIVE_RESULT r;
                  r.rownum = 2;
                  r.rows.resize(2);
@@ -107,7 +107,7 @@ TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
              {"broadcast \xE4\xBD\xA0 $red$"}, nullptr},
             {"props replace the counts; a zero count leaves the bag list", 10183,
              join({i16(2), i16(11), i32(5), i16(1), i16(2), i16(12), i32(0), i16(-1), i16(4)}),
-             [](GameInfo& s, FeatureScene&) { s.updateToolNum(99, 3, 0, 0); }, {"event 61"},
+             [](GameInfo& s, RewardReplyScene&) { s.updateToolNum(99, 3, 0, 0); }, {"event 61"},
              [](GameInfo& s) {
                  EXPECT_EQ(s.getOwnedToolCount(), 1);
                  EXPECT_EQ(s.getOwnedToolId(0), 11);
@@ -116,7 +116,7 @@ TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
                  EXPECT_EQ(s.getToolOnlineInfo(12).state2, 4);
              }},
             {"no props empties the counts", 10183, i16(0),
-             [](GameInfo& s, FeatureScene&) { s.updateToolNum(99, 3, 0, 0); }, {"event 61"},
+             [](GameInfo& s, RewardReplyScene&) { s.updateToolNum(99, 3, 0, 0); }, {"event 61"},
              [](GameInfo& s) { EXPECT_EQ(s.getOwnedToolCount(), 0); }},
             {"prop bought", 10050, join({i32(1), i32(2), i16(33)}), nullptr, {"onBuyProps 33"},
              [](GameInfo& s) { EXPECT_EQ(s.getPlayerInfo().gold * 10 + s.getPlayerInfo().silver, 12); }},
@@ -135,7 +135,7 @@ TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
                  EXPECT_EQ(p.pvpdeltatime, 90);
              }},
             {"prop sent by the server with no goods replaces the gift result", 10051, useProps(0, 45),
-             [](GameInfo& s, FeatureScene&) {
+             [](GameInfo& s, RewardReplyScene&) {
                  BATTLE_RESULT old;
                  old.lost.resize(3);
                  s.setGetGift(old);
