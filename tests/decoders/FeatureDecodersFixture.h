@@ -104,7 +104,7 @@ class RewardReplyLinks : public RecordingLinks {
 public:
     void showBroadMessage(const char* text) override { note(std::string("broadcast ") + text); }
     void reLoadPlayerInfo() override { note("reLoadPlayerInfo"); }
-    void reloadBagLayer() override { note("reloadBagLayer"); }
+    void reloadBag() override { note("reloadBag"); }
 };
 
 // The number a task event carries in place of its data pointer.

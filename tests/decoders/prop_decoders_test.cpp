@@ -121,7 +121,7 @@ TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
             {"prop bought", 10050, join({i32(1), i32(2), i16(33)}), nullptr, {"onBuyProps 33"},
              [](GameInfo& s) { EXPECT_EQ(s.getPlayerInfo().gold * 10 + s.getPlayerInfo().silver, 12); }},
             {"prop used: goods become the gift result, the bag reloads", 10138, useProps(2, 44), nullptr,
-             {"onUseProps 44", "reloadBagLayer"},
+             {"onUseProps 44", "reloadBag"},
              [](GameInfo& s) {
                  const BATTLE_RESULT& gift = s.getGetGift();
                  ASSERT_EQ(gift.lost.size(), 2u);
@@ -140,7 +140,7 @@ TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
                  old.lost.resize(3);
                  s.setGetGift(old);
              },
-             {"onUseProps 45", "reloadBagLayer"},
+             {"onUseProps 45", "reloadBag"},
              [](GameInfo& s) { EXPECT_TRUE(s.getGetGift().lost.empty()); }},
             {"level-up replaces the player's values and tells the scene twice", 10058, levelUp(), nullptr,
              {"onGetUserLevelUp", "onGetAchievement"},
@@ -157,7 +157,7 @@ TEST_F(PropDecoders, SevenDayPropAndLevelFramesWriteTheStoreAndTellTheScene) {
 TEST_F(PropDecoders, UsedPropInThePlunderSceneRefreshesIt) {
     onScene(2200);
     run(10051, useProps(0, 45));
-    EXPECT_EQ(facts(), (Facts{"onUseProps 45", "reloadBagLayer", "onRefreshResource"}));
+    EXPECT_EQ(facts(), (Facts{"onUseProps 45", "reloadBag", "onRefreshResource"}));
     onScene(2400);
     run(10138, useProps(1, 46));
     EXPECT_TRUE(saw("onRefreshResource"));
