@@ -17,6 +17,7 @@
 #include "tcpengine/session.h"
 
 using velkor::CheckedReader;
+using velkor::secondsFromNow;
 using velkor::ListCount;
 using velkor::tellScene;
 
@@ -30,7 +31,6 @@ constexpr int kAlwaysDoneActivity = 101;
 
 using Widgets = std::vector<std::pair<int, WidgetInfo>>;
 
-int32_t nowSeconds() { return static_cast<int32_t>(std::time(nullptr)); }
 
 void postBadge(int entry) {
     CTaskEvent badge(kEventBadge);
@@ -129,13 +129,12 @@ void msgQueue::onGetCoinTreeStatu(ac::BinaryReadStream& in) {
     int32_t onlinetimes;
     if (!(r.i16("times", times) && r.i32("onlinetimes", onlinetimes))) return;
     GameInfo* info = GameInfo::getInstance();
-    const int32_t now = nowSeconds();
-    int32_t wait = 0;
+    int64_t wait = 0;
     if (times < info->getMaxMoneyTreeTime()) {
-        const int32_t needed = shake(times + 1).first * 60;
+        const int64_t needed = int64_t{shake(times + 1).first} * 60;
         if (onlinetimes < needed) wait = needed - onlinetimes;
     }
-    info->setActiveTime(now + wait, 0);
+    info->setActiveTime(secondsFromNow(wait), 0);
     info->setCoinTreeTime(times);
     postBadge(kMoneyTreeBadge);
 }
@@ -146,12 +145,11 @@ void msgQueue::onGetCoinTreeReward(ac::BinaryReadStream& in) {
     int32_t gold, silver;
     if (!(r.i16("ret", ret) && r.i32("gold", gold) && r.i32("sliver", silver))) return;
     GameInfo* info = GameInfo::getInstance();
-    const int32_t now = nowSeconds();
     const int made = static_cast<int16_t>(info->getCoinTreeTime());
     tellScene(&gameScene::showGetGiftDlg, int{shake(made + 1).second}, static_cast<const char*>(nullptr));
     info->setCoinTreeTime(made + 1);
     const auto following = shake(made + 2);
-    info->setActiveTime(now + following.first * 60, 0);
+    info->setActiveTime(secondsFromNow(int64_t{following.first} * 60), 0);
     playerBaseInfo& p = info->getPlayerInfo();
     tellScene(&gameScene::setCoinTreeGold, gold - p.gold);
     tellScene(&gameScene::setCoinTreeSliver, silver - p.silver);

@@ -13,12 +13,14 @@
 #include "data/GameInfo.h"
 #include "decoders/CardRows.h"
 #include "decoders/CheckedReader.h"
+#include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
 
 using velkor::CardRow;
 using velkor::CheckedReader;
+using velkor::secondsFromNow;
 using velkor::GeneralRow;
 using velkor::tellScene;
 
@@ -135,11 +137,7 @@ void msgQueue::onGetDrawCardRemainingCDTime(ac::BinaryReadStream& in) {
     CheckedReader r(in);
     int32_t time1, time2, time3;
     if (!(r.i32("time1", time1) && r.i32("time2", time2) && r.i32("time3", time3))) return;
-    const int64_t now = std::time(nullptr);
-    auto end = [now](int32_t seconds) {
-        return static_cast<int32_t>(std::clamp<int64_t>(now + seconds, INT32_MIN, INT32_MAX));
-    };
-    GameInfo::getInstance()->setDrawCardTime(end(time1), end(time2), end(time3));
+    GameInfo::getInstance()->setDrawCardTime(secondsFromNow(time1), secondsFromNow(time2), secondsFromNow(time3));
     tellScene(&gameScene::onGetDrawCardRemainingCDTime);
 }
 

@@ -1,6 +1,9 @@
 #include "decoders/DecoderSupport.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 
 #include "data/TextField.h"
 #include "tcpengine/util/log.h"
@@ -71,6 +74,11 @@ bool readGoods(CheckedReader& r, BATTLE_LOST& out, const GoodsFieldNames& n) {
     out.ownerTid = goods.ownerTid;
     out.count = goods.count;
     return true;
+}
+
+int32_t secondsFromNow(int64_t seconds) {
+    const int64_t end = static_cast<int64_t>(std::time(nullptr)) + seconds;
+    return static_cast<int32_t>(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace velkor

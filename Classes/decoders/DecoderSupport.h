@@ -45,6 +45,10 @@ bool indexInRange(int index, int lo, int end, const char* what);
 
 // A text kept in GBK for the screens to convert: copied into its field and
 // cut before the first character that does not fit whole.
+// The device clock plus a number of seconds, held within 32 bits: cool-downs
+// arrive as seconds from now and are kept as end times.
+int32_t secondsFromNow(int64_t seconds);
+
 void storeGbkText(char* field, std::size_t cap, const char* gbk, const char* name);
 template <std::size_t N>
 void storeGbkText(char (&field)[N], const char* gbk, const char* name) {

@@ -16,6 +16,7 @@
 #include "tcpengine/util/log.h"
 
 using velkor::CheckedReader;
+using velkor::secondsFromNow;
 using velkor::ListCount;
 using velkor::tellScene;
 
@@ -25,7 +26,6 @@ constexpr int kWorldBossScene = 3300;
 // The most hits one reply carries; the boss screen polls again for more.
 constexpr int kHitsPerReply = 300;
 
-int32_t nowSeconds() { return static_cast<int32_t>(std::time(nullptr)); }
 
 // 10096 and 10166: the list is emptied before anything is read.
 bool readRankList(CheckedReader& r) {
@@ -141,7 +141,7 @@ void msgQueue::onWorldBossCourage(ac::BinaryReadStream& in) {
     p.silver = silver;
     p.gold = gold;
     velkor::WORLD_BOSS_USER user = sceneBossRecord();
-    if (silverCount > user.silverInspireCount) info->setInspireCD(nowSeconds() + info->getWorldBossTag().inspireCD);
+    if (silverCount > user.silverInspireCount) info->setInspireCD(secondsFromNow(info->getWorldBossTag().inspireCD));
     user.silverInspireCount = silverCount;
     user.goldInspireCount = goldCount;
     tellScene(&gameScene::onWorldBossHarmList, user);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the frame fuzzer with clang in <source>/build-fuzz, starts its
 # corpus from the frames of the decoder tests and runs it for a bounded time
-# (VELKOR_FUZZ_SECONDS, 60 by default). Fails on any crash, leak, time-out
+# (VELKOR_FUZZ_SECONDS, 60 by default) from a fixed seed (VELKOR_FUZZ_SEED), so a
+# run repeats the mutations of a shorter one. Fails on any crash, leak, time-out
 # or sanitizer report; the input that caused it is kept in build-fuzz/.
 #   run_fuzz.sh <source dir> <test_decoders program>
 set -euo pipefail
@@ -21,4 +22,4 @@ echo "seed frames: $(ls "$seed" | wc -l)"
 
 cd "$out"
 UBSAN_OPTIONS=print_stacktrace=1 ./tests/fuzz/fuzz_frames -max_total_time="$seconds" -timeout=10 \
-  -rss_limit_mb=2048 -print_final_stats=1 "$work" "$seed"
+  -rss_limit_mb=2048 -seed="${VELKOR_FUZZ_SEED:-1}" -print_final_stats=1 "$work" "$seed"
