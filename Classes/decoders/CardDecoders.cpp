@@ -1,5 +1,6 @@
 // Card pages, single cards and card draws: 10004, 10006, 10007, 10009,
-// 10013, 10015, 10016, 10017.
+// 10013, 10015, 10016, 10017; and the pages whose rows carry the lock flag:
+// 10160, 10161, 10162.
 //
 // A page empties the new-card gid list first, so afterwards it holds the
 // gids of the page's stored cards in wire order; the card screens ask for
@@ -68,6 +69,33 @@ void decodePage(ac::BinaryReadStream& in, Read read, Store store, void (gameScen
     tellScene(done);
 }
 
+// A page row followed by its "isLock" (1: locked).
+template <typename Row>
+struct Locked {
+    Row row;
+    int16_t isLock = 0;
+};
+
+template <typename Row, typename Read>
+auto lockedRow(Read read) {
+    return [read](CheckedReader& r, Locked<Row>& locked) { return read(r, locked.row) && r.i16("isLock", locked.isLock); };
+}
+
+// Locked cards are not offered for smelting: while the smelting scene runs,
+// a locked card of a page stays out of the stores.
+constexpr int kSmeltingScene = 4100;
+
+bool keptFromSmelting(int16_t isLock) {
+    const gameScene* scene = gameScene::getCurrentScene();
+    return isLock == 1 && scene && scene->getSceneId() == kSmeltingScene;
+}
+
+bool readGeneralPageRow(CheckedReader& r, GeneralRow& row) {
+    return velkor::readGeneralRow(r, row, velkor::kPageCardNames);
+}
+
+bool readEquipPageRow(CheckedReader& r, CardRow& row) { return readEquipRow(r, row, velkor::kPageCardNames); }
+
 }  // namespace
 
 // Passes through: nothing of it is kept.
@@ -80,7 +108,7 @@ void msgQueue::onGetGeneralByGid(ac::BinaryReadStream& in) {
 // A general standing in the lineup is not stored from a page.
 void msgQueue::getGeneralPrePagePKG(ac::BinaryReadStream& in) {
     decodePage<GeneralRow>(
-        in, [](CheckedReader& r, GeneralRow& row) { return velkor::readGeneralRow(r, row, velkor::kPageCardNames); },
+        in, readGeneralPageRow,
         [](const GeneralRow& row) {
             GameInfo* info = GameInfo::getInstance();
             if (info->findBattleCardByGid(row.card.gid) == -1) info->addGeneralCard(generalCard(row));
@@ -98,8 +126,7 @@ void msgQueue::getQuipmentByGidPKG(ac::BinaryReadStream& in) {
 
 void msgQueue::onGetEquipmentPrepagePKG(ac::BinaryReadStream& in) {
     decodePage<CardRow>(
-        in, [](CheckedReader& r, CardRow& row) { return readEquipRow(r, row, velkor::kPageCardNames); },
-        [](const CardRow& row) { GameInfo::getInstance()->addEquipCard(equipCard(row)); },
+        in, readEquipPageRow, [](const CardRow& row) { GameInfo::getInstance()->addEquipCard(equipCard(row)); },
         &gameScene::onGetEquipmentPrepage);
 }
 
@@ -173,4 +200,48 @@ void msgQueue::toDrawGeneralCardPKG(ac::BinaryReadStream& in) {
     p.lastdrawtimes = lastDraw;
     p.lastTimesOfGold = info->calcLastTimesOfGold(lastDraw);
     tellScene(&gameScene::onDrawGeneralCard);
+}
+
+// Lineup generals and companions stay out of the page.
+void msgQueue::onGetGeneraPrepageAndLock(ac::BinaryReadStream& in) {
+    decodePage<Locked<GeneralRow>>(
+        in, lockedRow<GeneralRow>(readGeneralPageRow),
+        [](const Locked<GeneralRow>& locked) {
+            GameInfo* info = GameInfo::getInstance();
+            const int gid = locked.row.card.gid;
+            if (info->findBattleCardByGid(gid) != -1 || info->findLittleFriendByGid(gid) != -1) return;
+            if (keptFromSmelting(locked.isLock)) return;
+            GeneralCardClint card = generalCard(locked.row);
+            card.isLock = locked.isLock;
+            info->addGeneralCard(card);
+        },
+        &gameScene::onGetGeneralPrePage);
+}
+
+// Equipment a lineup general wears stays out of the page.
+void msgQueue::onGetEquipmentPrepageAndLock(ac::BinaryReadStream& in) {
+    decodePage<Locked<CardRow>>(
+        in, lockedRow<CardRow>(readEquipPageRow),
+        [](const Locked<CardRow>& locked) {
+            GameInfo* info = GameInfo::getInstance();
+            if (info->findBattleCardByEquipGid(locked.row.gid) != -1 || keptFromSmelting(locked.isLock)) return;
+            EquipCardClient card = equipCard(locked.row);
+            card.isLock = locked.isLock;
+            info->addEquipCard(card);
+        },
+        &gameScene::onGetEquipmentPrepage);
+}
+
+// The formation in use stays out of the page.
+void msgQueue::onGetFormationPrepageAndLock(ac::BinaryReadStream& in) {
+    decodePage<Locked<CardRow>>(
+        in, lockedRow<CardRow>(readFormationRow),
+        [](const Locked<CardRow>& locked) {
+            GameInfo* info = GameInfo::getInstance();
+            if (locked.row.gid == info->getCurrentFormationCard().gid || keptFromSmelting(locked.isLock)) return;
+            FormationCardClient card = velkor::formationCard(locked.row);
+            card.isLock = locked.isLock;
+            info->addFormationCard(card);
+        },
+        &gameScene::onGetFormationPrePage);
 }

@@ -28,6 +28,15 @@ FormationCardClient formationInUse(int gid) {
     return f;
 }
 
+// Lineup general 11 wears equipment card gid as its weapon.
+void wearOnALineupGeneral(GameInfo& s, int gid) {
+    s.addBattleCard(lineupGeneral(11));
+    velkor::EquipCardEx worn;
+    worn.gid = gid;
+    worn.kind = 1;
+    s.getBattleCardInfo().wearEquip(0, worn);
+}
+
 class CardDecoders : public Decoder5Test {};
 
 TEST_F(CardDecoders, PagesSingleCardsAndDrawsFillTheCardStores) {
@@ -83,13 +92,7 @@ TEST_F(CardDecoders, PagesSingleCardsAndDrawsFillTheCardStores) {
          }},
         {"an equipment page stores every row, worn or not", 10009,
          list({equipRow(31, 2001, 1, 1, 0), equipRow(32, 2005, 2, 3, 4)}),
-         [](GameInfo& s) {
-             s.addBattleCard(lineupGeneral(11));
-             velkor::EquipCardEx worn;
-             worn.gid = 31;
-             worn.kind = 1;
-             s.getBattleCardInfo().wearEquip(0, worn);
-         },
+         [](GameInfo& s) { wearOnALineupGeneral(s, 31); },
          {"onGetEquipmentPrepage"}, 0, [this](GameInfo& s) { EXPECT_EQ(newGids(), (std::vector<int>{31, 32})); }},
         {"a single formation card becomes the one in use", 10013,
          join({i32(41), i32(7), i32(3002), i32(5), i32(8), i32(90)}), nullptr, {"onGetFormationByGid 1 1"}, 0,
@@ -138,6 +141,77 @@ TEST_F(CardDecoders, PagesSingleCardsAndDrawsFillTheCardStores) {
          }},
     };
     runTable(cases);
+}
+
+// Rows of the pages that carry the lock flag.
+Bytes locked(const Bytes& row, int isLock) { return join({row, i16(isLock)}); }
+
+TEST_F(CardDecoders, LockPagesKeepCardsInUseAndLockedCardsWhileSmeltingOut) {
+    const FrameCase cases[] = {
+        {"a general page stores the lock flag and keeps lineup generals and companions out", 10160,
+         list({locked(generalRow(11, 1001, 1, 1, 0, 0), 0), locked(generalRow(12, 1002, 1, 1, 0, 0), 1),
+               locked(generalRow(13, 1001, 2, 1, 0, 0), 0)}),
+         [](GameInfo& s) {
+             s.addBattleCard(lineupGeneral(11));
+             s.addLittleFriendCard(lineupGeneral(13));
+         },
+         {"onGetGeneralPrePage"}, 0,
+         [this](GameInfo& s) {
+             GeneralCardClint g;
+             ASSERT_TRUE(s.getGeneralCardByGid(g, 12));
+             EXPECT_EQ(g.isLock, 1) << "locked cards are stored outside the smelting scene";
+             EXPECT_EQ(g.attrs.attack, 100) << "completed like the plain page";
+             EXPECT_EQ(newGids(), std::vector<int>{12});
+         }},
+        {"while smelting, only locked cards stay out; other flag values do not", 10160,
+         list({locked(generalRow(21, 1001, 1, 1, 0, 0), 1), locked(generalRow(22, 1001, 1, 1, 0, 0), 2),
+               locked(generalRow(23, 1001, 1, 1, 0, 0), 0)}),
+         [this](GameInfo&) { runScene(4100); }, {"onGetGeneralPrePage"}, 0,
+         [this](GameInfo& s) {
+             GeneralCardClint g;
+             EXPECT_FALSE(s.getGeneralCardByGid(g, 21));
+             ASSERT_TRUE(s.getGeneralCardByGid(g, 22));
+             EXPECT_EQ(g.isLock, 2);
+             EXPECT_EQ(newGids(), (std::vector<int>{22, 23}));
+         }},
+        {"an equipment page keeps out what a lineup general wears", 10161,
+         list({locked(equipRow(31, 2001, 1, 1, 0), 0), locked(equipRow(32, 2005, 2, 3, 4), 1)}),
+         [](GameInfo& s) { wearOnALineupGeneral(s, 31); },
+         {"onGetEquipmentPrepage"}, 0,
+         [this](GameInfo& s) {
+             EquipCardClient e;
+             EXPECT_FALSE(s.getEquipCardByGid(e, 31));
+             ASSERT_TRUE(s.getEquipCardByGid(e, 32));
+             EXPECT_EQ(e.isLock, 1);
+             EXPECT_EQ(newGids(), std::vector<int>{32});
+         }},
+        {"a locked equipment card stays out while smelting", 10161, list({locked(equipRow(33, 2001, 1, 1, 0), 1)}),
+         [this](GameInfo&) { runScene(4100); }, {"onGetEquipmentPrepage"}, 0,
+         [this](GameInfo& s) {
+             EXPECT_EQ(s.getEquipCardCount(), 0u);
+             EXPECT_TRUE(newGids().empty());
+         }},
+        {"a formation page keeps the formation in use out and stores the flag", 10162,
+         list({locked(formationRow(41, 3001, 1, 1, 0), 0), locked(formationRow(42, 3002, 2, 2, 0), 1)}),
+         [](GameInfo& s) { s.setCurrentFormationCard(formationInUse(41)); }, {"onGetFormationPrePage"}, 0,
+         [this](GameInfo& s) {
+             FormationCardClient f;
+             EXPECT_FALSE(s.getFormationCardByGid(f, 41));
+             ASSERT_TRUE(s.getFormationCardByGid(f, 42));
+             EXPECT_EQ(f.isLock, 1);
+             EXPECT_EQ(newGids(), std::vector<int>{42});
+         }},
+        {"an empty lock page empties the new-card list and still tells the scene", 10162, list({}),
+         [](GameInfo& s) { s.addGeneralCard(storedGeneral(5, 1)); }, {"onGetFormationPrePage"}, 0,
+         [this](GameInfo&) { EXPECT_TRUE(newGids().empty()); }},
+    };
+    runTable(cases);
+}
+
+TEST_F(CardDecoders, ShortLockPagesShowTheErrorBoxOnceAndTellNoScene) {
+    expectEveryCutFails(10160, list({locked(generalRow(12, 1001, 3, 9, 40, 2), 1)}), "onGetGeneralPrePage");
+    expectEveryCutFails(10161, list({locked(equipRow(31, 2001, 1, 1, 0), 0)}), "onGetEquipmentPrepage");
+    expectEveryCutFails(10162, list({locked(formationRow(42, 3002, 2, 2, 0), 1)}), "onGetFormationPrePage");
 }
 
 TEST_F(CardDecoders, DrawCoolDownsAreKeptAsEndTimes) {
