@@ -152,6 +152,8 @@ public:
 
 TEST_F(SignInTest, TheNicknameStepSendsTheRoleChoiceAndWaitsBusy) {
     CTaskLogin::autoSetup();
+    // A reachable server: a failed connect would drop the kept request before it is checked.
+    Session::getInstance()->snSetConnectInfo("localhost", server.port(), 1, 1, "device-9", 2, "acct-9", 123);
     {
         NickScene nick;
         CTaskManage::sendEvent(11);
