@@ -67,9 +67,10 @@ public:
     CCMenu* menu = nullptr;
 };
 
-class Row : public CCNode, public velkor::IListItem {
+class Row : public velkor::IListItem {
 public:
     CREATE_FUNC(Row);
+    bool load(int) override { return true; }
 };
 
 class DialogsTest : public FrameworkTest {

@@ -108,7 +108,9 @@ TEST_F(PoolMenuTest, TheStripUnderneathSeesTheSameTouches) {
 }
 
 TEST_F(PoolMenuTest, ThePoolMenuHasAFixedPriorityAndTheMovingStripsFollowsItsPlace) {
-    struct Row : CCNode, velkor::IListItem {};
+    struct Row : velkor::IListItem {
+        bool load(int) override { return true; }
+    };
     Row* row = new Row();
     row->autorelease();
     scene()->addChild(row);

@@ -72,7 +72,9 @@ TEST_F(TouchHelperTest, ATapBeginsAndEndsInsideWithoutMoving20AndInsideTheValidR
 }
 
 TEST_F(TouchHelperTest, TheTapAreaTakesThePriorityOfThePicturesParentOrItsOwnLevel) {
-    struct Row : CCNode, velkor::IListItem {};
+    struct Row : velkor::IListItem {
+        bool load(int) override { return true; }
+    };
     Row* row = new Row();
     row->autorelease();
     CCNode* picture = CCNode::create();
