@@ -23,6 +23,12 @@ protected:
         touchBegin(x, y);
         touchEnd(x, y);
     }
+    // The priority a delegate is registered at; 1000 when it is not registered.
+    static int priorityOf(cocos2d::CCTouchDelegate* delegate) {
+        cocos2d::CCTouchHandler* handler =
+            cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->findHandler(delegate);
+        return handler ? handler->getPriority() : 1000;
+    }
 
     // Draws one frame and keeps its pixels.
     void render() {

@@ -42,11 +42,6 @@ public:
     int began = 0, ended = 0;
 };
 
-int priorityOf(CCTouchDelegate* delegate) {
-    CCTouchHandler* handler = CCDirector::sharedDirector()->getTouchDispatcher()->findHandler(delegate);
-    return handler ? handler->getPriority() : 1000;
-}
-
 class PoolMenuTest : public WidgetTest {};
 
 TEST_F(PoolMenuTest, APressActivatesUnlessItWasDraggedSidewaysFromItsStart) {

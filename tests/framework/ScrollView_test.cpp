@@ -13,11 +13,6 @@ using namespace cocos2d::extension;
 
 namespace {
 
-int priorityOf(CCTouchDelegate* delegate) {
-    CCTouchHandler* handler = CCDirector::sharedDirector()->getTouchDispatcher()->findHandler(delegate);
-    return handler ? handler->getPriority() : 1000;
-}
-
 // Views are 100 x 60 with their bottom left at (50, 20) of the window unless
 // said otherwise.
 class ScrollViewTest : public WidgetTest {

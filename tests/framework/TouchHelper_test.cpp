@@ -22,11 +22,6 @@ public:
     std::vector<CCNode*> nodes;
 };
 
-int priorityOf(CCTouchDelegate* delegate) {
-    CCTouchHandler* handler = CCDirector::sharedDirector()->getTouchDispatcher()->findHandler(delegate);
-    return handler ? handler->getPriority() : 1000;
-}
-
 class TouchHelperTest : public WidgetTest {};
 
 TEST_F(TouchHelperTest, ATapBeginsAndEndsInsideWithoutMoving20AndInsideTheValidRectangle) {
