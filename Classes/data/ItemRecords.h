@@ -9,7 +9,11 @@
 // (fill them with velkor::copyText).
 namespace velkor {
 
-// One reward of a mission or a seven-day reward.
+// One reward entry, in wire order and width: the rewards of missions, seven-day
+// rewards, reward lists of replies and the item icons. Kinds: 0 none, 1
+// general, 2 equipment, 3 skill, 4 formation, 5 soul or fragment of the card
+// `ownerTid`, 6 item, 7 silver, 8 gold, 9 war soul, 10 prestige, 11 equipment
+// soul, 12 merit, 14 experience soul.
 struct RewardEntry {
     int16_t kind = 0;
     int16_t tid = 0;
@@ -19,6 +23,8 @@ struct RewardEntry {
     int16_t equiptype = 0;
     int16_t ownerTid = 0;
 };
+
+using RewardGoodsData = RewardEntry;
 
 constexpr int kMissionRewardMax = 9;
 

@@ -182,6 +182,11 @@ public:
     int getnewplayerloginreward(int day);
     int getnewplayerloginrewardDays();
     int getShowLost2(int package, BATTLE_RESULT& result);
+    // The name and small picture of a goods template from its kind's script
+    // row (1 general, 2 equipment, 3 skill, 4 formation, 6 item): 1 when the
+    // row was read, 0 for a kind without a row, -1 when the script cannot
+    // answer (outputs unchanged). Null outputs are skipped.
+    int getGoodsRow(const RewardEntry& goods, std::string* name, std::string* picture);
     int getALLPrestigeInfo();
     int getrewardcenterInfoByTid(int tid);
     int getRewardCenterInfoByPKG(int count);

@@ -63,29 +63,12 @@ constexpr Script kCardKind{"soulbll.lua", "GetCardType", "%d"};
 constexpr std::pair<int, const char*> kGoodsNames[] = {
     {7, "银两"}, {8, "元宝"}, {10, "声望"}, {50, "体力"}, {51, "精力"}, {52, "提升 vip 等级"}, {53, "提升等级"}, {54, "经验"}};
 
-// Asks the kind's script for the goods' row and answers its name; null when
-// the script cannot answer.
-const char* goodsName(const velkor::RewardEntry& g) {
-    switch (g.kind) {
-        case kCardGeneral:
-            return ask<1>(kGoodsGeneral, static_cast<int>(g.tid), static_cast<int>(g.star), static_cast<int>(g.level), 0)
-                       ? g_GeneralClientInfo[0].name.c_str() : nullptr;
-        case kCardEquip:
-            return ask<1>(kGoodsEquip, static_cast<int>(g.tid), static_cast<int>(g.star), static_cast<int>(g.level))
-                       ? g_EquipClientInfo[0].name.c_str() : nullptr;
-        case kCardSkill:
-            return ask<1>(kGoodsSkill, static_cast<int>(g.tid), static_cast<int>(g.level)) ? g_SkillInfo[0].name.c_str()
-                                                                                            : nullptr;
-        case kCardFormation:
-            return ask<1>(kGoodsFormation, static_cast<int>(g.tid), static_cast<int>(g.level))
-                       ? g_FormaionInfo[0].name.c_str() : nullptr;
-        case 6: {
-            auto index = ask<1>(kPropsIndex, static_cast<int>(g.tid));
-            return index && ask<1>(kPropsRow, (*index)[0], 0) ? g_toolData[0].tool_name.c_str() : nullptr;
-        }
-    }
-    for (const auto& [kind, name] : kGoodsNames)
-        if (kind == g.kind) return name;
+constexpr int kGoodsItem = 6;
+
+// The name of a goods kind without a script row; empty for kinds not listed.
+const char* fixedGoodsName(int kind) {
+    for (const auto& [k, name] : kGoodsNames)
+        if (k == kind) return name;
     return "";
 }
 
@@ -241,6 +224,45 @@ int CLocalInfo::getShowLost2(int package, BATTLE_RESULT& result) {
     return (*r)[0];
 }
 
+int CLocalInfo::getGoodsRow(const RewardEntry& g, std::string* name, std::string* picture) {
+    const int tid = g.tid, star = g.star, level = g.level;
+    const std::string* rowName = nullptr;
+    const std::string* rowPicture = nullptr;
+    switch (g.kind) {
+        case kCardGeneral:
+            if (!ask<1>(kGoodsGeneral, tid, star, level, 0)) return -1;
+            rowName = &g_GeneralClientInfo[0].name;
+            rowPicture = &g_GeneralClientInfo[0].general_small_image;
+            break;
+        case kCardEquip:
+            if (!ask<1>(kGoodsEquip, tid, star, level)) return -1;
+            rowName = &g_EquipClientInfo[0].name;
+            rowPicture = &g_EquipClientInfo[0].small_image;
+            break;
+        case kCardSkill:
+            if (!ask<1>(kGoodsSkill, tid, level)) return -1;
+            rowName = &g_SkillInfo[0].name;
+            rowPicture = &g_SkillInfo[0].small_image;
+            break;
+        case kCardFormation:
+            if (!ask<1>(kGoodsFormation, tid, level)) return -1;
+            rowName = &g_FormaionInfo[0].name;
+            rowPicture = &g_FormaionInfo[0].small_image;
+            break;
+        case kGoodsItem:
+            // The item's row index, or -1, goes to the second call, which decides.
+            if (!ask<1>(kPropsRow, first(ask<1>(kPropsIndex, tid)), 0)) return -1;
+            rowName = &g_toolData[0].tool_name;
+            rowPicture = &g_toolData[0].tool_image;
+            break;
+        default:
+            return 0;
+    }
+    if (name) *name = *rowName;
+    if (picture) *picture = *rowPicture;
+    return 1;
+}
+
 int CLocalInfo::getALLPrestigeInfo() {
     auto r = ask<1>(kPrestige);
     return r ? clampCount((*r)[0], kPrestigeRows, "getALLPrestigeInfo rows") : -1;
@@ -291,8 +313,10 @@ void CLocalInfo::showRewardGoodsText(const char* leading, std::vector<RewardEntr
             g.tid = g.ownerTid;
             prefix = g.kind == kCardGeneral ? "魂魄" : "碎片";
         }
-        const char* name = goodsName(g);
-        if (!name) continue;
+        std::string name;
+        const int row = getGoodsRow(g, &name, nullptr);
+        if (row < 0) continue;
+        if (row == 0) name = fixedGoodsName(g.kind);
         char count[16] = "";
         if (g.count > 1) std::snprintf(count, sizeof count, "%d", g.count);
         const std::string message = std::string(leading ? leading : "") + name + prefix + " " +

@@ -20,12 +20,6 @@
 
 namespace velkor {
 
-// One goods entry of a reward list, in wire order and width: the data store's
-// reward record. Kinds: 0 none, 1 general, 2 equipment, 3 skill, 4 formation,
-// 5 soul or fragment of the card `ownerTid`, 6 item, 7 silver, 8 gold, 9 war
-// soul, 10 prestige, 11 equipment soul, 12 merit, 14 experience soul.
-using RewardGoodsData = RewardEntry;
-
 // A count read from a frame: `rows` are on the wire and must be read, the
 // first `kept` of them fit where they go.
 struct ListCount {
