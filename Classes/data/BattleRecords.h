@@ -120,14 +120,15 @@ struct ACTIVE_DATA {
 // The playback's copies of the skill presentation the skill scripts give.
 
 // One key frame of a scripted node action: an offset from where the action
-// started (points), absolute rotation (degrees) and scales, opacity 0-1.
+// started (points), absolute rotation (degrees) and scales, opacity 0-1. A
+// default frame leaves the node as it stands.
 struct SCRIPT_DATA {
     float x = 0;
     float y = 0;
     float rotation = 0;
-    float scaleX = 0;
-    float scaleY = 0;
-    float opacity = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+    float opacity = 1;
 };
 
 // One level of a skill's effect sprite.

@@ -9,21 +9,13 @@
 #include <vector>
 
 #include "CCActionInterval.h"
+#include "data/BattleRecords.h"
 
 namespace cocos2d {
 class CCSprite;
 }
 
 namespace velkor {
-
-struct SCRIPT_DATA {
-    float x = 0;
-    float y = 0;
-    float rotation = 0;
-    float scaleX = 1;
-    float scaleY = 1;
-    float opacity = 1;  // 0..1
-};
 
 class CScriptAction : public cocos2d::CCActionInterval {
 public:
