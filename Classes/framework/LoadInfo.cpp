@@ -9,6 +9,7 @@
 #include "CCSprite.h"
 #include "CCSpriteFrameCache.h"
 #include "framework/LabelMgr.h"
+#include "framework/ShowResult.h"
 #include "framework/SpriteManage.h"
 #include "framework/UIConstants.h"
 
@@ -19,10 +20,10 @@ namespace velkor {
 namespace {
 
 template <class Node>
-Node* place(CCNode* parent, Node* node, const CCPoint& at) {
+Node* place(CCNode* parent, Node* node, const CCPoint& at, int z = 0) {
     if (node) {
         node->setPosition(at);
-        parent->addChild(node);
+        parent->addChild(node, z);
     }
     return node;
 }
@@ -108,6 +109,16 @@ void CLoadInfo::setCount(int n) {
     std::snprintf(text, sizeof text, "%d", n);
     countLabel = place(this, CCLabelTTF::create(text, kDefaultFont, 22), CCPoint(97, 24));
     stopEmptyAnimation();
+}
+
+void CLoadInfo::showSuitEffect(bool show) {
+    if (!show || !iconSprite || !countBadge) return;
+    place(countBadge, CSuitEffect::create(CSuitEffect::sharedTextureHolder(), false), CCPoint(0, 56), 100);
+}
+
+void CLoadInfo::show3SEffect(int tid) {
+    if (!countBadge) return;
+    place(countBadge, C3SEffect::getInstance()->createForCard(tid), CCPoint(-5, 56), 100);
 }
 
 void CLoadInfo::setBackground(const char* file, bool small) {

@@ -27,6 +27,9 @@ public:
     // The third argument has no effect; `altFont` picks the second caption font set.
     void setCard(const char* caption, int index, bool, bool altFont);
     void setCount(int n);
+    // The glows sit on the count badge, so callers set the count first.
+    void showSuitEffect(bool show);
+    void show3SEffect(int tid);
     void setBackground(const char* file, bool small);
     void setLocked(bool locked, int unlockLevel);
     void clear();

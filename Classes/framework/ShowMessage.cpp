@@ -10,6 +10,7 @@
 #include "framework/GameDlgBase.h"
 #include "framework/MessageDlg.h"
 #include "framework/ShengJiInfoBox.h"
+#include "framework/ShowResult.h"
 #include "framework/UIConstants.h"
 #include "gamescene.h"
 #include "taskmanage/TaskManage.h"
@@ -114,6 +115,15 @@ void CShowMessage::showMessage(const char* text, int kind, int* levelForKind4, i
             }
             break;
         }
+        case 5:
+            dialog->loadResource("获得奖励：", "副本全三星奖励", nullptr, nullptr, nullptr, nullptr, nullptr);
+            loaded = true;
+            if (CShowResult* grid = CShowResult::create()) {
+                grid->showResult(nullptr);
+                grid->setPosition(CCPoint(110, 500));
+                dialog->addChild(grid);
+            }
+            break;
         case 6:
         case 7: twoButtonImages(); break;
         case 9:

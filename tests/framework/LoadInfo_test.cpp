@@ -3,6 +3,7 @@
 #include "CCLabelTTF.h"
 #include "CCSprite.h"
 #include "FrameworkTestSupport.h"
+#include "GridTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -71,6 +72,46 @@ TEST_F(LoadInfoTest, FillingStopsTheEmptyAnimationAndClearingOrUnlockingRestarts
     EXPECT_EQ(slot->getCountBadge(), nullptr);
     EXPECT_EQ(slot->getCountLabel(), nullptr);
     EXPECT_NE(slot->getEmptySprite(), nullptr);
+}
+
+}  // namespace
+
+// ---- glows ----
+
+namespace {
+
+class LoadInfoGlowTest : public GridTest {};
+
+TEST_F(LoadInfoGlowTest, GlowsSitOnTheCountBadgeOfAFilledSlot) {
+    CCScene* scene = runScene();
+    CLoadInfo* slot = CLoadInfo::create(nullptr, nullptr, nullptr, true);
+    scene->addChild(slot);
+    slot->showSuitEffect(true);
+    slot->show3SEffect(1777);
+    slot->setCount(2);
+    slot->showSuitEffect(true);
+    EXPECT_TRUE(children<CSuitEffect>(slot->getCountBadge()).empty()) << "an empty slot has no set glow";
+
+    slot->setCard("", 3, false, false);
+    slot->showSuitEffect(false);
+    slot->show3SEffect(1001);
+    EXPECT_TRUE(children<CSuitEffect>(slot->getCountBadge()).empty());
+    EXPECT_TRUE(children<C3SEffect>(slot->getCountBadge()).empty()) << "not a special card";
+
+    slot->showSuitEffect(true);
+    slot->show3SEffect(1777);
+    std::vector<CSuitEffect*> suit = children<CSuitEffect>(slot->getCountBadge());
+    ASSERT_EQ(suit.size(), 1u);
+    EXPECT_EQ(suit[0]->getPosition().x, 0);
+    EXPECT_EQ(suit[0]->getPosition().y, 56);
+    EXPECT_EQ(suit[0]->getZOrder(), 100);
+    EXPECT_EQ(glowTexture(suit[0]), frameTexture("skill_tz_01.png")) << "coloured";
+    std::vector<C3SEffect*> special = children<C3SEffect>(slot->getCountBadge());
+    ASSERT_EQ(special.size(), 1u) << "none was placed before there was a badge";
+    EXPECT_EQ(special[0]->getPosition().x, -5);
+    EXPECT_EQ(special[0]->getPosition().y, 56);
+    EXPECT_EQ(special[0]->getZOrder(), 100);
+    frames(3);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+-- Fixture: marks the reward grid's script folder.
