@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "data/Card.h"
 #include "data/GameInfo.h"
 #include "data/ItemRecords.h"
+#include "framework/IconData.h"
 #include "framework/LabelMgr.h"
 #include "framework/SpriteManage.h"
 #include "framework/TouchHelper.h"
@@ -256,17 +256,12 @@ CCSprite* CShowResult::selectItem(int index, int zOrder) {
     return m_pSelectFrame;
 }
 
-int CShowResult::itemTag(int kind, int star, int tid, int fallback) {
-    if (kind < 0 || star < 0 || star > 99 || tid < 0 || tid > 999999) return fallback;
-    const int64_t tag = int64_t{kind} * 100000000 + int64_t{star} * 1000000 + tid;
-    return tag > std::numeric_limits<int>::max() ? fallback : static_cast<int>(tag);
-}
-
 int CShowResult::touchTag(const BATTLE_LOST& item, int index) {
     switch (m_nTagType) {
         case 0: return index + 1;
-        // The index tag stays below every item tag, since shown kinds start at 1.
-        case kTagByItem: return itemTag(item.kind, item.star, item.tid, index + 1);
+        // An item the tag layout cannot hold takes its index tag, which lies
+        // below every item tag since shown kinds start at 1.
+        case kTagByItem: return velkor::GoodsTag::encode(item.kind, item.star, item.tid).value_or(index + 1);
         case kTagFromOwner: {
             if (!m_pfnTouchCallback) return kCCNodeTagInvalid;
             CCNode* probe = CCNode::create();

@@ -77,13 +77,6 @@ public:
     cocos2d::CCNode* getItem(int index) const;
     cocos2d::CCSprite* selectItem(int index, int zOrder);
 
-    // The tag of tag type 1: kind x 100000000 + star x 1000000 + template id,
-    // which the screens read back digit by digit. An item whose star or
-    // template id does not fit its digits (or whose kind would carry the sum
-    // past the int range) would collide with another item's tag, so it gets
-    // `fallback` instead, a tag below every item tag.
-    static int itemTag(int kind, int star, int tid, int fallback);
-
 private:
     void onCellTapped(cocos2d::CCNode* area);
     int touchTag(const velkor::BATTLE_LOST& item, int index);

@@ -411,31 +411,37 @@ TEST_F(ShowResultTest, ATapOnACellReachesTheOwnersHandlerWithTheAreaAsSender) {
 }
 
 TEST_F(ShowResultTest, ItemTagsOfDistinctItemsNeverCollide) {
-    // Items whose tag, computed in 32 bits, overflows or lands on another
-    // item's tag; each keeps a tag of its own.
+    // Items whose tag, summed in 32 bits, lands on another item's tag; each
+    // keeps a tag of its own, and those the layout holds read back digit by digit.
     struct Item {
         int kind, star, tid;
     };
     const Item items[] = {
-        {6, 3, 5},        {5, 103, 5},       // star 103 carries into the kind digits
-        {6, -1, 5},       {5, 99, 5},        // a negative star borrows from them
-        {6, 3, -1},       {6, 2, 999999},    // so does a negative template id
-        {21, 99, 999999}, {-21, 5, 5},       // beyond the int range
-        {14, 7, 32767},   {1, 1, 1},
+        {8, 3, 5},  {7, 103, 5},  // star 103 carries into the kind digits
+        {8, -1, 5}, {7, 99, 5},   // a negative star borrows from them
+        {9, 3, -1}, {9, 2, 999},  // so does a negative template id
+        {14, 7, 32767},
     };
+    std::vector<BATTLE_LOST> lostItems;
+    for (const Item& it : items) lostItems.push_back(lost(it.kind, it.tid, 1, it.star));
+    Owner owner;
+    CShowResult* g = CShowResult::create();
+    g->setSortType(0);
+    g->setTagType(CShowResult::kTagByItem);
+    g->setTouchCallback(&owner, menu_selector(Owner::onTap), CCRect(0, 0, 0, 0));
+    const BATTLE_RESULT r = result(lostItems);
+    g->showResult(&r);
+    ASSERT_EQ(g->getItemCount(), 7);
     std::set<int> tags;
-    int index = 0;
-    for (const Item& it : items) {
+    for (int i = 0; i < 7; ++i) {
+        const Item& it = items[i];
         SCOPED_TRACE(testing::Message() << it.kind << "/" << it.star << "/" << it.tid);
-        const int tag = CShowResult::itemTag(it.kind, it.star, it.tid, ++index);
+        const int tag = tapArea(g->getItem(i))->getTag();
         EXPECT_TRUE(tags.insert(tag).second) << tag;
-        if (tag >= 100000000) {
-            EXPECT_EQ(tag / 100000000, it.kind);
-            EXPECT_EQ(tag / 1000000 % 100, it.star);
-            EXPECT_EQ(tag % 1000000, it.tid);
-        }
+        const bool holds = it.star >= 0 && it.star <= 99 && it.tid >= 0;
+        if (holds) EXPECT_EQ(tag, it.kind * 100000000 + it.star * 1000000 + it.tid);
+        else EXPECT_EQ(tag, i + 1) << "the cell's index tag";
     }
-    EXPECT_EQ(CShowResult::itemTag(14, 7, 32767, 0), 1407032767);
 }
 
 TEST_F(ShowResultTest, SelectingMovesOneFrameAndShowsThePreviousBackFrameAgain) {
