@@ -73,16 +73,10 @@ public:
     bool load(int) override { return true; }
 };
 
-class DialogsTest : public FrameworkTest {
+class DialogsTest : public HostSceneTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        scene = new TestScene();
-        scene->autorelease();
-        host = velkor::CBaseLayer::create();
-        scene->addChild(host);
-        CCDirector::sharedDirector()->runWithScene(scene);
-        frames();
+        HostSceneTest::SetUp();
         // A dialog built but never shown (as some tests do) leaves its level
         // in force; entering one ends it.
         auto* reset = new CGameDlgBase();
@@ -91,9 +85,6 @@ protected:
         reset->removeFromParentAndCleanup(true);
         reset->release();
     }
-
-    TestScene* scene = nullptr;
-    velkor::CBaseLayer* host = nullptr;
 };
 
 TEST_F(DialogsTest, PrioritiesFollowTheTouchLevelOfTheDialogBeingBuilt) {

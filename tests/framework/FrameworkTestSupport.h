@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <lua.hpp>
+
 #include "../engine/EngineTestSupport.h"
 #include "data/GameInfo.h"
+#include "data/ToLua.h"
 #include "framework/FloatingMessage.h"
 #include "framework/GameAdapt.h"
 #include "framework/SceneLinks.h"
@@ -148,6 +151,23 @@ protected:
     RecordingLinks links;
 };
 
+// A running test scene with a dialog host layer on it.
+class HostSceneTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        scene = new TestScene();
+        scene->autorelease();
+        host = velkor::CBaseLayer::create();
+        scene->addChild(host);
+        cocos2d::CCDirector::sharedDirector()->runWithScene(scene);
+        frames();
+    }
+
+    TestScene* scene = nullptr;
+    velkor::CBaseLayer* host = nullptr;
+};
+
 // A wall clock the test sets and steps, in whole seconds.
 struct TestClock {
     static inline int64_t seconds = 1700000000;
@@ -193,5 +213,53 @@ inline void writeBitmapFont(const TempFolder& folder, int fontId, const std::str
     }
     folder.write("word_" + std::to_string(fontId / 100) + ".fnt", fnt);
 }
+
+// One finger on the 640 x 960 window, at design points with the origin
+// bottom left.
+struct Finger {
+    static void down(float x, float y) { at(&cocos2d::CCEGLView::handleTouchesBegin, x, y); }
+    static void move(float x, float y) { at(&cocos2d::CCEGLView::handleTouchesMove, x, y); }
+    static void up(float x, float y) { at(&cocos2d::CCEGLView::handleTouchesEnd, x, y); }
+
+private:
+    static void at(void (cocos2d::CCEGLView::*phase)(int, int[], float[], float[]), float x, float y) {
+        int id = 0;
+        float windowY = 960 - y;
+        (cocos2d::CCEGLView::sharedOpenGLView()->*phase)(1, &id, &x, &windowY);
+    }
+};
+
+// The query scripts of the fixtures, started for one test; the script state
+// closes and the search paths come back when it goes.
+struct QueryScripts {
+    QueryScripts() {
+        files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/scripts/queries"});
+        files->purgeCachedEntries();
+        CToLua::getInstance()->setLogFolder("/tmp/velkor-log");
+        testing::internal::CaptureStdout();
+        started = static_cast<velkor::CLocalInfo*>(GameInfo::getInstance())->init();
+        testing::internal::GetCapturedStdout();
+    }
+    ~QueryScripts() {
+        CToLua::getInstance()->closeLuaState();
+        files->setSearchPaths(savedPaths);
+        files->purgeCachedEntries();
+    }
+    // Runs a line of Lua in the script state.
+    void run(const char* code) const {
+        lua_State* L = CToLua::getInstance()->getLuaState();
+        ASSERT_EQ(0, luaL_dostring(L, code)) << lua_tostring(L, -1);
+        lua_settop(L, 0);
+    }
+
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    const std::vector<std::string> savedPaths = files->getSearchPaths();
+    bool started = false;
+};
+
+// Geometry as text, so that a failed comparison shows both sides.
+inline std::string geo(const cocos2d::CCPoint& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+inline std::string geo(const cocos2d::CCSize& s) { return std::to_string(s.width) + " x " + std::to_string(s.height); }
+inline std::string geo(const cocos2d::CCRect& r) { return geo(r.origin) + " " + geo(r.size); }
 
 #endif
