@@ -127,16 +127,15 @@ TEST_F(RuleDlgTest, ADragOnTheTextScrollsItPastTheDialogsSwallowingBack) {
 TEST_F(RuleDlgTest, TheCrossClosesTheDialog) {
     const unsigned before = host->getChildrenCount();
     GameShowRuleDlg* dlg = open(1);
-    dlg->retain();
     CCMenuItem* close = dlg->getCloseItem();
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->getTag(), GameShowRuleDlg::kCloseTag);
     const CCPoint at = close->getParent()->convertToWorldSpace(close->getPosition());
+    // Nothing else holds the dialog: it goes while its own button's touch is handled.
     Finger::down(at.x, at.y);
     Finger::up(at.x, at.y);
-    EXPECT_EQ(dlg->getParent(), nullptr);
     EXPECT_EQ(host->getChildrenCount(), before);
-    dlg->release();
+    frames();
 
     Finger::down(300, 400);  // nothing of the dialog is left to take it
     Finger::up(300, 400);
