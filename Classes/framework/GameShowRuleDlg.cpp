@@ -26,7 +26,7 @@ constexpr float kMinTextHeight = 540;
 constexpr float kViewSize = 540;
 
 // Vertical positions gain this share of the screen's extra height.
-float extraShare() { return velkor::CGameAdapt::getInstance()->getExtraHeight() * 5 / 7; }
+float extraShare() { return velkor::CGameAdapt::getInstance()->extra(5.0f / 7); }
 
 void styleTitle(CCLabelTTF* title) {
     title->setFontSize(kTitleSize);

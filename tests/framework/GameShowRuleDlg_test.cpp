@@ -168,4 +168,17 @@ TEST_F(RuleDlgTest, PlacementMovesOnlyTheNamedPart) {
     EXPECT_EQ(geo(dlg->getTextNode()->getContentSize()), geo(CCSize(535, kBlock)));
 }
 
+
+TEST_F(RuleDlgTest, OnATallScreenTheDefaultLayoutRisesByFiveSeventhsOfTheExtraHeight) {
+    velkor::CGameAdapt::getInstance()->init(CCSize(640, 1136));
+    const float f = velkor::CGameAdapt::getInstance()->getExtraHeight() * 5 / 7;
+    ASSERT_GT(f, 100);
+    GameShowRuleDlg* dlg = GameShowRuleDlg::create(3);
+    EXPECT_FLOAT_EQ(dlg->getBackFrame()->getPositionY(), 125 + f);
+    EXPECT_FLOAT_EQ(dlg->getInnerFrame()->getPositionY(), 815 + f);
+    EXPECT_FLOAT_EQ(dlg->getTitleLabel()->getPositionY(), 845 + f);
+    EXPECT_FLOAT_EQ(dlg->getScrollView()->getPositionY(), 220 + f);
+    EXPECT_FLOAT_EQ(dlg->getCloseItem()->getPositionY(), static_cast<int>(212 + f));
+}
+
 }  // namespace
