@@ -18,6 +18,7 @@
 #include "FrameworkTestSupport.h"
 #include "data/ToLua.h"
 #include "framework/ShowResult.h"
+#include "framework/SpriteManage.h"
 #include "framework/TouchHelper.h"
 
 class GridTest : public FrameworkTest {
@@ -30,6 +31,8 @@ protected:
         ASSERT_TRUE(static_cast<velkor::CLocalInfo*>(GameInfo::getInstance())->init());
     }
     void TearDown() override {
+        // As leaving a scene does, so later tests find no textures of ours.
+        CSpriteManage::purgeTextures();
         bridge->closeLuaState();
         bridge->setScriptFolders({});
         FrameworkTest::TearDown();
@@ -40,9 +43,11 @@ protected:
         struct Frame {
             const char* name;
             int w, h;
+            ccColor4B colour = {80, 80, 80, 255};
         };
         static const Frame kFrames[] = {
-            {"UI_button_new_duiwu003.png", 100, 100}, {"UI_button_new_duiwu003_1.png", 104, 104},
+            {"UI_button_new_duiwu003.png", 100, 100, kBackColour},
+            {"UI_button_new_duiwu003_1.png", 104, 104, kSelectColour},
             {"UI_button_new_tj0003.png", 60, 60},     {"UI_button_dllb003.png", 60, 60},
             {"UI_button_dllb004.png", 60, 60},        {"S_S_0023.png", 60, 60},
             {"S_S_0024.png", 60, 60},                 {"S_S_0027.png", 60, 60},
@@ -50,7 +55,7 @@ protected:
             {"tool_60.png", 60, 60},                  {"UI_button_new_zdjs0016.png", 20, 20},
             {"UI_button_new_zdjs0017.png", 20, 20},   {"UI_button_new_duiwu018.png", 30, 30},
         };
-        for (const Frame& f : kFrames) addSolidFrame(f.name, f.w, f.h);
+        for (const Frame& f : kFrames) addSolidFrame(f.name, f.w, f.h, f.colour);
         addNumberedFrames("skill_tz_%02d.png", 1, 15);
         addNumberedFrames("skill_3S_x%02d.png", 0, 28);
         addNumberedFrames("anim_%02d.png", 1, 5);
@@ -61,7 +66,7 @@ protected:
         for (int star = 1; star <= 7; ++star) {
             char file[40];
             std::snprintf(file, sizeof file, "UI_button_bbjn000%d.png", star);
-            folder.solidPng(file, 64, 64, ccc4(240, 200, 0, 255));
+            folder.solidPng(file, 64, 64, kStarColour);
         }
         // The glow's sheet, for its grey copy.
         std::vector<unsigned char> red(40 * 40 * 4, 255);
@@ -91,6 +96,10 @@ protected:
         view->handleTouchesBegin(1, &id, &x, &fy);
         view->handleTouchesEnd(1, &id, &x, &fy);
     }
+
+    static constexpr cocos2d::ccColor4B kBackColour{20, 40, 160, 255};
+    static constexpr cocos2d::ccColor4B kSelectColour{20, 200, 40, 255};
+    static constexpr cocos2d::ccColor4B kStarColour{240, 200, 0, 255};
 
     TempFolder folder;
     CToLua* bridge = CToLua::getInstance();

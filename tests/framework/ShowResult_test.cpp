@@ -192,6 +192,13 @@ TEST_F(ShowResultTest, EachKindShowsItsPictureAndCaption) {
     frames();
 }
 
+TEST_F(ShowResultTest, AnItemWithoutAnyPictureIsLeftOut) {
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrameByName("UI_button_new_tj0003.png");
+    CShowResult* g = grid({lost(6, 61, 1), lost(7, 1, 1)});
+    EXPECT_EQ(g->getItemCount(), 1) << "neither the item's frame nor the stand-in exists";
+    EXPECT_EQ(captions(g), std::vector<std::string>{"银两"});
+}
+
 TEST_F(ShowResultTest, SoulsCarryTheirOwnersMarkerAndASoulOfASoulIsLeftOut) {
     CShowResult* g = grid({lost(5, 9, 1, 3, 1001), lost(5, 9, 1, 3, 2001), lost(5, 9, 1, 3, 5001)});
     ASSERT_EQ(g->getItemCount(), 2);
@@ -470,6 +477,22 @@ TEST_F(ShowResultTest, SelectingMovesOneFrameAndShowsThePreviousBackFrameAgain) 
     CCSprite* fresh = g->selectItem(0, 0);
     ASSERT_NE(fresh, nullptr) << "clearing forgets the frame; the next selection makes a new one";
     EXPECT_EQ(fresh->getParent(), nullptr);
+}
+
+TEST_F(ShowResultTest, ACellDrawsItsStarFrameOverThePictureOnItsBackFrame) {
+    CShowResult* g = CShowResult::create();
+    g->setStartPosition(CCPoint(320, 480));
+    const BATTLE_RESULT r = result({lost(8, 1, 1)});
+    g->showResult(&r);
+    scene->addChild(g);
+    frames();
+    // At scale 0.7 the star frame reaches 23 points from the centre, the
+    // back frame 35 and the selection frame 36.
+    EXPECT_COLOR_NEAR(pixel(320, 480), kStarColour.r, kStarColour.g, kStarColour.b, 8);
+    EXPECT_COLOR_NEAR(pixel(349, 480), kBackColour.r, kBackColour.g, kBackColour.b, 8);
+    g->selectItem(0, 1);
+    frames();
+    EXPECT_COLOR_NEAR(pixel(349, 480), kSelectColour.r, kSelectColour.g, kSelectColour.b, 8);
 }
 
 TEST_F(ShowResultTest, TheItemCallbackDecoratesEachCellBelowItsPicture) {
