@@ -11,9 +11,12 @@
 #include "../engine/EngineTestSupport.h"
 #include "data/GameInfo.h"
 #include "data/ToLua.h"
+#include "data/bindings/clientInfo.h"
+#include "data/bindings/toolData.h"
 #include "framework/FloatingMessage.h"
 #include "framework/GameAdapt.h"
 #include "framework/SceneLinks.h"
+#include "framework/SpriteManage.h"
 #include "framework/ShowMessage.h"
 #include "gamescene.h"
 #include "taskmanage/TaskManage.h"
@@ -111,8 +114,21 @@ protected:
         velkor::CSceneLinks::install(nullptr);
         gameScene::setPackageCheck(nullptr);
         CMessageBoxManage::destroyInstance();
+        CSpriteManage::purgeTextures();  // as leaving a scene does
         EngineTest::TearDown();
         GameInfo::destroyInstance();
+        clearScriptRows();
+    }
+
+    // The rows the card and item scripts write live for the whole process;
+    // a later test must not read what an earlier test's scripts left there.
+    static void clearScriptRows() {
+        g_GeneralClientInfo[0] = {};
+        g_EquipClientInfo[0] = {};
+        g_FormaionInfo[0] = {};
+        g_SkillInfo[0] = {};
+        g_SuitClientInfo[0] = {};
+        g_toolData[0] = {};
     }
 
     // Solid placeholder frames: panels grey, buttons blue, notices green.

@@ -1,9 +1,9 @@
 #ifndef VELKOR_TESTS_FRAMEWORK_GRIDTESTSUPPORT_H
 #define VELKOR_TESTS_FRAMEWORK_GRIDTESTSUPPORT_H
 
-// A bench for the reward grid and the widgets that carry its glows: the
-// small rule scripts in scripts/ running, placeholder art under the names the
-// grid uses, and ways to look into a cell.
+// A bench for the reward grid and the widgets that carry its glows: the small
+// rule scripts in fixtures/scripts/grid running, placeholder art under the
+// names the grid uses, and ways to look into a cell.
 
 #include <cstdio>
 #include <filesystem>
@@ -26,13 +26,11 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         addArt();
-        bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/../framework/scripts"});
+        bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/scripts/grid"});
         bridge->setLogFolder(folder.path);
         ASSERT_TRUE(static_cast<velkor::CLocalInfo*>(GameInfo::getInstance())->init());
     }
     void TearDown() override {
-        // As leaving a scene does, so later tests find no textures of ours.
-        CSpriteManage::purgeTextures();
         bridge->closeLuaState();
         bridge->setScriptFolders({});
         FrameworkTest::TearDown();

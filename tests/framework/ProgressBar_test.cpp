@@ -144,7 +144,6 @@ TEST_F(ProgressBarTest, EachInitialisationTakesItsSizesAndFailsOnlyOnMissingArt)
         EXPECT_EQ(caption(bar)->getFontSize(), (c.height / 2 - 2) * 2);
     }
     EXPECT_EQ(C9ProgressBar::create("no_such_frame.png", 200), nullptr);
-    CSpriteManage::purgeTextures();  // as leaving a scene does
 }
 
 }  // namespace

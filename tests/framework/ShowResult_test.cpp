@@ -1,5 +1,5 @@
 // The reward grid, its glows and the frame animation, with the small rule
-// scripts in scripts/ next to this file answering the card and item queries.
+// scripts in fixtures/scripts/grid answering the card and item queries.
 #include "framework/ShowResult.h"
 
 #include <set>
