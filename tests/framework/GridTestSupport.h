@@ -26,7 +26,10 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         addArt();
-        bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/scripts/grid"});
+        // The special-card rule: general 1777 is the one special card.
+        folder.write("specialcardbll.lua",
+                     "function get3sInfobyCardTid(tid) return tid == 1777 and 1 or 0 end\n");
+        bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/scripts/grid", folder.path});
         bridge->setLogFolder(folder.path);
         ASSERT_TRUE(static_cast<velkor::CLocalInfo*>(GameInfo::getInstance())->init());
     }
