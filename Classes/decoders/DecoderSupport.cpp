@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "data/GameInfo.h"
 #include "data/TextField.h"
 #include "tcpengine/util/log.h"
 
@@ -79,6 +80,39 @@ bool readGoods(CheckedReader& r, BATTLE_LOST& out, const GoodsFieldNames& n) {
 int32_t secondsFromNow(int64_t seconds) {
     const int64_t end = static_cast<int64_t>(std::time(nullptr)) + seconds;
     return static_cast<int32_t>(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
+}
+
+bool readCovertStoreList(CheckedReader& r, const COVERT_STORE_INFO& blank,
+                         void (CLocalInfo::*complete)(int, COVERT_STORE_INFO&), int16_t& type) {
+    constexpr int16_t kRowsCarryGold = 2;
+    GameInfo* info = GameInfo::getInstance();
+    info->clearCovertStoreInfo();
+    int16_t flag, rownum;
+    if (!(r.i16("flag", flag) && r.i16("rownum", rownum))) return false;
+    for (int i = 0; i < rownum; ++i) {
+        int16_t pos, tid, isbuy, timestoday;
+        int32_t timestotal;
+        if (!(r.i16("pos", pos) && r.i16("tid", tid) && r.i16("isbuy", isbuy) && r.i16("timestoday", timestoday) &&
+              r.i32("timestotal", timestotal)))
+            return false;
+        if (flag == kRowsCarryGold) {
+            int32_t gold;
+            if (!r.i32("gold", gold)) return false;
+            info->getPlayerInfo().gold = gold;
+        }
+        COVERT_STORE_INFO offer = blank;
+        offer.pos = pos;
+        offer.tid = tid;
+        offer.isbuy = isbuy != 0;
+        offer.timestoday = timestoday;
+        offer.timestotal = timestotal;
+        (info->*complete)(tid, offer);
+        info->addCovertStoreInfo(offer);
+    }
+    int32_t cd, nextgold;
+    if (!(r.i32("CD", cd) && r.i16("type", type) && r.i32("nextgold", nextgold))) return false;
+    info->setCovertStoreRefreshTime(cd, nextgold);
+    return true;
 }
 
 }  // namespace velkor

@@ -15,10 +15,13 @@
 #include <cstdint>
 
 #include "data/BattleRecords.h"
+#include "data/FeatureRecords.h"
 #include "data/ItemRecords.h"
 #include "decoders/CheckedReader.h"
 
 namespace velkor {
+
+class CLocalInfo;
 
 // A count read from a frame: `rows` are on the wire and must be read, the
 // first `kept` of them fit where they go.
@@ -67,6 +70,15 @@ extern const GoodsFieldNames kGoodsDataFields;  // "data.kind", "data.Tid", ...
 bool readGoods(CheckedReader& r, RewardGoodsData& out, const GoodsFieldNames& names = kGoodsFields);
 // Level and equipment type are read and dropped.
 bool readGoods(CheckedReader& r, BATTLE_LOST& out, const GoodsFieldNames& names = kGoodsFields);
+
+// The offer list the secret shop and the guild shop send alike. It replaces
+// the store's offers: rows of offers (with flag 2 each row also carries the
+// player's gold, which replaces it at once), each starting as `blank` and
+// completed by the shop's own script lookup; then the refresh cool-down, the
+// list type and the next refresh price, which go to the store. False when the
+// frame ends early (the rows read so far stay).
+bool readCovertStoreList(CheckedReader& r, const COVERT_STORE_INFO& blank,
+                         void (CLocalInfo::*complete)(int, COVERT_STORE_INFO&), int16_t& type);
 
 }  // namespace velkor
 

@@ -14,6 +14,7 @@
 #include "data/GameInfo.h"
 #include "data/TextField.h"
 #include "decoders/CheckedReader.h"
+#include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
@@ -32,7 +33,6 @@ constexpr int kLeftGuild = -1;
 constexpr int kGuildMemberScene = 4500;
 constexpr int kBuildingHall = 1;
 constexpr int kHallMemberLimit = 4;  // place of the member limit among the hall's values
-constexpr int kShopFlagWithGold = 2;
 
 enum EditKind { kEditDisband = 1, kEditNotice = 6, kEditDeclaration = 7 };
 
@@ -312,37 +312,11 @@ void msgQueue::onGetGongHuiPlayerApplication(ac::BinaryReadStream& in) {
     if (r.i32("ret", ret) && ret == 0) notice("申请成功");
 }
 
-// With flag 2 every row carries the player's gold, which replaces it at once.
 void msgQueue::onGetGongHuiShopStatus(ac::BinaryReadStream& in) {
-    GameInfo* info = GameInfo::getInstance();
-    info->clearCovertStoreInfo();
     CheckedReader r(in);
-    int16_t flag, rownum;
-    if (!(r.i16("flag", flag) && r.i16("rownum", rownum))) return;
-    for (int i = 0; i < rownum; ++i) {
-        int16_t pos, tid, isbuy, today;
-        int32_t total;
-        if (!(r.i16("pos", pos) && r.i16("tid", tid) && r.i16("isbuy", isbuy) && r.i16("timestoday", today) &&
-              r.i32("timestotal", total)))
-            return;
-        if (flag == kShopFlagWithGold) {
-            int32_t gold;
-            if (!r.i32("gold", gold)) return;
-            info->getPlayerInfo().gold = gold;
-        }
-        COVERT_STORE_INFO goods;
-        goods.pos = pos;
-        goods.tid = tid;
-        goods.isbuy = isbuy != 0;
-        goods.timestoday = today;
-        goods.timestotal = total;
-        info->getSocietyShopGoodsInfoClient(tid, goods);
-        info->addCovertStoreInfo(goods);
-    }
-    int32_t cd, nextgold;
     int16_t type;
-    if (!(r.i32("CD", cd) && r.i16("type", type) && r.i32("nextgold", nextgold))) return;
-    info->setCovertStoreRefreshTime(cd, nextgold);
+    if (!velkor::readCovertStoreList(r, COVERT_STORE_INFO{}, &velkor::CLocalInfo::getSocietyShopGoodsInfoClient, type))
+        return;
     setTempValue(GongHuiTempInfo::kShopScroll, 0);
     tellScene(&gameScene::goToConsortiaShopScene, true);
 }

@@ -18,8 +18,6 @@ using velkor::tellScene;
 namespace {
 
 constexpr int kExchangeShopScene = 4000;
-// With this flag every offer row carries the player's gold.
-constexpr int16_t kRowsCarryGold = 2;
 // An offer costs gold until its script row says otherwise.
 constexpr int32_t kDefaultPriceKind = 3;
 
@@ -41,36 +39,11 @@ void announceExchange(GameInfo* info, const COVERT_STORE_INFO& offer) {
 }  // namespace
 
 void msgQueue::onGetCovertStoreInfo(ac::BinaryReadStream& in) {
-    GameInfo* info = GameInfo::getInstance();
-    info->clearCovertStoreInfo();
     CheckedReader r(in);
-    int16_t flag, rownum;
-    if (!(r.i16("flag", flag) && r.i16("rownum", rownum))) return;
-    for (int i = 0; i < rownum; ++i) {
-        int16_t pos, tid, isbuy, timestoday;
-        int32_t timestotal;
-        if (!(r.i16("pos", pos) && r.i16("tid", tid) && r.i16("isbuy", isbuy) && r.i16("timestoday", timestoday) &&
-              r.i32("timestotal", timestotal)))
-            return;
-        if (flag == kRowsCarryGold) {
-            int32_t gold;
-            if (!r.i32("gold", gold)) return;
-            info->getPlayerInfo().gold = gold;
-        }
-        COVERT_STORE_INFO offer;
-        offer.priceKind = kDefaultPriceKind;
-        offer.pos = pos;
-        offer.tid = tid;
-        offer.isbuy = isbuy != 0;
-        offer.timestoday = timestoday;
-        offer.timestotal = timestotal;
-        info->getSecretObjectClient(tid, offer);
-        info->addCovertStoreInfo(offer);
-    }
-    int32_t cd, nextgold;
+    COVERT_STORE_INFO blank;
+    blank.priceKind = kDefaultPriceKind;
     int16_t type;
-    if (!(r.i32("CD", cd) && r.i16("type", type) && r.i32("nextgold", nextgold))) return;
-    info->setCovertStoreRefreshTime(cd, nextgold);
+    if (!velkor::readCovertStoreList(r, blank, &velkor::CLocalInfo::getSecretObjectClient, type)) return;
     gameScene* scene = gameScene::getCurrentScene();
     if (!scene) return;
     if (scene->getSceneId() == kExchangeShopScene)
