@@ -7,18 +7,9 @@
 
 #include "CCEGLView.h"
 #include "CCGeometry.h"
+#include "tcpengine/util/Uncopyable.h"
 
 namespace velkor {
-
-class CUncopyable {
-protected:
-    CUncopyable() = default;
-    ~CUncopyable() = default;
-
-public:
-    CUncopyable(const CUncopyable&) = delete;
-    CUncopyable& operator=(const CUncopyable&) = delete;
-};
 
 class CGameAdapt : public CUncopyable {
 public:

@@ -17,17 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "tcpengine/util/Uncopyable.h"
+
 namespace velkor {
-
-class CUncopyable {
-protected:
-    CUncopyable() = default;
-    ~CUncopyable() = default;
-
-public:
-    CUncopyable(const CUncopyable&) = delete;
-    CUncopyable& operator=(const CUncopyable&) = delete;
-};
 
 class CBaseNetwork : public CUncopyable {
 public:
