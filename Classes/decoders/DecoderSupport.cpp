@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
 #include "data/GameInfo.h"
 #include "data/TextField.h"
+#include "decoders/ScreenLinks.h"
 #include "tcpengine/util/log.h"
 
 namespace velkor {
@@ -113,6 +115,16 @@ bool readCovertStoreList(CheckedReader& r, const COVERT_STORE_INFO& blank,
     if (!(r.i32("CD", cd) && r.i16("type", type) && r.i32("nextgold", nextgold))) return false;
     info->setCovertStoreRefreshTime(cd, nextgold);
     return true;
+}
+
+void announceExchange(const COVERT_STORE_INFO& offer, const char* currency) {
+    char goodsName[GameInfo::kGoodsNameSize] = {};
+    GameInfo::getInstance()->getGoodsNameByKind(offer.goodsTid, offer.goodsKind, offer.goodsValue1,
+                                                 offer.goodsValue2, goodsName);
+    char text[512];
+    std::snprintf(text, sizeof text, "您使用%d%s成功兑换%d个%s", offer.price, currency, offer.countPerExchange,
+                  goodsName);
+    ScreenLinks::get().showMessageBox(text);
 }
 
 }  // namespace velkor

@@ -80,6 +80,9 @@ bool readGoods(CheckedReader& r, BATTLE_LOST& out, const GoodsFieldNames& names 
 bool readCovertStoreList(CheckedReader& r, const COVERT_STORE_INFO& blank,
                          void (CLocalInfo::*complete)(int, COVERT_STORE_INFO&), int16_t& type);
 
+// Tells the player what an exchange cost (in `currency`) and brought.
+void announceExchange(const COVERT_STORE_INFO& offer, const char* currency);
+
 }  // namespace velkor
 
 #endif

@@ -344,12 +344,7 @@ void msgQueue::onGetGongHuiShopGoods(ac::BinaryReadStream& in) {
         COVERT_STORE_INFO& goods = info->getCovertStoreInfoByIndex(i);
         if (goods.tid != tid) continue;
         goods.isbuy = 1;
-        char name[GameInfo::kGoodsNameSize] = {};
-        info->getGoodsNameByKind(goods.goodsTid, goods.goodsKind, goods.goodsValue1, goods.goodsValue2, name);
-        char text[512];
-        std::snprintf(text, sizeof text, "您使用%d%s成功兑换%d个%s", goods.price, currencyName(goods.priceKind),
-                      goods.countPerExchange, name);
-        notice(text);
+        velkor::announceExchange(goods, currencyName(goods.priceKind));
         tellScene(&gameScene::goToConsortiaShopScene, true);
         return;
     }

@@ -27,15 +27,6 @@ const char* currencyName(int priceKind) {
     return priceKind >= 1 && priceKind <= 5 ? kNames[priceKind] : "";
 }
 
-void announceExchange(GameInfo* info, const COVERT_STORE_INFO& offer) {
-    char goodsName[GameInfo::kGoodsNameSize] = {};
-    info->getGoodsNameByKind(offer.goodsTid, offer.goodsKind, offer.goodsValue1, offer.goodsValue2, goodsName);
-    char text[512];
-    std::snprintf(text, sizeof text, "您使用%d%s成功兑换%d个%s", offer.price, currencyName(offer.priceKind),
-                  offer.countPerExchange, goodsName);
-    ScreenLinks::get().showMessageBox(text);
-}
-
 }  // namespace
 
 void msgQueue::onGetCovertStoreInfo(ac::BinaryReadStream& in) {
@@ -76,7 +67,7 @@ void msgQueue::onGetCovertStoreReward(ac::BinaryReadStream& in) {
         COVERT_STORE_INFO& offer = info->getCovertStoreInfoByIndex(i);
         if (offer.tid != tid) continue;
         offer.isbuy = 1;
-        announceExchange(info, offer);
+        velkor::announceExchange(offer, currencyName(offer.priceKind));
         tellScene(&gameScene::onGetCovertStoreInfo, askScene(&gameScene::onGetCovertStoreReward, 0));
         return;
     }
