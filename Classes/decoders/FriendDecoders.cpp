@@ -10,6 +10,7 @@
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
+#include "taskmanage/TaskFriendList.h"
 #include "taskmanage/TaskManage.h"
 #include "tcpengine/session.h"
 
@@ -21,9 +22,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kEventFriendPage = 68;
-constexpr int kEventFriendListStored = 69;
-constexpr int kEventGiftStateStored = 70;
 constexpr int kMessageCentreScene = 2000;
 constexpr int kBattlePlaybackScene = 2100;
 constexpr int kRankingScene = 3700;

@@ -5,7 +5,7 @@
 #include "tcpengine/session.h"
 
 void CTaskFatherGetFriendListInfo::upData(CTaskEvent& event) {
-    if (event.getEventId() != 68) return onSubEvent(event);
+    if (event.getEventId() != kEventFriendPage) return onSubEvent(event);
     gameScene* scene = gameScene::getCurrentScene();
     const int kind = scene ? scene->getFriendListKind() : 0;
     if (kind == 2002) gameScene::beginRequest()->snToGetEnemyList();
@@ -13,7 +13,7 @@ void CTaskFatherGetFriendListInfo::upData(CTaskEvent& event) {
 }
 
 void CTaskFatherGetFriendListInfo::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 69 || event.getEventId() == 70) finish();
+    if (event.getEventId() == kEventFriendListStored || event.getEventId() == kEventGiftStateStored) finish();
 }
 
 CTaskGetFriendPage* CTaskGetFriendPage::autoSetup() { return registerTask(new CTaskGetFriendPage()); }
@@ -21,21 +21,21 @@ CTaskGetRankInfo* CTaskGetRankInfo::autoSetup() { return registerTask(new CTaskG
 CTaskGetMessageInfo* CTaskGetMessageInfo::autoSetup() { return registerTask(new CTaskGetMessageInfo()); }
 
 void CTaskGetFriendPage::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 69) gameScene::beginRequest()->snToGetGaveGiftState();
-    if (event.getEventId() != 70) return;
+    if (event.getEventId() == kEventFriendListStored) gameScene::beginRequest()->snToGetGaveGiftState();
+    if (event.getEventId() != kEventGiftStateStored) return;
     if (gameScene* scene = gameScene::getCurrentScene()) scene->goToFriendScene(0);
     finish();
 }
 
 void CTaskGetMessageInfo::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 69) gameScene::beginRequest()->snToGetGaveGiftState();
-    if (event.getEventId() != 70) return;
+    if (event.getEventId() == kEventFriendListStored) gameScene::beginRequest()->snToGetGaveGiftState();
+    if (event.getEventId() != kEventGiftStateStored) return;
     if (gameScene* scene = gameScene::getCurrentScene()) scene->goToInformationScene(1);
     finish();
 }
 
 void CTaskGetRankInfo::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 69) {
+    if (event.getEventId() == kEventFriendListStored) {
         gameScene* scene = gameScene::getCurrentScene();
         const int kind = scene ? scene->getRankKind() : 0;
         const int page = scene ? scene->getRankPage() : 0;
@@ -43,5 +43,5 @@ void CTaskGetRankInfo::onSubEvent(CTaskEvent& event) {
                                                                static_cast<short>(page ? page : 1));
         finish();
     }
-    if (event.getEventId() == 70) finish();
+    if (event.getEventId() == kEventGiftStateStored) finish();
 }
