@@ -117,6 +117,20 @@ bool readCovertStoreList(CheckedReader& r, const COVERT_STORE_INFO& blank,
     return true;
 }
 
+bool readPurse(CheckedReader& r) {
+    int32_t gold, silver, prestige, warsoul, qisoul;
+    if (!(r.i32("gold", gold) && r.i32("silver", silver) && r.i32("prestige", prestige) &&
+          r.i32("warsoul", warsoul) && r.i32("qisoul", qisoul)))
+        return false;
+    playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
+    p.gold = gold;
+    p.silver = silver;
+    p.prestige = prestige;
+    p.warsoul = warsoul;
+    p.qisoul = qisoul;
+    return true;
+}
+
 void announceExchange(const COVERT_STORE_INFO& offer, const char* currency) {
     char goodsName[GameInfo::kGoodsNameSize] = {};
     GameInfo::getInstance()->getGoodsNameByKind(offer.goodsTid, offer.goodsKind, offer.goodsValue1,

@@ -4,6 +4,7 @@
 
 #include "data/GameInfo.h"
 #include "decoders/CheckedReader.h"
+#include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
@@ -51,16 +52,7 @@ void msgQueue::onGetPlayerInfo(ac::BinaryReadStream& in) {
 
 void msgQueue::onGetUpDateUserInfo(ac::BinaryReadStream& in) {
     CheckedReader r(in);
-    int32_t gold, silver, prestige, warsoul, qisoul;
-    if (!(r.i32("gold", gold) && r.i32("silver", silver) && r.i32("prestige", prestige) &&
-          r.i32("warsoul", warsoul) && r.i32("qisoul", qisoul)))
-        return;
-    playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
-    p.gold = gold;
-    p.silver = silver;
-    p.prestige = prestige;
-    p.warsoul = warsoul;
-    p.qisoul = qisoul;
+    if (!velkor::readPurse(r)) return;
     gameScene::beginRequest()->snToGetPlayerInfo();
 }
 

@@ -9,6 +9,7 @@
 #include "data/TextField.h"
 #include "data/bindings/RewardCenterInfo.h"
 #include "decoders/CheckedReader.h"
+#include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
@@ -24,7 +25,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kEventFriendPage = 68;
 constexpr int kEventServerTimeAsked = 71;
 constexpr int kEventServerTimeArrived = 72;
 // The home screen's message button waits for the server time.
@@ -130,16 +130,7 @@ void msgQueue::onGetChargeAndConsume(ac::BinaryReadStream& in) {
         if (gameScene* scene = getCurrentScene()) scene->goToUnitedScene(false);
         return;
     }
-    int32_t gold, silver, prestige, warsoul, qisoul;
-    if (!(r.i32("gold", gold) && r.i32("silver", silver) && r.i32("prestige", prestige) &&
-          r.i32("warsoul", warsoul) && r.i32("qisoul", qisoul)))
-        return;
-    playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
-    p.gold = gold;
-    p.silver = silver;
-    p.prestige = prestige;
-    p.warsoul = warsoul;
-    p.qisoul = qisoul;
+    if (!velkor::readPurse(r)) return;
     tellScene(&gameScene::onGetChargeAndConsume);
     gameScene::beginRequest()->snToGetPlayerInfo();
 }
