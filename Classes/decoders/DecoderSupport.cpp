@@ -117,17 +117,21 @@ bool readCovertStoreList(CheckedReader& r, const COVERT_STORE_INFO& blank,
     return true;
 }
 
-bool readPurse(CheckedReader& r) {
-    int32_t gold, silver, prestige, warsoul, qisoul;
-    if (!(r.i32("gold", gold) && r.i32("silver", silver) && r.i32("prestige", prestige) &&
-          r.i32("warsoul", warsoul) && r.i32("qisoul", qisoul)))
-        return false;
+void storePurse(int32_t gold, int32_t silver, int32_t prestige, int32_t warsoul, int32_t qisoul) {
     playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
     p.gold = gold;
     p.silver = silver;
     p.prestige = prestige;
     p.warsoul = warsoul;
     p.qisoul = qisoul;
+}
+
+bool readPurse(CheckedReader& r) {
+    int32_t gold, silver, prestige, warsoul, qisoul;
+    if (!(r.i32("gold", gold) && r.i32("silver", silver) && r.i32("prestige", prestige) &&
+          r.i32("warsoul", warsoul) && r.i32("qisoul", qisoul)))
+        return false;
+    storePurse(gold, silver, prestige, warsoul, qisoul);
     return true;
 }
 

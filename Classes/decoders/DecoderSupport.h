@@ -80,8 +80,10 @@ bool readGoods(CheckedReader& r, BATTLE_LOST& out, const GoodsFieldNames& names 
 bool readCovertStoreList(CheckedReader& r, const COVERT_STORE_INFO& blank,
                          void (CLocalInfo::*complete)(int, COVERT_STORE_INFO&), int16_t& type);
 
-// Gold, silver, prestige, war soul and equipment soul, in that order, which
-// replace the player's. False (nothing changed) when the frame ends early.
+// The player's gold, silver, prestige, war soul and equipment soul, replaced.
+void storePurse(int32_t gold, int32_t silver, int32_t prestige, int32_t warsoul, int32_t qisoul);
+// The five, read in that order and stored. False (nothing changed) when the
+// frame ends early.
 bool readPurse(CheckedReader& r);
 
 // Tells the player what an exchange cost (in `currency`) and brought.

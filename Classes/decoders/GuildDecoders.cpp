@@ -332,14 +332,9 @@ void msgQueue::onGetGongHuiShopGoods(ac::BinaryReadStream& in) {
         notice("兑换失败！");
         return;
     }
+    velkor::storePurse(gold, silver, prestige, warsoul, qisoul);
     GameInfo* info = GameInfo::getInstance();
-    playerBaseInfo& p = info->getPlayerInfo();
-    p.gold = gold;
-    p.silver = silver;
-    p.prestige = prestige;
-    p.warsoul = warsoul;
-    p.qisoul = qisoul;
-    p.exploit = merit;
+    info->getPlayerInfo().exploit = merit;
     for (unsigned i = 0; i < info->getCovertStoreInfoCount(); ++i) {
         COVERT_STORE_INFO& goods = info->getCovertStoreInfoByIndex(i);
         if (goods.tid != tid) continue;

@@ -56,13 +56,8 @@ void msgQueue::onGetCovertStoreReward(ac::BinaryReadStream& in) {
         ScreenLinks::get().showMessageBox("兑换失败！");
         return;
     }
+    velkor::storePurse(gold, silver, prestige, warsoul, qisoul);
     GameInfo* info = GameInfo::getInstance();
-    playerBaseInfo& p = info->getPlayerInfo();
-    p.gold = gold;
-    p.silver = silver;
-    p.prestige = prestige;
-    p.warsoul = warsoul;
-    p.qisoul = qisoul;
     for (unsigned i = 0; i < info->getCovertStoreInfoCount(); ++i) {
         COVERT_STORE_INFO& offer = info->getCovertStoreInfoByIndex(i);
         if (offer.tid != tid) continue;
