@@ -9,6 +9,7 @@
 #include "CCUserDefault.h"
 #include "SimpleAudioEngine.h"
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "data/WorldBossRecords.h"
 #include "framework/FloatingMessage.h"
 #include "framework/GameAdapt.h"
@@ -159,7 +160,7 @@ void gameScene::scanMsgQueue() {
 
 void gameScene::returnFromBackground() {
     const int16_t id = s_currentScene ? s_currentScene->getSceneId() : sceneId_;
-    if (id != 200) {
+    if (id != kSceneLogin) {
         if (s_packageCheck()) {
             // Closing and clearing send nothing, so no busy state is started
             // for them: nothing would ever end it.
@@ -173,7 +174,7 @@ void gameScene::returnFromBackground() {
             return;
         }
     }
-    if (id != 200 && id != 300) beginRequest()->snReConn();
+    if (id != kSceneLogin && id != kSceneSetNick) beginRequest()->snReConn();
     LOGD("enter foreground");
     GameInfo* info = GameInfo::getInstance();
     if (settingOn("bgm") && !info->getMusicStop()) {
@@ -233,7 +234,7 @@ void gameScene::onNetError(int) {
 
 // ---- reply handlers with a body ----
 
-void gameScene::onGetRankNearPlayerInfo() { CSceneLinks::get().showScene(2500, 0); }
+void gameScene::onGetRankNearPlayerInfo() { CSceneLinks::get().showScene(kSceneTongQueTai, 0); }
 
 void gameScene::onWorldBossHarmList(velkor::WORLD_BOSS_USER) {}
 
@@ -244,19 +245,19 @@ velkor::WORLD_BOSS_HARM gameScene::getFrontBossHarm() { return {}; }
 void gameScene::requestBagCards() {
     GameInfo* info = GameInfo::getInstance();
     // The level-up scene keeps the cards already chosen as material.
-    emptyCardStores(info, !(s_currentScene && s_currentScene->getSceneId() == 600));
+    emptyCardStores(info, !(s_currentScene && s_currentScene->getSceneId() == kSceneShengJi));
     if (info->getBagSuipian()) {
         CTaskBagMaterial::autoSetup();
-        CTaskManage::sendEvent(49);
+        CTaskManage::sendEvent(kEventMaterialList);
     } else {
         velkor::CTaskGetGeneralCards::autoSetup();
-        CTaskManage::sendEvent(16);
+        CTaskManage::sendEvent(kEventGeneralCount);
     }
 }
 
 void gameScene::requestGeneralCards() {
     velkor::CTaskGetGeneralCards::autoSetup();
-    CTaskManage::sendEvent(18);
+    CTaskManage::sendEvent(kEventGeneralNextPage);
 }
 
 void gameScene::requestEquipCards() {
@@ -264,29 +265,29 @@ void gameScene::requestEquipCards() {
     emptyCardStores(info);
     if (info->getBagSuipian()) {
         CTaskBagMaterial::autoSetup();
-        CTaskManage::sendEvent(49);
+        CTaskManage::sendEvent(kEventMaterialList);
     } else {
         velkor::CTaskGetEquipCards::autoSetup();
-        CTaskManage::sendEvent(21);
+        CTaskManage::sendEvent(kEventEquipCount);
     }
-    const bool storeScene = s_currentScene && s_currentScene->getSceneId() == 5500;
+    const bool storeScene = s_currentScene && s_currentScene->getSceneId() == kSceneInlay;
     if (!info->getSellFlag() && !storeScene) info->addBattleEquipToStore();
 }
 
 void gameScene::requestEquipCardsTask() {
     velkor::CTaskGetEquipCards::autoSetup();
-    CTaskManage::sendEvent(23);
+    CTaskManage::sendEvent(kEventEquipNextPage);
 }
 
 void gameScene::requestFormationCards() {
     emptyCardStores(GameInfo::getInstance());
     velkor::CTaskGetFormationCards::autoSetup();
-    CTaskManage::sendEvent(31);
+    CTaskManage::sendEvent(kEventFormationCount);
 }
 
 void gameScene::requestFormationCardsTask() {
     velkor::CTaskGetFormationCards::autoSetup();
-    CTaskManage::sendEvent(33);
+    CTaskManage::sendEvent(kEventFormationNextPage);
 }
 
 void gameScene::countBagContent() { GameInfo::getInstance()->clearSelectedCard(); }
@@ -294,13 +295,13 @@ void gameScene::countBagContent() { GameInfo::getInstance()->clearSelectedCard()
 void gameScene::requestUpstarCards() {
     emptyCardStores(GameInfo::getInstance());
     velkor::CTaskGetUpstarCard::autoSetup();
-    CTaskManage::sendEvent(44);
+    CTaskManage::sendEvent(kEventUpstarRequest);
 }
 
 void gameScene::requestEvolutionEquipCards() {
     emptyCardStores(GameInfo::getInstance());
     velkor::CTaskGetEvolutionEquipCard::autoSetup();
-    CTaskManage::sendEvent(46);
+    CTaskManage::sendEvent(kEventEvolutionRequest);
 }
 
 void gameScene::requestCarbonInfo() {
@@ -325,58 +326,58 @@ void gameScene::requestSection() { beginRequest()->snToGetBroadcastEndWarPve(); 
 bool gameScene::alreadyIn(bool check, int sceneId) const { return check && sceneId_ == sceneId; }
 
 void gameScene::goToShouYeScene(bool check) {
-    if (alreadyIn(check, 400)) {
+    if (alreadyIn(check, kSceneShouYe)) {
         CSceneLinks::get().closeBagLayer(this);
         return;
     }
-    CSceneLinks::get().showScene(400, 0);
+    CSceneLinks::get().showScene(kSceneShouYe, 0);
 }
 
 void gameScene::goToInformationScene(bool check) {
-    if (!alreadyIn(check, 2000)) CSceneLinks::get().showScene(2000, 0);
+    if (!alreadyIn(check, kSceneInformation)) CSceneLinks::get().showScene(kSceneInformation, 0);
 }
 
 void gameScene::requestRankTenPlayerInfo(bool check) {
-    if (!alreadyIn(check, 2500)) beginRequest()->snToGetRankTenPlayerInfo();
+    if (!alreadyIn(check, kSceneTongQueTai)) beginRequest()->snToGetRankTenPlayerInfo();
 }
 
 void gameScene::goToBattleScene(bool) {
     CTaskCarbonInfo::autoSetup();
-    CTaskManage::sendEvent(37);
+    CTaskManage::sendEvent(kEventChapterOpen);
 }
 
-void gameScene::goToFightingScene() { CSceneLinks::get().showScene(2100, 0); }
+void gameScene::goToFightingScene() { CSceneLinks::get().showScene(kSceneFighting, 0); }
 
 void gameScene::goToCraftTowerScene(bool check) {
-    if (!alreadyIn(check, 4200)) CSceneLinks::get().showScene(4200, 0);
+    if (!alreadyIn(check, kSceneCraftTower)) CSceneLinks::get().showScene(kSceneCraftTower, 0);
 }
 
 void gameScene::goToCraftWorldTongQueTaiScene(bool check) {
-    if (!alreadyIn(check, 4800)) CSceneLinks::get().showScene(4800, 0);
+    if (!alreadyIn(check, kSceneCraftWorldTongQueTai)) CSceneLinks::get().showScene(kSceneCraftWorldTongQueTai, 0);
 }
 
-void gameScene::goToDifficultyFuBenScene(bool) { CSceneLinks::get().showScene(4900, 0); }
+void gameScene::goToDifficultyFuBenScene(bool) { CSceneLinks::get().showScene(kSceneDifficultyFuBen, 0); }
 
 void gameScene::goToRankScene(bool check) {
-    if (!alreadyIn(check, 3700)) CSceneLinks::get().showScene(3700, 0);
+    if (!alreadyIn(check, kSceneRank)) CSceneLinks::get().showScene(kSceneRank, 0);
 }
 
 void gameScene::onSocietyWarRet(bool check) {
-    if (!alreadyIn(check, 5200)) CSceneLinks::get().showScene(5200, 0);
+    if (!alreadyIn(check, kSceneCraftGongHuiBattle)) CSceneLinks::get().showScene(kSceneCraftGongHuiBattle, 0);
 }
 
 void gameScene::requestWorldBossStatu(bool) {
-    CSceneLinks::get().showScene(3300, 0);
+    CSceneLinks::get().showScene(kSceneCraftBoss, 0);
     beginRequest()->snToGetWorldBossStatus(GameInfo::getInstance()->getWorldBossTag().tid);
 }
 
-void gameScene::goToChallengeScene() { CSceneLinks::get().showScene(3900, 0); }
+void gameScene::goToChallengeScene() { CSceneLinks::get().showScene(kSceneChallenge, 0); }
 
-void gameScene::goToSecretStoreScene(int page) { CSceneLinks::get().showScene(4000, page); }
+void gameScene::goToSecretStoreScene(int page) { CSceneLinks::get().showScene(kSceneSecretStore, page); }
 
-void gameScene::goToSmeltingScene() { CSceneLinks::get().showScene(4100, 0); }
+void gameScene::goToSmeltingScene() { CSceneLinks::get().showScene(kSceneSmelting, 0); }
 
-void gameScene::onGetMaterialPlayerInfo(bool) { CSceneLinks::get().showScene(2400, 0); }
+void gameScene::onGetMaterialPlayerInfo(bool) { CSceneLinks::get().showScene(kSceneRobberyMaterial, 0); }
 
 void gameScene::openWebView(const char* url) {
     cocos2d::CCNode* view = CSceneLinks::get().createWebView(url, 1);
@@ -394,65 +395,65 @@ void gameScene::jumpToScene(int id) {
     GameInfo* info = GameInfo::getInstance();
     if (id == -1) id = info->getLastSceneID();
     switch (id) {
-        case 400: goToShouYeScene(true); break;
-        case 500:
-        case 2300:
-        case 2700: goToShangPuScene(true); break;
-        case 600: goToShengJiScene(true); break;
-        case 700: goToShengJieScene(true, true); break;
-        case 800: goToWuJiangXinXiScene(true); break;
-        case 900: goToZhengFaSceneFromHome(true); break;
-        case 1000: goToZhengFaScene(true); break;
-        case 1100:
+        case kSceneShouYe: goToShouYeScene(true); break;
+        case kSceneShangPu:
+        case kSceneChange:
+        case kSceneVIP: goToShangPuScene(true); break;
+        case kSceneShengJi: goToShengJiScene(true); break;
+        case kSceneShengJie: goToShengJieScene(true, true); break;
+        case kSceneWuJiangXinXi: goToWuJiangXinXiScene(true); break;
+        case kSceneZhengFa: goToZhengFaSceneFromHome(true); break;
+        case kSceneZhengFaReopen: goToZhengFaScene(true); break;
+        case kSceneBattle:
             switch (info->getDegreeOfDifficulty()) {
                 case 3: beginRequest()->snToGetActiveBattleTimesNew(); break;
                 case 2: beginRequest()->snToGetHeroFuBenOpenInfo(); break;
                 default:
                     CTaskCarbonInfo::autoSetup();
-                    CTaskManage::sendEvent(37);
+                    CTaskManage::sendEvent(kEventChapterOpen);
                     break;
             }
             break;
-        case 1400: goToTeamScene(true); break;
-        case 1500: goToMissionScene(true); break;
-        case 1600: CSceneLinks::get().showScene(1600, static_cast<int>(info->getActivityID())); break;
-        case 1800: goToFriendScene(true); break;
-        case 2000: goToInformationScene(true); break;
-        case 2100: CSceneLinks::get().showScene(2100, 0); break;
-        case 2200: onGetMaterialInfo(true); break;
-        case 2400: {
+        case kSceneTeam: goToTeamScene(true); break;
+        case kSceneMission: goToMissionScene(true); break;
+        case kSceneUnited: CSceneLinks::get().showScene(kSceneUnited, static_cast<int>(info->getActivityID())); break;
+        case kSceneFriend: goToFriendScene(true); break;
+        case kSceneInformation: goToInformationScene(true); break;
+        case kSceneFighting: CSceneLinks::get().showScene(kSceneFighting, 0); break;
+        case kSceneRobbery: onGetMaterialInfo(true); break;
+        case kSceneRobberyMaterial: {
             onGetMaterialPlayerInfo(true);
             CTaskMaterial::autoSetup();
-            CTaskEvent event(51);
+            CTaskEvent event(kEventMaterialHolders);
             event.pushData(reinterpret_cast<void*>(static_cast<intptr_t>(info->getMaterialCard().values[0])));
             CTaskManage::sendEvent(event);
             break;
         }
-        case 2500: requestRankTenPlayerInfo(true); break;
-        case 3300: requestWorldBossStatu(true); break;
-        case 3400: beginRequest()->snToGetInviteInfo(); break;
-        case 3700:
+        case kSceneTongQueTai: requestRankTenPlayerInfo(true); break;
+        case kSceneCraftBoss: requestWorldBossStatu(true); break;
+        case kSceneInvitation: beginRequest()->snToGetInviteInfo(); break;
+        case kSceneRank:
             CTaskGetRankInfo::autoSetup();
-            CTaskManage::sendEvent(68);
+            CTaskManage::sendEvent(kEventFriendPage);
             break;
-        case 4000: beginRequest()->snToGetCovertStoreInfo(2); break;
-        case 4200: beginRequest()->snToGetClimbTheTowerStatus(); break;
-        case 4800:
+        case kSceneSecretStore: beginRequest()->snToGetCovertStoreInfo(2); break;
+        case kSceneCraftTower: beginRequest()->snToGetClimbTheTowerStatus(); break;
+        case kSceneCraftWorldTongQueTai:
             info->setTowerFlag(2);
             beginRequest()->snToGetWorldTongQueTaiStatusByCenterServer();
             break;
-        case 4900: {
+        case kSceneDifficultyFuBen: {
             GongHuiTempInfo guild = info->getGongHuiTempInfo();
-            guild.values[GongHuiTempInfo::kFollowUpScene] = 4900;
+            guild.values[GongHuiTempInfo::kFollowUpScene] = kSceneDifficultyFuBen;
             info->setGongHuiTempInfo(guild);
             beginRequest()->snToGetHeroFuBenStatus();
             break;
         }
-        case 5000: beginRequest()->snToGetXuanShangList(info->getXuanShangType() == 2 ? -1 : 0); break;
-        case 5300:
+        case kSceneXuanShang: beginRequest()->snToGetXuanShangList(info->getXuanShangType() == 2 ? -1 : 0); break;
+        case kSceneConsortiaChuZheng:
             if (s_currentScene) s_currentScene->goToConsortiaChuZhengScene(true);
             break;
-        default: break;  // 100, 200, 300, 1200, 1300 and unknown ids stay
+        default: break;  // no scene, sign-in, nickname, the plunder return mark, card draw and unknown ids stay
     }
 }
 

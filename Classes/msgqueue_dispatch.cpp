@@ -16,11 +16,13 @@
 #include <iterator>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
 #include "taskmanage/TaskManage.h"
 #include "tcpengine/CodeConvert.h"
+#include "tcpengine/Commands.h"
 #include "tcpengine/PlatformServices.h"
 #include "tcpengine/ProtocolStream.h"
 #include "tcpengine/session.h"
@@ -32,225 +34,225 @@ using Handling = msgQueue::Route::Handling;
 
 // Sorted by id; an id missing here takes the default.
 constexpr msgQueue::Route kRoutes[] = {
-    {10001, Handling::Inline, nullptr, &msgQueue::replyNickResult},
-    {10002, Handling::Inline, nullptr, &msgQueue::replyRole},
-    {10004, Handling::Decoder, &msgQueue::onGetGeneralByGid, nullptr, "CMD_GET_GENERAL_BYGID_C2S2C"},
-    {10005, Handling::Inline, nullptr, &msgQueue::replyGeneralCount, "CMD_GET_GENERAL_COUNT_C2S2C"},
-    {10006, Handling::Decoder, &msgQueue::getGeneralPrePagePKG, nullptr, "CMD_GET_GENERAL_PREPAGE_C2S2C"},
-    {10007, Handling::Decoder, &msgQueue::getQuipmentByGidPKG, nullptr, "CMD_GET_EQUIPMENT_BYGID"},
-    {10008, Handling::Inline, nullptr, &msgQueue::replyEquipmentCount},
-    {10009, Handling::Decoder, &msgQueue::onGetEquipmentPrepagePKG, nullptr, "CMD_GET_EQUIPMENT_PREPAGE_C2S2C"},
-    {10013, Handling::Decoder, &msgQueue::onGetFormationByGid, nullptr, "read CMD_GET_FORMATION_BYGID_C2S2C error"},
-    {10014, Handling::Inline, nullptr, &msgQueue::replyFormationCount},
-    {10015, Handling::Decoder, &msgQueue::onGetFormationPrePage, nullptr, "read CMD_GET_FORMATION_PREPAGE_C2S2C error"},
-    {10016, Handling::Decoder, &msgQueue::onGetDrawCardRemainingCDTime, nullptr, "read CMD_GET_DRAWCARD_REMAINING_CDTIME error"},
-    {10017, Handling::Decoder, &msgQueue::toDrawGeneralCardPKG, nullptr},
-    {10021, Handling::Decoder, &msgQueue::onChangeEquipmetPKG, nullptr, "CMD_CHANGE_EQUIPMENT_C2S2C"},
-    {10023, Handling::Inline, nullptr, &msgQueue::replyFormationChange, "CMD_CHANGE_FORMATION_INBATTLE_C2S2C"},
-    {10024, Handling::Inline, nullptr, &msgQueue::replyGeneralChangeDone},
-    {10025, Handling::Decoder, &msgQueue::onCalculateEffect, nullptr, "CMD_CALCULATE_EFFECT_C2S2C"},
-    {10026, Handling::Decoder, &msgQueue::onStartWarPve, nullptr, "read CMD_START_WAR_PVE_C2S2C error"},
-    {10027, Handling::Decoder, &msgQueue::onStartWarPvp, nullptr, "read CMD_START_WAR_PVP_C2S2C error"},
-    {10029, Handling::Decoder, &msgQueue::onEquipmenyStatusByGid, nullptr},
-    {10030, Handling::Decoder, &msgQueue::onSkillStatusByGid, nullptr},
-    {10031, Handling::Decoder, &msgQueue::onCalculateEffectlists, nullptr},
-    {10032, Handling::Decoder, &msgQueue::onUpdateGeneralCard, nullptr, "CMD_UPDATE_GENERALCARD_C2S2C"},
-    {10033, Handling::Decoder, &msgQueue::onGetUpdateEquipCard, nullptr, "CMD_UPDATE_EQUIPCARD_C2S2C"},
-    {10034, Handling::Decoder, &msgQueue::onGetUpdateFormationCard, nullptr, "CMD_UPDATE_FORMATIONCARD_C2S2C"},
-    {10035, Handling::Decoder, &msgQueue::onGetUpdateSkillCard, nullptr, "CMD_UPDATE_SKILLCARD_C2S2C"},
-    {10036, Handling::Decoder, &msgQueue::onGetReinforceGeneralCardInfo, nullptr, "CMD_GET_REINFORCE_GENERALCARD_INFO_C2S2C"},
-    {10037, Handling::Decoder, &msgQueue::onGetReinforceInfoByGeneralGid, nullptr, "CMD_GET_REINFORCEINFO_BYGENERALGID_C2S2C"},
-    {10038, Handling::Decoder, &msgQueue::onGetReinforceGeneralCard, nullptr, "CMD_REINFORCE_GENERALCARD_C2S2C"},
-    {10039, Handling::Decoder, &msgQueue::onGetCanReinforceEquipCard, nullptr, "CMD_GET_CAN_REINFORCE_EQUIPCARD_C2S2C"},
-    {10040, Handling::Decoder, &msgQueue::ongetReinforceInfoByEquipGid, nullptr, "CMD_GET_REINFORCEINFO_BYEQUIPGID_C2S2C"},
-    {10041, Handling::Decoder, &msgQueue::onReinforceEquipCard, nullptr},
-    {10043, Handling::Decoder, &msgQueue::onGetMaterialInfo, nullptr},
-    {10046, Handling::Decoder, &msgQueue::onGetMaxGameLevelTid, nullptr, "CMD_GET_MAX_GAMELEVEL_TID"},
-    {10047, Handling::Decoder, &msgQueue::onGetGameLevelInfobyChapterId, nullptr, "CMD_GET_GAMELEVELINFO_BYCHAPTERID"},
-    {10048, Handling::Decoder, &msgQueue::onGetBroadCastEndWarPve, nullptr, "CMD_BROADCAST_END_WAR_PVE_S2C", false},
-    {10049, Handling::Nothing},
-    {10050, Handling::Decoder, &msgQueue::onBuyProps, nullptr},
-    {10051, Handling::Decoder, &msgQueue::onUseProps, nullptr},
-    {10052, Handling::Inline, nullptr, &msgQueue::replyCardsSold},
-    {10057, Handling::Decoder, &msgQueue::onGetUserRecieveAchievement, nullptr},
-    {10058, Handling::Decoder, &msgQueue::onGetUserLevelUp, nullptr},
-    {10059, Handling::Decoder, &msgQueue::onGetRobberyMaterialShowInfo, nullptr},
-    {10060, Handling::Decoder, &msgQueue::onGetCombineMaterial, nullptr},
-    {10061, Handling::Decoder, &msgQueue::onGetMaterialPlayerInfo, nullptr},
-    {10063, Handling::Decoder, &msgQueue::onGetResultOfFightBack, nullptr},
-    {10064, Handling::Decoder, &msgQueue::onReLoadPlayerinfo, nullptr},
-    {10065, Handling::Decoder, &msgQueue::onGetActiveResult, nullptr},
-    {10066, Handling::Decoder, &msgQueue::onGetActiveSucceed, nullptr},
-    {10067, Handling::Decoder, &msgQueue::onGet_GetMsgReward, nullptr},
-    {10068, Handling::Decoder, &msgQueue::onGetReadMessage, nullptr},
-    {10069, Handling::Decoder, &msgQueue::onGetRankTenPlayerInfo, nullptr},
-    {10070, Handling::Decoder, &msgQueue::onGetRankNearPlayerInfo, nullptr},
-    {10071, Handling::Decoder, &msgQueue::onGetRankChallengeResult, nullptr},
-    {10072, Handling::Decoder, &msgQueue::onGetZerotimeRank, nullptr},
-    {10073, Handling::Decoder, &msgQueue::onGetRankReward, nullptr},
-    {10074, Handling::Decoder, &msgQueue::onExecMsgReward, nullptr},
-    {10075, Handling::Decoder, &msgQueue::onGetBindingThirdPartyAccount, nullptr},
-    {10076, Handling::Decoder, &msgQueue::onGetOneKeyCardInfo, nullptr},
-    {10078, Handling::Nothing},
-    {10079, Handling::Decoder, &msgQueue::onGetTQTPlayerInfo, nullptr},
-    {10080, Handling::Decoder, &msgQueue::onGetIllustrated, nullptr},
-    {10081, Handling::Decoder, &msgQueue::onPrepareShengJie, nullptr},
-    {10082, Handling::Decoder, &msgQueue::onStartShengJie, nullptr},
-    {10083, Handling::Decoder, &msgQueue::onGetActivityInfo, nullptr},
-    {10084, Handling::Decoder, &msgQueue::onGetActivityReward, nullptr},
-    {10085, Handling::Decoder, &msgQueue::onPropareLoginGift, nullptr},
-    {10086, Handling::Decoder, &msgQueue::onReciveLoginGift, nullptr},
-    {10087, Handling::Decoder, &msgQueue::onGetCoinTreeStatu, nullptr},
-    {10088, Handling::Decoder, &msgQueue::onGetCoinTreeReward, nullptr},
-    {10089, Handling::Decoder, &msgQueue::onGetAllActivityState, nullptr},
-    {10090, Handling::Decoder, &msgQueue::onGetPlayerPower, nullptr},
-    {10091, Handling::Decoder, &msgQueue::onGetWorldBossStatu, nullptr},
-    {10092, Handling::Decoder, &msgQueue::onGetWorldBossHarm, nullptr},
-    {10093, Handling::Decoder, &msgQueue::onWorldBossAttack, nullptr},
-    {10094, Handling::Decoder, &msgQueue::onGetFriendListInfo, nullptr},
-    {10095, Handling::Decoder, &msgQueue::onGetPlayerInfo, nullptr},
-    {10096, Handling::Decoder, &msgQueue::onGetWorldBossListInfo, nullptr},
-    {10097, Handling::Decoder, &msgQueue::onGetWorldBossAttackCD, nullptr},
-    {10098, Handling::Decoder, &msgQueue::onWorldBossCourage, nullptr},
-    {10099, Handling::Decoder, &msgQueue::onGetInviteInfo, nullptr},
-    {10100, Handling::Decoder, &msgQueue::onGetInviteState, nullptr},
-    {10101, Handling::Decoder, &msgQueue::onGetInviteReward, nullptr},
-    {10102, Handling::Decoder, &msgQueue::onGetInvitedResult, nullptr},
-    {10103, Handling::Decoder, &msgQueue::onGetWorldBossHarmListInfo, nullptr},
-    {10104, Handling::Decoder, &msgQueue::onGetOpenCardInfo, nullptr},
-    {10105, Handling::Decoder, &msgQueue::onGetOpenCardReward, nullptr},
-    {10106, Handling::Decoder, &msgQueue::onGetOpenCardFreeCount, nullptr},
-    {10107, Handling::Decoder, &msgQueue::onGetEnemyList, nullptr},
-    {10108, Handling::Decoder, &msgQueue::onToEraseFriend, nullptr},
-    {10109, Handling::Decoder, &msgQueue::onGetGaveGiftState, nullptr},
-    {10110, Handling::Decoder, &msgQueue::onGiveGiftToFriend, nullptr},
-    {10111, Handling::Decoder, &msgQueue::onGetReciveFriendGiftList, nullptr},
-    {10112, Handling::Decoder, &msgQueue::onGetFriendGift, nullptr},
-    {10113, Handling::Decoder, &msgQueue::onSendMessageToFriend, nullptr},
-    {10114, Handling::Decoder, &msgQueue::onGetAutoUpdateEquipCard, nullptr},
-    {10115, Handling::Decoder, &msgQueue::onGetAutoUpdateFormationCard, nullptr},
-    {10116, Handling::Decoder, &msgQueue::onGetYueKaStatu, nullptr},
-    {10118, Handling::Decoder, &msgQueue::onGetChapterStarInfo, nullptr},
-    {10119, Handling::Decoder, &msgQueue::onGetChapterStarReward, nullptr},
-    {10120, Handling::Decoder, &msgQueue::onGetChapterStarRewardInfo, nullptr},
-    {10121, Handling::Decoder, &msgQueue::onGetBattleRewardAfterMultiFightAtOnce, nullptr},
-    {10122, Handling::Decoder, &msgQueue::onGetResultOfResetBattle, nullptr},
-    {10123, Handling::Decoder, &msgQueue::onGetSwitchAccount, nullptr},
-    {10124, Handling::Decoder, &msgQueue::onGetResetMultiFightCD, nullptr},
-    {10125, Handling::Decoder, &msgQueue::onGetThirdPartyShareSuccess, nullptr},
-    {10126, Handling::Decoder, &msgQueue::onGetPretigeGoodsInTongqueTai, nullptr},
-    {10127, Handling::Decoder, &msgQueue::onGetPtetigeGoodsExchangeInTongquetai, nullptr},
-    {10128, Handling::Decoder, &msgQueue::onGetPlayerRankStatusInfo, nullptr},
-    {10129, Handling::Decoder, &msgQueue::onGetAllPlayerRankBaseInfo, nullptr},
-    {10130, Handling::Decoder, &msgQueue::onGetAddBagMaxNum, nullptr},
-    {10131, Handling::Decoder, &msgQueue::onGetMessageBattle, nullptr},
-    {10132, Handling::Decoder, &msgQueue::onGetUpdateEquipCard_BaoWu, nullptr},
-    {10133, Handling::Decoder, &msgQueue::onGetEnemyListNum, nullptr},
-    {10134, Handling::Nothing},
-    {10136, Handling::Decoder, &msgQueue::onGetAllWorldBossTime, nullptr},
-    {10137, Handling::Decoder, &msgQueue::onGetGiftCodeReward, nullptr},
-    {10138, Handling::Decoder, &msgQueue::onUseProps, nullptr},
-    {10139, Handling::Decoder, &msgQueue::onGetCovertStoreInfo, nullptr},
-    {10140, Handling::Decoder, &msgQueue::onGetCovertStoreReward, nullptr},
-    {10143, Handling::Decoder, &msgQueue::onGetSearchFriendInfo, nullptr},
-    {10144, Handling::Decoder, &msgQueue::onEmptyReply10144, nullptr},
-    {10145, Handling::Decoder, &msgQueue::onGetAddNewFriendSendMessage, nullptr},
-    {10146, Handling::Decoder, &msgQueue::onEmptyReply10146, nullptr},
-    {10147, Handling::Decoder, &msgQueue::onEmptyReply10147, nullptr},
-    {10148, Handling::Decoder, &msgQueue::onGetActiveBattleResult, nullptr},
-    {10149, Handling::Decoder, &msgQueue::onGetActiveBattleTimes, nullptr},
-    {10150, Handling::Decoder, &msgQueue::onGetActivityOpenFlag, nullptr},
-    {10151, Handling::Decoder, &msgQueue::onActivityChargeAndConsumeGetStatus, nullptr},
-    {10152, Handling::Decoder, &msgQueue::onGetChargeAndConsume, nullptr},
-    {10153, Handling::Decoder, &msgQueue::onGetUpDateUserInfo, nullptr},
-    {10154, Handling::Decoder, &msgQueue::onGetRankListInfo, nullptr},
-    {10155, Handling::Decoder, &msgQueue::onGetSmeltingCardInfoBack, nullptr},
-    {10156, Handling::Decoder, &msgQueue::onGetLeaderMsg, nullptr},
-    {10157, Handling::Decoder, &msgQueue::onGetActivityInfoRound3Back, nullptr},
-    {10158, Handling::Decoder, &msgQueue::onGetHandlerRound3BtnCmd, nullptr},
-    {10160, Handling::Decoder, &msgQueue::onGetGeneraPrepageAndLock, nullptr},
-    {10161, Handling::Decoder, &msgQueue::onGetEquipmentPrepageAndLock, nullptr},
-    {10162, Handling::Decoder, &msgQueue::onGetFormationPrepageAndLock, nullptr},
-    {10163, Handling::Decoder, &msgQueue::onGetLockCard, nullptr},
-    {10164, Handling::Decoder, &msgQueue::onGetRobberyMaterialResult, nullptr},
-    {10165, Handling::Decoder, &msgQueue::onGetYueKaReward, nullptr},
-    {10166, Handling::Decoder, &msgQueue::onGetWorldBossWeekListInfo, nullptr},
-    {10167, Handling::Decoder, &msgQueue::onGetFriendInfoMsg, nullptr},
-    {10168, Handling::Decoder, &msgQueue::onGetChangeFriendInfoMsg, nullptr},
-    {10169, Handling::Decoder, &msgQueue::onGetRewardCenterStatus, nullptr},
-    {10170, Handling::Decoder, &msgQueue::onGetRewardCenterGoods, nullptr},
-    {10171, Handling::Decoder, &msgQueue::onGetTongQueTaiCDInfo, nullptr},
-    {10172, Handling::Decoder, &msgQueue::onGetRankChallengeResultNew, nullptr},
-    {10173, Handling::Decoder, &msgQueue::onGetActiveBattleTimesNew, nullptr},
-    {10174, Handling::Decoder, &msgQueue::onGetActiveBattleResult, nullptr},
-    {10176, Handling::Inline, nullptr, &msgQueue::replyGeneralChangeDone},
-    {10178, Handling::Decoder, &msgQueue::ongetReBrithCard, nullptr},
-    {10180, Handling::Decoder, &msgQueue::onGetSwitchAccountNew, nullptr},
-    {10181, Handling::Inline, nullptr, &msgQueue::replyFormationChange, "CMD_CHANGE_FORMATION_INBATTLE_NEW_C2S2C"},
-    {10183, Handling::Decoder, &msgQueue::onGetProps, nullptr},
-    {10184, Handling::Inline, nullptr, &msgQueue::replyRole},
-    {10186, Handling::Decoder, &msgQueue::onGetStarClimbTheTowerWar, nullptr},
-    {10187, Handling::Decoder, &msgQueue::onGetClimbTheTowerReset, nullptr},
-    {10188, Handling::Decoder, &msgQueue::onGetClimbTheTowerRebirth, nullptr},
-    {10189, Handling::Decoder, &msgQueue::onGetClimbTheTowerStatus, nullptr},
-    {10190, Handling::Decoder, &msgQueue::onGetClimbTheTowerSwiping, nullptr},
-    {10191, Handling::Decoder, &msgQueue::onChangeHand, nullptr},
-    {10192, Handling::Decoder, &msgQueue::onChangeName, nullptr},
-    {10193, Handling::Decoder, &msgQueue::onGetClimbTheTowerInspire, nullptr},
-    {10195, Handling::Decoder, &msgQueue::onGetSwitchAccountIconNew, nullptr},
-    {10196, Handling::Decoder, &msgQueue::onGetClimbTheTowerRank, nullptr},
-    {10197, Handling::Decoder, &msgQueue::onGetGongHuiApplication, nullptr},
-    {10198, Handling::Decoder, &msgQueue::onGetGongHuiApplicationList, nullptr},
-    {10199, Handling::Decoder, &msgQueue::onGetGongHuiAppionter, nullptr},
-    {10200, Handling::Decoder, &msgQueue::onCreateNewGongHui, nullptr},
-    {10201, Handling::Decoder, &msgQueue::onGetGongHuiListByPage, nullptr},
-    {10202, Handling::Decoder, &msgQueue::onGetGongHuiListByKay, nullptr},
-    {10203, Handling::Decoder, &msgQueue::onGetGOngHuiMemberList, nullptr},
-    {10204, Handling::Decoder, &msgQueue::onGetGOngHuiRankByNum, nullptr},
-    {10205, Handling::Decoder, &msgQueue::onChangeGongHuiInfo, nullptr},
-    {10206, Handling::Decoder, &msgQueue::onGetGongHuiStatus, nullptr},
-    {10207, Handling::Decoder, &msgQueue::onShengJiGongHuiBuiding, nullptr},
-    {10208, Handling::Decoder, &msgQueue::onGetGongHuiJuanZi, nullptr},
-    {10209, Handling::Decoder, &msgQueue::onGetGongHuiJuanZiList, nullptr},
-    {10210, Handling::Decoder, &msgQueue::onGetGongHuiPlayerApplication, nullptr},
-    {10211, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiListByCenterServer, nullptr},
-    {10212, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiStatusByCenterServer, nullptr},
-    {10213, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiwar, nullptr},
-    {10214, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiPlayerInfo, nullptr},
-    {10215, Handling::Decoder, &msgQueue::onGetGongHuiShopStatus, nullptr},
-    {10216, Handling::Decoder, &msgQueue::onGetGongHuiShopGoods, nullptr},
-    {10217, Handling::Decoder, &msgQueue::onGetAllWorldBossHarmInfoByCenterServer, nullptr},
-    {10218, Handling::Decoder, &msgQueue::onGetFriendsWarResult, nullptr},
-    {10219, Handling::Decoder, &msgQueue::onGetOpenCardInfoNew, nullptr},
-    {10220, Handling::Decoder, &msgQueue::onGetOpenCardRewardNew, nullptr},
-    {10221, Handling::Decoder, &msgQueue::onGetFriendsrecommendationResult, nullptr},
-    {10222, Handling::Decoder, &msgQueue::onGetHeroFuBenStatus, nullptr},
-    {10223, Handling::Decoder, &msgQueue::onGetHeroFuBenWarInfo, nullptr},
-    {10224, Handling::Decoder, &msgQueue::onGetHeroFuBenOpenInfo, nullptr},
-    {10225, Handling::Decoder, &msgQueue::onGetXuanShangList, nullptr},
-    {10226, Handling::Decoder, &msgQueue::onGetWantedManInfo, nullptr},
-    {10227, Handling::Decoder, &msgQueue::onGetLockWantedResult, nullptr},
-    {10228, Handling::Decoder, &msgQueue::onGetWantedFightResult, nullptr},
-    {10229, Handling::Decoder, &msgQueue::onGetOpenHeroFuBenWar, nullptr},
-    {10230, Handling::Decoder, &msgQueue::onGetHeroFuBenWarBattle, nullptr},
-    {10231, Handling::Decoder, &msgQueue::onGetXuanShangList, nullptr},
-    {10232, Handling::Decoder, &msgQueue::onGetWantedManOtherFightResult, nullptr},
-    {10233, Handling::Decoder, &msgQueue::onGetAllWantedCount, nullptr},
-    {10234, Handling::Decoder, &msgQueue::onGetShouYeActivityState, nullptr},
-    {10235, Handling::Decoder, &msgQueue::onGongHuiBaoMing, nullptr},
-    {10236, Handling::Decoder, &msgQueue::onGongHuiJoinBattle, nullptr},
-    {10237, Handling::Decoder, &msgQueue::onGetGongHuiBattleStatus, nullptr},
-    {10238, Handling::Decoder, &msgQueue::ongetSocietyWarStatus, nullptr},
-    {10239, Handling::Decoder, &msgQueue::ongetSocietyWarRetByRoundnum, nullptr},
-    {10240, Handling::Decoder, &msgQueue::ongetLastSocietyWarInfo, nullptr},
-    {10241, Handling::Decoder, &msgQueue::onGetEquipOpenHole, nullptr},
-    {10242, Handling::Decoder, &msgQueue::onGetEquipInsertGem, nullptr},
-    {10243, Handling::Decoder, &msgQueue::onGetPluckEquipGem, nullptr},
-    {10244, Handling::Decoder, &msgQueue::onGetHeChengGem, nullptr},
-    {10245, Handling::Decoder, &msgQueue::onGetGemInfo, nullptr},
-    {10246, Handling::Decoder, &msgQueue::onGetEquipGemInfo, nullptr},
-    {10247, Handling::Decoder, &msgQueue::EquipInfoAndGemInfoByPage, nullptr},
-    {10248, Handling::Decoder, &msgQueue::onGetGongHuiStatusNew, nullptr},
+    {kCmdSetNick, Handling::Inline, nullptr, &msgQueue::replyNickResult},
+    {kCmdSelectRoleOld, Handling::Inline, nullptr, &msgQueue::replyRole},
+    {kCmdGetGeneralByGid, Handling::Decoder, &msgQueue::onGetGeneralByGid, nullptr, "CMD_GET_GENERAL_BYGID_C2S2C"},
+    {kCmdGetGeneralCount, Handling::Inline, nullptr, &msgQueue::replyGeneralCount, "CMD_GET_GENERAL_COUNT_C2S2C"},
+    {kCmdGetGeneralPrePage, Handling::Decoder, &msgQueue::getGeneralPrePagePKG, nullptr, "CMD_GET_GENERAL_PREPAGE_C2S2C"},
+    {kCmdGetEquipmentByGid, Handling::Decoder, &msgQueue::getQuipmentByGidPKG, nullptr, "CMD_GET_EQUIPMENT_BYGID"},
+    {kCmdGetEquipmentCount, Handling::Inline, nullptr, &msgQueue::replyEquipmentCount},
+    {kCmdGetEquipmentPrePage, Handling::Decoder, &msgQueue::onGetEquipmentPrepagePKG, nullptr, "CMD_GET_EQUIPMENT_PREPAGE_C2S2C"},
+    {kCmdGetFormationByGid, Handling::Decoder, &msgQueue::onGetFormationByGid, nullptr, "read CMD_GET_FORMATION_BYGID_C2S2C error"},
+    {kCmdGetFormationCount, Handling::Inline, nullptr, &msgQueue::replyFormationCount},
+    {kCmdGetFormationPrePage, Handling::Decoder, &msgQueue::onGetFormationPrePage, nullptr, "read CMD_GET_FORMATION_PREPAGE_C2S2C error"},
+    {kCmdGetDrawCardRemainingCDTime, Handling::Decoder, &msgQueue::onGetDrawCardRemainingCDTime, nullptr, "read CMD_GET_DRAWCARD_REMAINING_CDTIME error"},
+    {kCmdDrawGeneralCard, Handling::Decoder, &msgQueue::toDrawGeneralCardPKG, nullptr},
+    {kCmdChangeEquipment, Handling::Decoder, &msgQueue::onChangeEquipmetPKG, nullptr, "CMD_CHANGE_EQUIPMENT_C2S2C"},
+    {kCmdChangeFormationInBattle, Handling::Inline, nullptr, &msgQueue::replyFormationChange, "CMD_CHANGE_FORMATION_INBATTLE_C2S2C"},
+    {kCmdChangeGeneralInBattle, Handling::Inline, nullptr, &msgQueue::replyGeneralChangeDone},
+    {kCmdCalculateEffect, Handling::Decoder, &msgQueue::onCalculateEffect, nullptr, "CMD_CALCULATE_EFFECT_C2S2C"},
+    {kCmdStartWarPve, Handling::Decoder, &msgQueue::onStartWarPve, nullptr, "read CMD_START_WAR_PVE_C2S2C error"},
+    {kCmdStartWarPvp, Handling::Decoder, &msgQueue::onStartWarPvp, nullptr, "read CMD_START_WAR_PVP_C2S2C error"},
+    {kCmdGetEquipmentStatusByGid, Handling::Decoder, &msgQueue::onEquipmenyStatusByGid, nullptr},
+    {kCmdGetSkillStatusByGid, Handling::Decoder, &msgQueue::onSkillStatusByGid, nullptr},
+    {kCmdCalculateEffectLists, Handling::Decoder, &msgQueue::onCalculateEffectlists, nullptr},
+    {kCmdUpdateGeneralCard, Handling::Decoder, &msgQueue::onUpdateGeneralCard, nullptr, "CMD_UPDATE_GENERALCARD_C2S2C"},
+    {kCmdGetUpdateEquipCard, Handling::Decoder, &msgQueue::onGetUpdateEquipCard, nullptr, "CMD_UPDATE_EQUIPCARD_C2S2C"},
+    {kCmdGetUpdateFormationCard, Handling::Decoder, &msgQueue::onGetUpdateFormationCard, nullptr, "CMD_UPDATE_FORMATIONCARD_C2S2C"},
+    {kCmdUpdateSkillCard, Handling::Decoder, &msgQueue::onGetUpdateSkillCard, nullptr, "CMD_UPDATE_SKILLCARD_C2S2C"},
+    {kCmdGetReinforceGeneralCardInfo, Handling::Decoder, &msgQueue::onGetReinforceGeneralCardInfo, nullptr, "CMD_GET_REINFORCE_GENERALCARD_INFO_C2S2C"},
+    {kCmdGetReinforceInfoByGeneralGid, Handling::Decoder, &msgQueue::onGetReinforceInfoByGeneralGid, nullptr, "CMD_GET_REINFORCEINFO_BYGENERALGID_C2S2C"},
+    {kCmdReinforceGeneralCard, Handling::Decoder, &msgQueue::onGetReinforceGeneralCard, nullptr, "CMD_REINFORCE_GENERALCARD_C2S2C"},
+    {kCmdGetCanReinforceEquipCard, Handling::Decoder, &msgQueue::onGetCanReinforceEquipCard, nullptr, "CMD_GET_CAN_REINFORCE_EQUIPCARD_C2S2C"},
+    {kCmdGetReinforceInfoByEquipGid, Handling::Decoder, &msgQueue::ongetReinforceInfoByEquipGid, nullptr, "CMD_GET_REINFORCEINFO_BYEQUIPGID_C2S2C"},
+    {kCmdReinforceEquipCard, Handling::Decoder, &msgQueue::onReinforceEquipCard, nullptr},
+    {kCmdGetMaterialInfo, Handling::Decoder, &msgQueue::onGetMaterialInfo, nullptr},
+    {kCmdGetMaxGameLevelTid, Handling::Decoder, &msgQueue::onGetMaxGameLevelTid, nullptr, "CMD_GET_MAX_GAMELEVEL_TID"},
+    {kCmdGetGameLevelInfoByChapterId, Handling::Decoder, &msgQueue::onGetGameLevelInfobyChapterId, nullptr, "CMD_GET_GAMELEVELINFO_BYCHAPTERID"},
+    {kCmdGetBroadcastEndWarPve, Handling::Decoder, &msgQueue::onGetBroadCastEndWarPve, nullptr, "CMD_BROADCAST_END_WAR_PVE_S2C", false},
+    {kCmdSilentReply10049, Handling::Nothing},
+    {kCmdBuyProps, Handling::Decoder, &msgQueue::onBuyProps, nullptr},
+    {kCmdUsePropsOld, Handling::Decoder, &msgQueue::onUseProps, nullptr},
+    {kCmdSellCards, Handling::Inline, nullptr, &msgQueue::replyCardsSold},
+    {kCmdGetUserReceiveAchievement, Handling::Decoder, &msgQueue::onGetUserRecieveAchievement, nullptr},
+    {kCmdGetUserLevelUp, Handling::Decoder, &msgQueue::onGetUserLevelUp, nullptr},
+    {kCmdGetRobberyMaterialShowInfo, Handling::Decoder, &msgQueue::onGetRobberyMaterialShowInfo, nullptr},
+    {kCmdGetCombineMaterial, Handling::Decoder, &msgQueue::onGetCombineMaterial, nullptr},
+    {kCmdGetMaterialPlayerInfo, Handling::Decoder, &msgQueue::onGetMaterialPlayerInfo, nullptr},
+    {kCmdGetResultOfFightBack, Handling::Decoder, &msgQueue::onGetResultOfFightBack, nullptr},
+    {kCmdReLoadPlayerinfo, Handling::Decoder, &msgQueue::onReLoadPlayerinfo, nullptr},
+    {kCmdGetActiveResult, Handling::Decoder, &msgQueue::onGetActiveResult, nullptr},
+    {kCmdGetActiveSucceed, Handling::Decoder, &msgQueue::onGetActiveSucceed, nullptr},
+    {kCmdGetMsgReward, Handling::Decoder, &msgQueue::onGet_GetMsgReward, nullptr},
+    {kCmdRemoveMessage, Handling::Decoder, &msgQueue::onGetReadMessage, nullptr},
+    {kCmdGetRankTenPlayerInfo, Handling::Decoder, &msgQueue::onGetRankTenPlayerInfo, nullptr},
+    {kCmdGetRankNearPlayerInfo, Handling::Decoder, &msgQueue::onGetRankNearPlayerInfo, nullptr},
+    {kCmdGetRankChallengeResult, Handling::Decoder, &msgQueue::onGetRankChallengeResult, nullptr},
+    {kCmdGetZeroTimeRank, Handling::Decoder, &msgQueue::onGetZerotimeRank, nullptr},
+    {kCmdGetRankReward, Handling::Decoder, &msgQueue::onGetRankReward, nullptr},
+    {kCmdExecMsgReward, Handling::Decoder, &msgQueue::onExecMsgReward, nullptr},
+    {kCmdGetBindingThirdPartyAccount, Handling::Decoder, &msgQueue::onGetBindingThirdPartyAccount, nullptr},
+    {kCmdGetOneKeyCardInfo, Handling::Decoder, &msgQueue::onGetOneKeyCardInfo, nullptr},
+    {kCmdSilentReply10078, Handling::Nothing},
+    {kCmdGetTQTPlayerInfo, Handling::Decoder, &msgQueue::onGetTQTPlayerInfo, nullptr},
+    {kCmdGetIllustrated, Handling::Decoder, &msgQueue::onGetIllustrated, nullptr},
+    {kCmdPrepareShengJie, Handling::Decoder, &msgQueue::onPrepareShengJie, nullptr},
+    {kCmdStartShengJie, Handling::Decoder, &msgQueue::onStartShengJie, nullptr},
+    {kCmdGetActivityInfo, Handling::Decoder, &msgQueue::onGetActivityInfo, nullptr},
+    {kCmdGetActivityReward, Handling::Decoder, &msgQueue::onGetActivityReward, nullptr},
+    {kCmdPrepareLoginGift, Handling::Decoder, &msgQueue::onPropareLoginGift, nullptr},
+    {kCmdReceiveLoginGift, Handling::Decoder, &msgQueue::onReciveLoginGift, nullptr},
+    {kCmdGetCoinTreeStatus, Handling::Decoder, &msgQueue::onGetCoinTreeStatu, nullptr},
+    {kCmdGetCoinTreeReward, Handling::Decoder, &msgQueue::onGetCoinTreeReward, nullptr},
+    {kCmdGetAllActivityState, Handling::Decoder, &msgQueue::onGetAllActivityState, nullptr},
+    {kCmdGetPlayerPower, Handling::Decoder, &msgQueue::onGetPlayerPower, nullptr},
+    {kCmdGetWorldBossStatus, Handling::Decoder, &msgQueue::onGetWorldBossStatu, nullptr},
+    {kCmdGetWorldBossHarm, Handling::Decoder, &msgQueue::onGetWorldBossHarm, nullptr},
+    {kCmdGetWordBossAttack, Handling::Decoder, &msgQueue::onWorldBossAttack, nullptr},
+    {kCmdGetFriendListInfo, Handling::Decoder, &msgQueue::onGetFriendListInfo, nullptr},
+    {kCmdGetPlayerInfo, Handling::Decoder, &msgQueue::onGetPlayerInfo, nullptr},
+    {kCmdGetWorldBossListInfo, Handling::Decoder, &msgQueue::onGetWorldBossListInfo, nullptr},
+    {kCmdGetWorldBossAttackCD, Handling::Decoder, &msgQueue::onGetWorldBossAttackCD, nullptr},
+    {kCmdWorldBossCourage, Handling::Decoder, &msgQueue::onWorldBossCourage, nullptr},
+    {kCmdGetInviteInfo, Handling::Decoder, &msgQueue::onGetInviteInfo, nullptr},
+    {kCmdGetInviteState, Handling::Decoder, &msgQueue::onGetInviteState, nullptr},
+    {kCmdGetInviteReward, Handling::Decoder, &msgQueue::onGetInviteReward, nullptr},
+    {kCmdGetInvitedResult, Handling::Decoder, &msgQueue::onGetInvitedResult, nullptr},
+    {kCmdGetWorldBossHarmListInfo, Handling::Decoder, &msgQueue::onGetWorldBossHarmListInfo, nullptr},
+    {kCmdGetOpenCardInfo, Handling::Decoder, &msgQueue::onGetOpenCardInfo, nullptr},
+    {kCmdGetOpenCardReward, Handling::Decoder, &msgQueue::onGetOpenCardReward, nullptr},
+    {kCmdGetOpenCardFreeCount, Handling::Decoder, &msgQueue::onGetOpenCardFreeCount, nullptr},
+    {kCmdGetEnemyList, Handling::Decoder, &msgQueue::onGetEnemyList, nullptr},
+    {kCmdEraseFriend, Handling::Decoder, &msgQueue::onToEraseFriend, nullptr},
+    {kCmdGetGaveGiftState, Handling::Decoder, &msgQueue::onGetGaveGiftState, nullptr},
+    {kCmdGiveGiftToFriend, Handling::Decoder, &msgQueue::onGiveGiftToFriend, nullptr},
+    {kCmdGetReceiveFriendGiftList, Handling::Decoder, &msgQueue::onGetReciveFriendGiftList, nullptr},
+    {kCmdGetFriendGift, Handling::Decoder, &msgQueue::onGetFriendGift, nullptr},
+    {kCmdSendMessageToFriend, Handling::Decoder, &msgQueue::onSendMessageToFriend, nullptr},
+    {kCmdGetAutoUpdateEquipCard, Handling::Decoder, &msgQueue::onGetAutoUpdateEquipCard, nullptr},
+    {kCmdGetAutoUpdateFormationCard, Handling::Decoder, &msgQueue::onGetAutoUpdateFormationCard, nullptr},
+    {kCmdGetYueKaStatus, Handling::Decoder, &msgQueue::onGetYueKaStatu, nullptr},
+    {kCmdGetChapterStarInfo, Handling::Decoder, &msgQueue::onGetChapterStarInfo, nullptr},
+    {kCmdGetChapterStarReward, Handling::Decoder, &msgQueue::onGetChapterStarReward, nullptr},
+    {kCmdGetChapterStarRewardInfo, Handling::Decoder, &msgQueue::onGetChapterStarRewardInfo, nullptr},
+    {kCmdGetBattleRewardAfterMultiFightAtOnce, Handling::Decoder, &msgQueue::onGetBattleRewardAfterMultiFightAtOnce, nullptr},
+    {kCmdGetResultOfResetBattle, Handling::Decoder, &msgQueue::onGetResultOfResetBattle, nullptr},
+    {kCmdGetSwitchAccount, Handling::Decoder, &msgQueue::onGetSwitchAccount, nullptr},
+    {kCmdGetResetMultiFightCD, Handling::Decoder, &msgQueue::onGetResetMultiFightCD, nullptr},
+    {kCmdGetThirdPartyShareSuccess, Handling::Decoder, &msgQueue::onGetThirdPartyShareSuccess, nullptr},
+    {kCmdGetPrestigeGoodsInTongQueTai, Handling::Decoder, &msgQueue::onGetPretigeGoodsInTongqueTai, nullptr},
+    {kCmdGetPrestigeGoodsExchangeInTongQueTai, Handling::Decoder, &msgQueue::onGetPtetigeGoodsExchangeInTongquetai, nullptr},
+    {kCmdGetPlayerRankStatusInfo, Handling::Decoder, &msgQueue::onGetPlayerRankStatusInfo, nullptr},
+    {kCmdGetAllPlayerRankBaseInfo, Handling::Decoder, &msgQueue::onGetAllPlayerRankBaseInfo, nullptr},
+    {kCmdGetAddBagMaxNum, Handling::Decoder, &msgQueue::onGetAddBagMaxNum, nullptr},
+    {kCmdGetMessageBattle, Handling::Decoder, &msgQueue::onGetMessageBattle, nullptr},
+    {kCmdGetUpdateEquipCard_BaoWu, Handling::Decoder, &msgQueue::onGetUpdateEquipCard_BaoWu, nullptr},
+    {kCmdGetEnemyListNum, Handling::Decoder, &msgQueue::onGetEnemyListNum, nullptr},
+    {kCmdSilentReply10134, Handling::Nothing},
+    {kCmdGetAllWorldBossTime, Handling::Decoder, &msgQueue::onGetAllWorldBossTime, nullptr},
+    {kCmdGetGiftCodeReward, Handling::Decoder, &msgQueue::onGetGiftCodeReward, nullptr},
+    {kCmdUseProps, Handling::Decoder, &msgQueue::onUseProps, nullptr},
+    {kCmdGetCovertStoreInfo, Handling::Decoder, &msgQueue::onGetCovertStoreInfo, nullptr},
+    {kCmdGetCovertStoreReward, Handling::Decoder, &msgQueue::onGetCovertStoreReward, nullptr},
+    {kCmdGetSearchFriendInfo, Handling::Decoder, &msgQueue::onGetSearchFriendInfo, nullptr},
+    {kCmdEmptyReply10144, Handling::Decoder, &msgQueue::onEmptyReply10144, nullptr},
+    {kCmdGetAddNewFriendSendMessage, Handling::Decoder, &msgQueue::onGetAddNewFriendSendMessage, nullptr},
+    {kCmdEmptyReply10146, Handling::Decoder, &msgQueue::onEmptyReply10146, nullptr},
+    {kCmdEmptyReply10147, Handling::Decoder, &msgQueue::onEmptyReply10147, nullptr},
+    {kCmdGetActiveBattleResultOld, Handling::Decoder, &msgQueue::onGetActiveBattleResult, nullptr},
+    {kCmdGetActiveBattleTimes, Handling::Decoder, &msgQueue::onGetActiveBattleTimes, nullptr},
+    {kCmdGetActivityOpenFlag, Handling::Decoder, &msgQueue::onGetActivityOpenFlag, nullptr},
+    {kCmdActivityChargeAndConsumeGetStatus, Handling::Decoder, &msgQueue::onActivityChargeAndConsumeGetStatus, nullptr},
+    {kCmdGetChargeAndConsume, Handling::Decoder, &msgQueue::onGetChargeAndConsume, nullptr},
+    {kCmdGetUpdateUserInfo, Handling::Decoder, &msgQueue::onGetUpDateUserInfo, nullptr},
+    {kCmdGetRankListInfo, Handling::Decoder, &msgQueue::onGetRankListInfo, nullptr},
+    {kCmdGetSmeltingCardInfo, Handling::Decoder, &msgQueue::onGetSmeltingCardInfoBack, nullptr},
+    {kCmdGetLeaderMsg, Handling::Decoder, &msgQueue::onGetLeaderMsg, nullptr},
+    {kCmdGetActivityInfoRound3, Handling::Decoder, &msgQueue::onGetActivityInfoRound3Back, nullptr},
+    {kCmdGetHandlerRound3BtnCmd, Handling::Decoder, &msgQueue::onGetHandlerRound3BtnCmd, nullptr},
+    {kCmdGetGeneralPrepageAndLock, Handling::Decoder, &msgQueue::onGetGeneraPrepageAndLock, nullptr},
+    {kCmdGetEquipmentPrepageAndLock, Handling::Decoder, &msgQueue::onGetEquipmentPrepageAndLock, nullptr},
+    {kCmdGetFormationPrepageAndLock, Handling::Decoder, &msgQueue::onGetFormationPrepageAndLock, nullptr},
+    {kCmdGetLockCard, Handling::Decoder, &msgQueue::onGetLockCard, nullptr},
+    {kCmdGetRobberyMaterialResult, Handling::Decoder, &msgQueue::onGetRobberyMaterialResult, nullptr},
+    {kCmdGetYueKaReward, Handling::Decoder, &msgQueue::onGetYueKaReward, nullptr},
+    {kCmdGetWorldBossWeekListInfo, Handling::Decoder, &msgQueue::onGetWorldBossWeekListInfo, nullptr},
+    {kCmdGetFriendInfoMsg, Handling::Decoder, &msgQueue::onGetFriendInfoMsg, nullptr},
+    {kCmdGetChangeFriendInfoMsg, Handling::Decoder, &msgQueue::onGetChangeFriendInfoMsg, nullptr},
+    {kCmdGetRewardCenterStatus, Handling::Decoder, &msgQueue::onGetRewardCenterStatus, nullptr},
+    {kCmdGetRewardCenterGoods, Handling::Decoder, &msgQueue::onGetRewardCenterGoods, nullptr},
+    {kCmdGetTongQueTaiCDInfo, Handling::Decoder, &msgQueue::onGetTongQueTaiCDInfo, nullptr},
+    {kCmdGetRankChallengeResultNew, Handling::Decoder, &msgQueue::onGetRankChallengeResultNew, nullptr},
+    {kCmdGetActiveBattleTimesNew, Handling::Decoder, &msgQueue::onGetActiveBattleTimesNew, nullptr},
+    {kCmdGetActiveBattleResult, Handling::Decoder, &msgQueue::onGetActiveBattleResult, nullptr},
+    {kCmdChangeGeneralInBattleNew, Handling::Inline, nullptr, &msgQueue::replyGeneralChangeDone},
+    {kCmdGetRebirthCard, Handling::Decoder, &msgQueue::ongetReBrithCard, nullptr},
+    {kCmdGetSwitchAccountNew, Handling::Decoder, &msgQueue::onGetSwitchAccountNew, nullptr},
+    {kCmdChangeFormationInBattleNew, Handling::Inline, nullptr, &msgQueue::replyFormationChange, "CMD_CHANGE_FORMATION_INBATTLE_NEW_C2S2C"},
+    {kCmdGetProps, Handling::Decoder, &msgQueue::onGetProps, nullptr},
+    {kCmdSelectRole, Handling::Inline, nullptr, &msgQueue::replyRole},
+    {kCmdGetStarClimbTheTowerWar, Handling::Decoder, &msgQueue::onGetStarClimbTheTowerWar, nullptr},
+    {kCmdGetClimbTheTowerReset, Handling::Decoder, &msgQueue::onGetClimbTheTowerReset, nullptr},
+    {kCmdGetClimbTheTowerRebirth, Handling::Decoder, &msgQueue::onGetClimbTheTowerRebirth, nullptr},
+    {kCmdGetClimbTheTowerStatus, Handling::Decoder, &msgQueue::onGetClimbTheTowerStatus, nullptr},
+    {kCmdGetClimbTheTowerSwiping, Handling::Decoder, &msgQueue::onGetClimbTheTowerSwiping, nullptr},
+    {kCmdChangeHand, Handling::Decoder, &msgQueue::onChangeHand, nullptr},
+    {kCmdChangeName, Handling::Decoder, &msgQueue::onChangeName, nullptr},
+    {kCmdGetClimbTheTowerInspire, Handling::Decoder, &msgQueue::onGetClimbTheTowerInspire, nullptr},
+    {kCmdGetSwitchAccountIconNew, Handling::Decoder, &msgQueue::onGetSwitchAccountIconNew, nullptr},
+    {kCmdGetClimbTheTowerRank, Handling::Decoder, &msgQueue::onGetClimbTheTowerRank, nullptr},
+    {kCmdGetGongHuiApplication, Handling::Decoder, &msgQueue::onGetGongHuiApplication, nullptr},
+    {kCmdGetGongHuiApplicationList, Handling::Decoder, &msgQueue::onGetGongHuiApplicationList, nullptr},
+    {kCmdGetGongHuiAppointer, Handling::Decoder, &msgQueue::onGetGongHuiAppionter, nullptr},
+    {kCmdCreateNewGongHui, Handling::Decoder, &msgQueue::onCreateNewGongHui, nullptr},
+    {kCmdGetGongHuiListByPage, Handling::Decoder, &msgQueue::onGetGongHuiListByPage, nullptr},
+    {kCmdGetGongHuiListByKey, Handling::Decoder, &msgQueue::onGetGongHuiListByKay, nullptr},
+    {kCmdGetGongHuiMemberList, Handling::Decoder, &msgQueue::onGetGOngHuiMemberList, nullptr},
+    {kCmdGetGongHuiRankByNum, Handling::Decoder, &msgQueue::onGetGOngHuiRankByNum, nullptr},
+    {kCmdChangeGongHuiInfo, Handling::Decoder, &msgQueue::onChangeGongHuiInfo, nullptr},
+    {kCmdGetGongHuiStatus, Handling::Decoder, &msgQueue::onGetGongHuiStatus, nullptr},
+    {kCmdShengJiGongHuiBuilding, Handling::Decoder, &msgQueue::onShengJiGongHuiBuiding, nullptr},
+    {kCmdGetGongHuiJuanZi, Handling::Decoder, &msgQueue::onGetGongHuiJuanZi, nullptr},
+    {kCmdGetGongHuiJuanZiList, Handling::Decoder, &msgQueue::onGetGongHuiJuanZiList, nullptr},
+    {kCmdGetGongHuiPlayerApplication, Handling::Decoder, &msgQueue::onGetGongHuiPlayerApplication, nullptr},
+    {kCmdGetWorldTongQueTaiListByCenterServer, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiListByCenterServer, nullptr},
+    {kCmdGetWorldTongQueTaiStatusByCenterServer, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiStatusByCenterServer, nullptr},
+    {kCmdGetWorldTongQueTaiWar, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiwar, nullptr},
+    {kCmdGetWorldTongQueTaiPlayerInfo, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiPlayerInfo, nullptr},
+    {kCmdGetGongHuiShopStatus, Handling::Decoder, &msgQueue::onGetGongHuiShopStatus, nullptr},
+    {kCmdGetGongHuiShopGoods, Handling::Decoder, &msgQueue::onGetGongHuiShopGoods, nullptr},
+    {kCmdGetAllWorldBossHarmInfoByCenterServer, Handling::Decoder, &msgQueue::onGetAllWorldBossHarmInfoByCenterServer, nullptr},
+    {kCmdGetFriendsWarResult, Handling::Decoder, &msgQueue::onGetFriendsWarResult, nullptr},
+    {kCmdGetOpenCardInfoNew, Handling::Decoder, &msgQueue::onGetOpenCardInfoNew, nullptr},
+    {kCmdGetOpenCardRewardNew, Handling::Decoder, &msgQueue::onGetOpenCardRewardNew, nullptr},
+    {kCmdGetFriendsRecommendationResult, Handling::Decoder, &msgQueue::onGetFriendsrecommendationResult, nullptr},
+    {kCmdGetHeroFuBenStatus, Handling::Decoder, &msgQueue::onGetHeroFuBenStatus, nullptr},
+    {kCmdGetHeroFuBenWarInfo, Handling::Decoder, &msgQueue::onGetHeroFuBenWarInfo, nullptr},
+    {kCmdGetHeroFuBenOpenInfo, Handling::Decoder, &msgQueue::onGetHeroFuBenOpenInfo, nullptr},
+    {kCmdGetXuanShangListOld, Handling::Decoder, &msgQueue::onGetXuanShangList, nullptr},
+    {kCmdGetWantedManInfo, Handling::Decoder, &msgQueue::onGetWantedManInfo, nullptr},
+    {kCmdGetLockWantedResult, Handling::Decoder, &msgQueue::onGetLockWantedResult, nullptr},
+    {kCmdGetWantedFightResult, Handling::Decoder, &msgQueue::onGetWantedFightResult, nullptr},
+    {kCmdGetOpenHeroFuBenWar, Handling::Decoder, &msgQueue::onGetOpenHeroFuBenWar, nullptr},
+    {kCmdGetHeroFuBenWarBattle, Handling::Decoder, &msgQueue::onGetHeroFuBenWarBattle, nullptr},
+    {kCmdGetXuanShangList, Handling::Decoder, &msgQueue::onGetXuanShangList, nullptr},
+    {kCmdGetWantedManOtherFightResult, Handling::Decoder, &msgQueue::onGetWantedManOtherFightResult, nullptr},
+    {kCmdGetAllWantedCount, Handling::Decoder, &msgQueue::onGetAllWantedCount, nullptr},
+    {kCmdGetShouYeActivityState, Handling::Decoder, &msgQueue::onGetShouYeActivityState, nullptr},
+    {kCmdGongHuiBaoMing, Handling::Decoder, &msgQueue::onGongHuiBaoMing, nullptr},
+    {kCmdGongHuiJoinBattle, Handling::Decoder, &msgQueue::onGongHuiJoinBattle, nullptr},
+    {kCmdGetGongHuiBattleStatus, Handling::Decoder, &msgQueue::onGetGongHuiBattleStatus, nullptr},
+    {kCmdGetSocietyWarStatus, Handling::Decoder, &msgQueue::ongetSocietyWarStatus, nullptr},
+    {kCmdGetSocietyWarRetByRoundnum, Handling::Decoder, &msgQueue::ongetSocietyWarRetByRoundnum, nullptr},
+    {kCmdGetLastSocietyWarInfo, Handling::Decoder, &msgQueue::ongetLastSocietyWarInfo, nullptr},
+    {kCmdGetEquipOpenHole, Handling::Decoder, &msgQueue::onGetEquipOpenHole, nullptr},
+    {kCmdGetEquipInsertGem, Handling::Decoder, &msgQueue::onGetEquipInsertGem, nullptr},
+    {kCmdGetPluckEquipGem, Handling::Decoder, &msgQueue::onGetPluckEquipGem, nullptr},
+    {kCmdGetHeChengGem, Handling::Decoder, &msgQueue::onGetHeChengGem, nullptr},
+    {kCmdGetGemInfo, Handling::Decoder, &msgQueue::onGetGemInfo, nullptr},
+    {kCmdGetEquipGemInfo, Handling::Decoder, &msgQueue::onGetEquipGemInfo, nullptr},
+    {kCmdEquipInfoAndGemInfoByPage, Handling::Decoder, &msgQueue::EquipInfoAndGemInfoByPage, nullptr},
+    {kCmdGetGongHuiStatusNew, Handling::Decoder, &msgQueue::onGetGongHuiStatusNew, nullptr},
 };
 
 void releaseBusyState() {
@@ -296,20 +298,20 @@ void msgQueue::parsePKG(char* frame, int len, bool hasModeByte) {
     gameScene* scene = getCurrentScene();
     bool replyHook = true;
     switch (command) {
-        case 10000:
-        case 10179:
-        case 10194:
+        case kCmdLogin:
+        case kCmdLoginNew:
+        case kCmdHandshake:
             replyLogin(in, command);
             return;
-        case 10003:
+        case kCmdGetGeneralInBattle:
             LOGD("CMD_GET_GENERALS_INTOBATTLE_C2S2C");
             getGeneralInbattlePKG(in, scene);
             return;
-        case 10177:
+        case kCmdGetGeneralInBattleNew:
             LOGD("CMD_GET_GENERAL_INBATTLE_NEW_C2S2C");
             getGeneralInbattleNewPKG(in, scene);
             return;
-        case 10018:
+        case kCmdBroadcastFormationByGid:
             LOGD("CMD_BROADCAST_FORMATION_BYGID_S2C");
             boardCastFormationByGidPKG(in);
             if (scene) {
@@ -317,20 +319,20 @@ void msgQueue::parsePKG(char* frame, int len, bool hasModeByte) {
                 scene->onBoardCastEquipment();
             }
             return;
-        case 10020:
+        case kCmdBroadcastEquipmentByGid:
             LOGD("CMD_BROADCAST_EQUIPMENT_BYGID_S2C");
             boardCastEquipmentByGidPKG(in);
             return;
-        case 10053: onGetUserAchievement(in); return;
-        case 10054: onGetUserLevelUpAchievement(in); return;
-        case 10055: onGetUserPassWarGateAchievement(in); return;
-        case 10056: onGetUserKillBossAchievement(in); return;
-        case 10044: onBroadcastWarResult(in); replyHook = false; break;
-        case 10045: onBroadcastWarProcessInfo(in); replyHook = false; break;
-        case 10077: onEmptyReply10077(in); replyHook = false; break;
-        case 10142: onGetNewAddInfo(in); replyHook = false; break;
-        case 10182: onGetBroadMessage(in); replyHook = false; break;
-        case 10028: replyHook = false; break;
+        case kCmdGetUserAchievement: onGetUserAchievement(in); return;
+        case kCmdGetUserLevelUpAchievement: onGetUserLevelUpAchievement(in); return;
+        case kCmdGetUserPassWarGateAchievement: onGetUserPassWarGateAchievement(in); return;
+        case kCmdGetUserKillBossAchievement: onGetUserKillBossAchievement(in); return;
+        case kCmdBroadcastWarResult: onBroadcastWarResult(in); replyHook = false; break;
+        case kCmdBroadcastWarProcessInfo: onBroadcastWarProcessInfo(in); replyHook = false; break;
+        case kCmdSetChapterDifficulty: onEmptyReply10077(in); replyHook = false; break;
+        case kCmdGetNewAddInfo: onGetNewAddInfo(in); replyHook = false; break;
+        case kCmdGetBroadMessage: onGetBroadMessage(in); replyHook = false; break;
+        case kCmdNotifyEnterGame: replyHook = false; break;
         default: break;
     }
     if (replyHook && scene) scene->onNetReply();
@@ -457,7 +459,7 @@ void copyText(char (&to)[N], const std::string& from) {
 
 void msgQueue::replyLogin(ac::BinaryReadStream& in, int16_t command) {
     LoginReply r;
-    const bool handshakeAnswer = command == Session::kHandshakeCommand;
+    const bool handshakeAnswer = command == kCmdHandshake;
     if (!readLoginReply(in, handshakeAnswer, r)) {
         velkor::ScreenLinks::get().messageBox("协议解析问题", "BUG");
         releaseBusyState();
@@ -528,7 +530,7 @@ void msgQueue::replyLogin(ac::BinaryReadStream& in, int16_t command) {
         info->set_update_PVPtime_flag();
     }
     info->getallchapter(info->getDegreeOfDifficulty());
-    if (scene && scene->getSceneId() != 200 && scene->getSceneId() != 300) Session::getInstance()->snToGetNewAddInfo();
+    if (scene && scene->getSceneId() != kSceneLogin && scene->getSceneId() != kSceneSetNick) Session::getInstance()->snToGetNewAddInfo();
     if (handshakeAnswer) {
         p.qisoul = r.qihun;
         p.firstgeneraltid = r.firstgeneraltid;
@@ -567,22 +569,22 @@ bool msgQueue::replyCardCount(ac::BinaryReadStream& in, int16_t command) {
     int16_t total, packageCount;
     if (!readCardCount(in, total, packageCount)) return false;
     GameInfo* info = GameInfo::getInstance();
-    if (command == 10005) info->setGeneralCardTotal(total);
-    if (command == 10008) info->setEquipCardTotal(total);
+    if (command == kCmdGetGeneralCount) info->setGeneralCardTotal(total);
+    if (command == kCmdGetEquipmentCount) info->setEquipCardTotal(total);
     info->setCardListValue(packageCount);
     gameScene* scene = getCurrentScene();
     if (!scene) return true;
     switch (command) {
-        case 10005: scene->onGetGeneralCount(); break;
-        case 10008: scene->onGetEquipmentCount(); break;
+        case kCmdGetGeneralCount: scene->onGetGeneralCount(); break;
+        case kCmdGetEquipmentCount: scene->onGetEquipmentCount(); break;
         default: scene->onGetFormationCount(total); break;
     }
     return true;
 }
 
-bool msgQueue::replyGeneralCount(ac::BinaryReadStream& in) { return replyCardCount(in, 10005); }
-bool msgQueue::replyEquipmentCount(ac::BinaryReadStream& in) { return replyCardCount(in, 10008); }
-bool msgQueue::replyFormationCount(ac::BinaryReadStream& in) { return replyCardCount(in, 10014); }
+bool msgQueue::replyGeneralCount(ac::BinaryReadStream& in) { return replyCardCount(in, kCmdGetGeneralCount); }
+bool msgQueue::replyEquipmentCount(ac::BinaryReadStream& in) { return replyCardCount(in, kCmdGetEquipmentCount); }
+bool msgQueue::replyFormationCount(ac::BinaryReadStream& in) { return replyCardCount(in, kCmdGetFormationCount); }
 
 bool msgQueue::replyFormationChange(ac::BinaryReadStream& in) {
     int32_t gid;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "data/TextField.h"
 
 namespace velkor {
@@ -109,7 +110,6 @@ namespace {
 
 // The fate computation takes at most this many generals of a team.
 constexpr std::size_t kFateTeamMax = 15;
-constexpr int kLineupSceneId = 1400;
 
 // The fate ids of the fate text: each id is followed by "&".
 void appendFateIds(const char* text, std::vector<int16_t>& out) {
@@ -130,7 +130,7 @@ void BattleCardInfo::calcGeneralAddition(GeneralCardEx& general) {
     }
     store->flushequipmenteffect(general, general.bonus);
 
-    const bool ownTeam = GameInfo::runningSceneId() == kLineupSceneId;
+    const bool ownTeam = GameInfo::runningSceneId() == kSceneTeam;
     BattleCardInfo& companions = ownTeam ? store->getLittleFriendsCardInfo() : store->getOtherLittleFriendsCardInfo();
     BattleCardInfo& team = ownTeam ? store->getBattleCardInfo() : store->getOtherPlayerBattleCardInfo();
     const std::size_t wanted =

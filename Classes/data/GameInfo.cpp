@@ -119,7 +119,7 @@ void restoreChosen(Store& store, Chosen& chosen) {
 
 int GameInfo::runningSceneId() {
     const gameScene* scene = gameScene::getCurrentScene();
-    return scene ? scene->getSceneId() : kNoScene;
+    return scene ? scene->getSceneId() : kSceneNone;
 }
 
 velkor::CLocalInfo* velkor::CLocalInfo::getInstance() { return s_instance; }
@@ -292,14 +292,14 @@ int GameInfo::getGeneralCardShowCount() {
             ++shown;
     }
     const int last = getLastSceneID();
-    if (m_sellFlag || runningSceneId() == kLevelUpSceneId || last == kFormationSceneId) return m_generalTotal - shown;
-    if (last == kAdvanceSceneId) return m_generalTotal;
+    if (m_sellFlag || runningSceneId() == kSceneShengJi || last == kSceneZhengFa) return m_generalTotal - shown;
+    if (last == kSceneShengJie) return m_generalTotal;
     return m_generalTotal + hidden;
 }
 
 int GameInfo::getFormationCardShowCount() {
     const bool inUseShown = getBagFilter(m_currentFormation.star - 1) != 0;
-    if (m_sellFlag || runningSceneId() == kLevelUpSceneId || getLastSceneID() == kFormationSceneId)
+    if (m_sellFlag || runningSceneId() == kSceneShengJi || getLastSceneID() == kSceneZhengFa)
         return inUseShown ? m_formationTotal - 1 : m_formationTotal;
     return inUseShown ? m_formationTotal : m_formationTotal + 1;
 }
@@ -582,7 +582,7 @@ int GameInfo::popSceneID() {
     return 0;
 }
 
-int GameInfo::getLastSceneID() const { return m_sceneHistory.empty() ? kNoScene : m_sceneHistory.back().id; }
+int GameInfo::getLastSceneID() const { return m_sceneHistory.empty() ? kSceneNone : m_sceneHistory.back().id; }
 
 void GameInfo::setSceneParam(int value) {
     if (m_sceneHistory.empty()) return;
@@ -661,9 +661,9 @@ void GameInfo::Battle_setGoStraightToBattle(bool on) {
         m_rememberedSceneId = runningSceneId();
         if (!m_sceneHistory.empty()) m_rememberedEntry = m_sceneHistory.back();
     } else {
-        m_rememberedSceneId = kNoScene;
+        m_rememberedSceneId = kSceneNone;
         m_straightBattleId = 0;
-        m_rememberedEntry = SCENE_ID{kNoScene, 0, {}};
+        m_rememberedEntry = SCENE_ID{kSceneNone, 0, {}};
     }
 }
 
@@ -673,7 +673,7 @@ void GameInfo::Battle_setCurrentBattleId(int id) {
 }
 
 bool GameInfo::Battle_isGoStraightBattleId(int id) const {
-    return m_goStraight && runningSceneId() != kNoScene && id == m_straightBattleId;
+    return m_goStraight && runningSceneId() != kSceneNone && id == m_straightBattleId;
 }
 
 void GameInfo::Battle_restoreGoStraightScene() {

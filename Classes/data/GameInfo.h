@@ -20,6 +20,7 @@
 #include "data/ItemRecords.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerRecords.h"
+#include "data/SceneIds.h"
 #include "data/UserInfo.h"
 #include "data/VectorMap.h"
 
@@ -1034,10 +1035,6 @@ private:
     GameInfo(const GameInfo&) = delete;
     GameInfo& operator=(const GameInfo&) = delete;
 
-    static constexpr int kNoScene = 100;
-    static constexpr int kLevelUpSceneId = 600;
-    static constexpr int kAdvanceSceneId = 700;
-    static constexpr int kFormationSceneId = 900;
     static constexpr int kSceneHistoryMax = 10;
     enum UpdateState : int32_t {
         kUpdateJustSet = 100, kUpdateWaiting = 101, kUpdateReplied = 102,
@@ -1167,10 +1164,10 @@ private:
     velkor::SkillCardEx m_updateSkill;
     std::set<std::string> m_effectFiles;
     bool m_goStraight = false;
-    int32_t m_rememberedSceneId = kNoScene;
+    int32_t m_rememberedSceneId = kSceneNone;
     int32_t m_straightBattleId = 0;
     SCENE_ID m_rememberedEntry;
-    int32_t m_preSceneId = kNoScene;
+    int32_t m_preSceneId = kSceneNone;
     int32_t m_updateState = kUpdateIdle;
     int32_t m_updateKind = 0;
     std::deque<int32_t> m_autoUpdateSteps;

@@ -6,6 +6,7 @@
 #include "data/GameInfo.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
+#include "tcpengine/Commands.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
@@ -17,7 +18,6 @@ constexpr Script kTimeClient{"basehuodongtemplatebll.lua", "getBaseHuodongTimeIn
 constexpr Script kTime{"basehuodongtemplatebll.lua", "getBaseHuodongTimeInfo", "%d%d"};
 constexpr Script kPackage{"basehuodongtemplatebll.lua", "getBaseHuodongPackageIDAndOthers", ""};
 constexpr int kActivityResults = 256;
-constexpr int kFirstCommand = 10001;
 
 // The data store this query layer is the base of.
 GameInfo& store(CLocalInfo* info) { return *static_cast<GameInfo*>(info); }
@@ -48,7 +48,7 @@ int CLocalInfo::getBaseActivityAllCmd(int value, int32_t* cmds, std::size_t capa
     if (!r) return -1;
     std::size_t count = 0;
     for (const luaValue& cmd : *r) {
-        if (cmd.value < kFirstCommand) break;
+        if (cmd.value <= kCmdLogin) break;  // the protocol's ids lie above the login reply's
         if (cmds && count < capacity) cmds[count] = cmd.value;
         ++count;
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "data/LocalInfo.h"
@@ -51,7 +52,6 @@ constexpr Script kGemSys{"sysconfigbll.lua", "getgemsysinfo", "%d"};
 constexpr Script kGemInfo{"flashequipmenteffect.lua", "getgeminfobytid", ""};
 
 constexpr int kFateRows = 20;
-constexpr int16_t kRobberyScene = 2200;
 constexpr int kKeptGrade = 7;
 constexpr int kHandbookResults = 4096;
 constexpr int kLowestStar = 1;
@@ -434,7 +434,7 @@ int CLocalInfo::fillSoul4client(int a, int b, int c, MaterialCard& card) {
     auto r = values(kFillSoul, {luaValue(a), luaValue(b), luaValue(c)}, results);
     if (!r) return -1;
     const gameScene* scene = gameScene::getCurrentScene();
-    if (scene && scene->getSceneId() == kRobberyScene && (*r)[1].value >= kKeptGrade) return 1;
+    if (scene && scene->getSceneId() == kSceneRobbery && (*r)[1].value >= kKeptGrade) return 1;
     const int places[][2] = {{1, 1}, {2, 7}, {3, 2}, {4, 5}, {6, 3}, {7, 4}, {8, 6}};  // {value, result}
     for (const auto& p : places) card.values[p[0]] = static_cast<int16_t>((*r)[p[1] - 1].value);
     copyText(card.name, name, "MaterialCard.name");

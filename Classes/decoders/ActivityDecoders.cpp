@@ -23,8 +23,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kEventShengJie = 60;
-constexpr int kEventBadge = 66;
 constexpr int kMoneyTreeBadge = 2;
 constexpr int kLoginGiftBadge = 3;
 constexpr int kAlwaysDoneActivity = 101;
@@ -69,7 +67,7 @@ void msgQueue::onPrepareShengJie(ac::BinaryReadStream& in) {
     if (!r.i16("num", num)) return;
     GameInfo::getInstance()->setShengJieNum(num);
     CTaskShengJie::autoSetup();
-    CTaskManage::sendEvent(kEventShengJie);
+    CTaskManage::sendEvent(kEventItemsRequest);
 }
 
 void msgQueue::onStartShengJie(ac::BinaryReadStream& in) {

@@ -23,7 +23,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kEventArenaPlayer = 57;
 constexpr int kSettingsBindingPage = 14;
 constexpr int kLineupPlaces = 7;
 constexpr int kPowerValues = 10;
@@ -316,7 +315,7 @@ void msgQueue::onGetTQTPlayerInfo(ac::BinaryReadStream& in) {
         a.dodge = v[9];
     }
     CTaskTongQueTai::autoSetup();
-    CTaskEvent shown(kEventArenaPlayer);
+    CTaskEvent shown(kEventRivalShown);
     shown.pushData(reinterpret_cast<void*>(static_cast<intptr_t>(fightingPower)));
     CTaskManage::sendEvent(shown);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
@@ -33,12 +34,11 @@ namespace {
 
 constexpr int kSlotsPerSide = 9;
 constexpr int kFieldPlaces = 2 * kSlotsPerSide;
-constexpr int kMessageReplayScene = 3800;
 constexpr int kOrdinaryFigure = 1;
 constexpr int kBuffSlots = 10;
 constexpr int kBuffsPerList = 4;
 
-bool replayFromMessage() { return GameInfo::getInstance()->getPreSceneID() == kMessageReplayScene; }
+bool replayFromMessage() { return GameInfo::getInstance()->getPreSceneID() == kSceneMessageReplay; }
 
 // A place on the field, or nothing when side or slot lie outside it.
 std::optional<int> fieldPlace(int side, int slot) {

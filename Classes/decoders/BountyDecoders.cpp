@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
@@ -17,7 +18,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kWantedScene = 5100;
 constexpr int kBountyTypeSecondTab = 2;
 constexpr int kOneFight = 1;
 constexpr int kTenFights = 10;
@@ -106,7 +106,7 @@ void msgQueue::onGetWantedManInfo(ac::BinaryReadStream& in) {
         info->setWantedManInfo(target);
         ScreenLinks::get().showMessageBox("悬赏目标锁定成功!");
     }
-    if (info->getLastSceneID() == kWantedScene)
+    if (info->getLastSceneID() == kSceneWanted)
         tellScene(&gameScene::onGetReinforceInfoByGid);
     else
         tellScene(&gameScene::goToWantedScene, true);
@@ -124,7 +124,7 @@ void msgQueue::onGetLockWantedResult(ac::BinaryReadStream& in) {
         return;
     GameInfo* info = GameInfo::getInstance();
     info->getPlayerInfo().gold = gold;
-    if (info->getLastSceneID() == kWantedScene) ScreenLinks::get().showMessageBox("悬赏发布成功!");
+    if (info->getLastSceneID() == kSceneWanted) ScreenLinks::get().showMessageBox("悬赏发布成功!");
 }
 
 // Ten prestige values fit; any beyond the tenth are read and dropped.

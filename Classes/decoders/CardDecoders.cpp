@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/CardRows.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/DecoderSupport.h"
@@ -83,11 +84,10 @@ auto lockedRow(Read read) {
 
 // Locked cards are not offered for smelting: while the smelting scene runs,
 // a locked card of a page stays out of the stores.
-constexpr int kSmeltingScene = 4100;
 
 bool keptFromSmelting(int16_t isLock) {
     const gameScene* scene = gameScene::getCurrentScene();
-    return isLock == 1 && scene && scene->getSceneId() == kSmeltingScene;
+    return isLock == 1 && scene && scene->getSceneId() == kSceneSmelting;
 }
 
 bool readGeneralPageRow(CheckedReader& r, GeneralRow& row) {

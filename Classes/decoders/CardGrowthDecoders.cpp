@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/CardRows.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/DecoderSupport.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kCandidateGenerals = 1;
 constexpr int kCandidateEquipment = 2;
-constexpr int kSmeltingScene = 4100;
 constexpr int kStatusPairs = 50;
 constexpr int kMaterialFilter = 8;
 constexpr int kComposeCard = 2;
@@ -342,7 +342,7 @@ void msgQueue::onEquipmenyStatusByGid(ac::BinaryReadStream& in) {
     GameInfo* info = GameInfo::getInstance();
     if (!readStatusPairs(r, [info](int gid, int state) {
             info->setEquipCardStatus(gid, state);
-            const bool smelting = GameInfo::runningSceneId() == kSmeltingScene;
+            const bool smelting = GameInfo::runningSceneId() == kSceneSmelting;
             if ((info->getSellFlag() || info->getSelectFlag() || smelting) && state != 0)
                 info->delEquipCardByGid(gid);
             EquipCardClient card;

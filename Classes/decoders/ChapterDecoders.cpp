@@ -1,6 +1,7 @@
 // Chapter levels and chapter battles: 10026, 10027, 10046, 10047, 10048.
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
@@ -15,8 +16,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kEventChapterLevels = 41;
-constexpr int kHeroDungeonFollowUp = 1100;
 
 // A before-battle row of the start reply; its log names are the server's.
 bool readPersonRow(CheckedReader& r) {
@@ -76,7 +75,7 @@ void msgQueue::onGetMaxGameLevelTid(ac::BinaryReadStream& in) {
     info->Battle_setMultiFightAtOnceCount(count);
     info->Battle_setMultiFightCD(cdtime);
     GongHuiTempInfo temp = info->getGongHuiTempInfo();
-    if (temp.values[GongHuiTempInfo::kFollowUpScene] == kHeroDungeonFollowUp) {
+    if (temp.values[GongHuiTempInfo::kFollowUpScene] == kSceneBattle) {
         temp.values[GongHuiTempInfo::kFollowUpScene] = 0;
         info->setGongHuiTempInfo(temp);
         gameScene::beginRequest()->snToGetHeroFuBenOpenInfo();
@@ -99,7 +98,7 @@ void msgQueue::onGetGameLevelInfobyChapterId(ac::BinaryReadStream& in) {
             return;
         info->Battle_addBattleInfo(warlevelTid, &level);
     }
-    CTaskManage::sendEvent(kEventChapterLevels);
+    CTaskManage::sendEvent(kEventChapterLevelsStored);
 }
 
 // The player's totals arrive new; the result screen shows what was won,

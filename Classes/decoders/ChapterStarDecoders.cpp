@@ -19,10 +19,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kEventStarsStored = 39;
-constexpr int kEventStarRewardsStored = 42;
-constexpr int kEventSweepDone = 43;
-constexpr int kEventMonthCardStored = 74;
 
 // The month card record's words.
 enum YueKaWord { kYueKaState, kYueKaGid, kYueKaGetFlag = 3, kYueKaIntervalBuy, kYueKaDays = 6 };
@@ -96,7 +92,7 @@ void msgQueue::onGetChapterStarInfo(ac::BinaryReadStream& in) {
         if (!(r.i32("chapterid", chapterid) && r.i16("star", star))) return;
         info->Battle_addStarInfo(chapterid, star);
     }
-    post(kEventStarsStored);
+    post(kEventChapterStarsStored);
 }
 
 // The goods list only has to be read past; the screen shows the new totals.
@@ -141,7 +137,7 @@ void msgQueue::onGetChapterStarRewardInfo(ac::BinaryReadStream& in) {
         if (!(r.i16("chapterid", chapterid) && r.i16("kind", kind))) return;
         info->Battle_addStarRewardChapter(kind);
     }
-    post(kEventStarRewardsStored);
+    post(kEventChapterRewardsStored);
 }
 
 // A fight count above ten is cut to ten: the frame gives no goods count for
@@ -195,7 +191,7 @@ void msgQueue::onGetBattleRewardAfterMultiFightAtOnce(ac::BinaryReadStream& in) 
     record.times = static_cast<int16_t>(record.times + fights);
     info->Battle_addBattleInfo(battle, record);
     CTaskCarbonInfo::autoSetup();
-    post(kEventSweepDone);
+    post(kEventChapterSwept);
 }
 
 // The level's fights are reset whatever ret says.

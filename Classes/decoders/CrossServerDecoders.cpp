@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kTowerFlagWorldList = 2;
 constexpr int kTowerFlagWorldRival = 3;
-constexpr int kEventRivalLineup = 57;
 constexpr int kWorldBossRankingPage = 1;
 // Every piece of a rival's equipment carries this one gid.
 constexpr int kRivalEquipGid = 11111;
@@ -249,7 +248,7 @@ void msgQueue::onGetWorldTongQueTaiPlayerInfo(ac::BinaryReadStream& in) {
         info->addOtherLittleFriendCard(member);
     }
     CTaskTongQueTai::autoSetup();
-    CTaskEvent event(kEventRivalLineup);
+    CTaskEvent event(kEventRivalShown);
     event.pushData(&totalPower);
     CTaskManage::sendEvent(event);
 }

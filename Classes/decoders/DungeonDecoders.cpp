@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "data/TextField.h"
 #include "data/ToLua.h"
 #include "data/bindings/actionwarlevelInfo.h"
@@ -29,9 +30,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kChapterScene = 1100;
-constexpr int kBattlePlaybackScene = 2100;
-constexpr int kHeroDungeonScene = 4900;
 constexpr int kDifficultyHero = 2;
 constexpr int kDifficultyEvent = 3;
 constexpr int kEventDungeonRows = 20;  // rows of the script's event dungeon table
@@ -45,7 +43,7 @@ int runningSceneId() {
 // The chapter scene's preparation layer shows a tab; the scene is opened
 // first when it is not the running one.
 void showOnChapterScene(void (ScreenLinks::*tab)()) {
-    if (runningSceneId() != kChapterScene) ScreenLinks::get().openChapterScene();
+    if (runningSceneId() != kSceneBattle) ScreenLinks::get().openChapterScene();
     (ScreenLinks::get().*tab)();
 }
 
@@ -121,7 +119,7 @@ void msgQueue::onGetActiveBattleTimes(ac::BinaryReadStream& in) {
     ACTIVE_FUBEN_INFO dungeon;
     dungeon.times = std::max(limit - times, 0);
     info->addActiveFubenInfo(dungeon);
-    if (runningSceneId() != kChapterScene) ScreenLinks::get().openChapterScene();
+    if (runningSceneId() != kSceneBattle) ScreenLinks::get().openChapterScene();
     reloadMainLayer();
     ScreenLinks::get().showActiveFuben();
 }
@@ -167,7 +165,7 @@ void msgQueue::onGetActiveBattleTimesNew(ac::BinaryReadStream& in) {
     reloadMainLayer();
     switch (info->getDegreeOfDifficulty()) {
         case kDifficultyHero:
-            setFollowUpScene(kChapterScene);
+            setFollowUpScene(kSceneBattle);
             gameScene::beginRequest()->snToGetMaxGameLevelTid(1);
             break;
         case kDifficultyEvent:
@@ -205,7 +203,7 @@ void msgQueue::onGetHeroFuBenStatus(ac::BinaryReadStream& in) {
     ZONG_HERO_FUBEN_INFO& stored = info->getZongHeroFubenInfo();
     stored.funbenlevel = level;
     stored.lastFightTime = lastFight;
-    if (runningSceneId() != kBattlePlaybackScene) info->setHeroFuBenHight(0);
+    if (runningSceneId() != kSceneFighting) info->setHeroFuBenHight(0);
 
     const int self = info->getPlayerInfo().idx;
     auto keep = [&](bool own) {
@@ -214,13 +212,13 @@ void msgQueue::onGetHeroFuBenStatus(ac::BinaryReadStream& in) {
     };
     const int followUp = info->getGongHuiTempInfo().values[GongHuiTempInfo::kFollowUpScene];
     keep(true);
-    if (followUp == kChapterScene) {
+    if (followUp == kSceneBattle) {
         setFollowUpScene(0);
         showOnChapterScene(&ScreenLinks::showHeroFuBenList);
         return;
     }
     keep(false);
-    if (followUp == kHeroDungeonScene) {
+    if (followUp == kSceneDifficultyFuBen) {
         setFollowUpScene(0);
         tellScene(&gameScene::goToDifficultyFuBenScene, true);
     }
@@ -247,7 +245,7 @@ void msgQueue::onGetHeroFuBenOpenInfo(ac::BinaryReadStream& in) {
         if (!(r.i32("tid", row.tid) && r.i32("count", row.count))) return;
         info->addHeroFuBenOtherInfo(row);
     }
-    setFollowUpScene(kChapterScene);
+    setFollowUpScene(kSceneBattle);
     gameScene::beginRequest()->snToGetHeroFuBenStatus();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
@@ -22,11 +23,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kMessageCentreScene = 2000;
-constexpr int kBattlePlaybackScene = 2100;
-constexpr int kRankingScene = 3700;
-constexpr int kFriendScene = 1800;
-constexpr int kGuildMemberScene = 4500;
 constexpr int kRankKindPlayers = 1;
 
 void post(int event) { CTaskManage::sendEvent(event); }
@@ -74,7 +70,7 @@ void msgQueue::onGetFriendListInfo(ac::BinaryReadStream& in) {
         info->addFriendInfo(row);
     }
     GongHuiTempInfo temp = info->getGongHuiTempInfo();
-    if (temp.values[GongHuiTempInfo::kFollowUpScene] == kGuildMemberScene) {
+    if (temp.values[GongHuiTempInfo::kFollowUpScene] == kSceneConsortiaMember) {
         temp.values[GongHuiTempInfo::kFollowUpScene] = 0;
         info->setGongHuiTempInfo(temp);
         tellScene(&gameScene::goToConsortiaMemberScene, true);
@@ -164,7 +160,7 @@ void msgQueue::onGiveGiftToFriend(ac::BinaryReadStream& in) {
     if (ret != 0) return;
     ScreenLinks::get().showMessageBox("赠送成功");
     ScreenLinks::get().closeAllDlg();
-    if (info->getLastSceneID() == kMessageCentreScene)
+    if (info->getLastSceneID() == kSceneInformation)
         tellScene(&gameScene::onGetMessageDone);
     else
         ScreenLinks::get().showDonateDlg();
@@ -194,7 +190,7 @@ void msgQueue::onSendMessageToFriend(ac::BinaryReadStream& in) {
     CheckedReader r(in);
     int16_t ret;
     if (!readRet(r, ret)) return;
-    if (ret == 0 && GameInfo::getInstance()->getLastSceneID() != kBattlePlaybackScene)
+    if (ret == 0 && GameInfo::getInstance()->getLastSceneID() != kSceneFighting)
         ScreenLinks::get().showMessageBox("发送成功");
     ScreenLinks::get().closeAllDlg();
 }
@@ -261,7 +257,7 @@ void msgQueue::onGetAddNewFriendSendMessage(ac::BinaryReadStream& in) {
     GameInfo* info = GameInfo::getInstance();
     const velkor::_UserInfo selected = info->getSelectedFriend();
     switch (info->getLastSceneID()) {
-        case kRankingScene: {
+        case kSceneRank: {
             auto& ranks = info->getRankInfo(kRankKindPlayers).ranks;
             const bool ranked = std::any_of(ranks.begin(), ranks.end(),
                                             [&](const auto& entry) { return entry.second.idx == selected.idx; });
@@ -273,7 +269,7 @@ void msgQueue::onGetAddNewFriendSendMessage(ac::BinaryReadStream& in) {
             tellScene(&gameScene::showCommiteDlg);
             break;
         }
-        case kFriendScene: {
+        case kSceneFriend: {
             auto& found = info->getAddFriendInfo().list;
             auto it = std::find_if(found.begin(), found.end(), [&](const auto& e) { return e.idx == selected.idx; });
             if (it != found.end()) it->relation = 2;

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "data/TextField.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/DecoderSupport.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int kGuildPageSize = 20;
 constexpr int kLeftGuild = -1;
-constexpr int kGuildMemberScene = 4500;
 constexpr int kBuildingHall = 1;
 constexpr int kHallMemberLimit = 4;  // place of the member limit among the hall's values
 
@@ -224,7 +224,7 @@ void msgQueue::onGetGOngHuiMemberList(ac::BinaryReadStream& in) {
         info->addGongHuiMemebersInfo(row);
         if (row.idx == p.idx) p.gongHuiPositionID = row.position;
     }
-    setTempValue(GongHuiTempInfo::kFollowUpScene, kGuildMemberScene);
+    setTempValue(GongHuiTempInfo::kFollowUpScene, kSceneConsortiaMember);
     gameScene::beginRequest()->snToGetFriendListInfo();
 }
 

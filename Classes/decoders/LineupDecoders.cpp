@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/CardRows.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/DecoderSupport.h"
@@ -27,10 +28,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kFormationScene = 900;
-constexpr int kTeamScene = 1400;
-constexpr int kHomeScene = 400;
-constexpr int kSettingScene = 1900;
 constexpr int kGridCells = 9;
 constexpr int kPowerRows = 7;
 constexpr int kPowerRowValues = 10;
@@ -58,7 +55,7 @@ GeneralInBattle lineupGeneral(const LineupRow& row) {
     g.pos_formation = row.posFormation;
     g.pos_index = row.posIndex;
     // The formation screen marks what the general wears as not yet known.
-    if (GameInfo::runningSceneId() == kFormationScene) {
+    if (GameInfo::runningSceneId() == kSceneZhengFa) {
         for (int kind = kEquipWeapon; kind <= kEquipMagicWeapon; ++kind)
             if (g.equipSlot(kind)->gid > 0) g.equipSlot(kind)->gid = -1;
         if (g.formation.gid > 0) g.formation.gid = -1;
@@ -82,7 +79,7 @@ void beginLineup() {
 // ...and end the same way when the lineup is not empty.
 void endLineup() {
     velkor::requestPlayerPower();
-    if (GameInfo::runningSceneId() == kSettingScene) {
+    if (GameInfo::runningSceneId() == kSceneSetting) {
         GameInfo::getInstance()->clearSceneID();
         tellScene(&gameScene::goToShouYeScene, true);
     }
@@ -269,9 +266,9 @@ void msgQueue::onGetPlayerPower(ac::BinaryReadStream& in) {
         }
     }
     switch (GameInfo::runningSceneId()) {
-        case kFormationScene: tellScene(&gameScene::onGetPlayerPower); break;
-        case kTeamScene: tellScene(&gameScene::onBoardCastEquipment); break;
-        case kHomeScene: velkor::ScreenLinks::get().reLoadPlayerInfo(); break;
+        case kSceneZhengFa: tellScene(&gameScene::onGetPlayerPower); break;
+        case kSceneTeam: tellScene(&gameScene::onBoardCastEquipment); break;
+        case kSceneShouYe: velkor::ScreenLinks::get().reLoadPlayerInfo(); break;
         default: break;
     }
 }

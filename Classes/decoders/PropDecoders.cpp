@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "data/TextField.h"
 #include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
@@ -22,14 +23,9 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kEventProps = 61;
-constexpr int kEventBadge = 66;
 constexpr int kAchievementBadge = 4;
 constexpr int kAllRewardsTaken = 8;
 constexpr int kFromSevenDayButton = 2;
-constexpr int kPlunderScene = 2200;
-constexpr int kPlunderMaterialScene = 2400;
-constexpr int kLevelGiftScene = 2900;
 
 int16_t runningSceneId() {
     gameScene* scene = gameScene::getCurrentScene();
@@ -123,7 +119,7 @@ void msgQueue::onGetProps(ac::BinaryReadStream& in) {
             return;
         info->updateToolNum(tid, num, todayUseTimes, totalBuyTimes);
     }
-    CTaskManage::sendEvent(kEventProps);
+    CTaskManage::sendEvent(kEventItemsStored);
 }
 
 void msgQueue::onBuyProps(ac::BinaryReadStream& in) {
@@ -165,7 +161,7 @@ void msgQueue::onUseProps(ac::BinaryReadStream& in) {
     tellScene(&gameScene::onUseProps, tid);
     velkor::ScreenLinks::get().reloadBag();
     const int16_t scene = runningSceneId();
-    if (scene == kPlunderScene || scene == kPlunderMaterialScene) tellScene(&gameScene::onRefreshResource);
+    if (scene == kSceneRobbery || scene == kSceneRobberyMaterial) tellScene(&gameScene::onRefreshResource);
 }
 
 // The lists are rebuilt from the server's statuses, then completed with the
@@ -224,7 +220,7 @@ void msgQueue::onGetUserRecieveAchievement(ac::BinaryReadStream& in) {
         status.isUse = 1;
         info->updateAchievementStatus(status);
     }
-    if (runningSceneId() == kLevelGiftScene)
+    if (runningSceneId() == kSceneLevelGift)
         tellScene(&gameScene::onGiftReceived);
     else
         tellScene(&gameScene::onGetAchievement);

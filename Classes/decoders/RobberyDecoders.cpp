@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "data/TextField.h"
 #include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
@@ -19,10 +20,8 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kPlunderScene = 2200;
-constexpr int kPlunderMaterialScene = 2400;
 
-bool isPlunderScene(int id) { return id == kPlunderScene || id == kPlunderMaterialScene; }
+bool isPlunderScene(int id) { return id == kSceneRobbery || id == kSceneRobberyMaterial; }
 
 int runningSceneId() {
     gameScene* scene = gameScene::getCurrentScene();

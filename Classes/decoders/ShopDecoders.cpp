@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
@@ -17,7 +18,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kExchangeShopScene = 4000;
 // An offer costs gold until its script row says otherwise.
 constexpr int32_t kDefaultPriceKind = 3;
 
@@ -37,7 +37,7 @@ void msgQueue::onGetCovertStoreInfo(ac::BinaryReadStream& in) {
     if (!velkor::readCovertStoreList(r, blank, &velkor::CLocalInfo::getSecretObjectClient, type)) return;
     gameScene* scene = gameScene::getCurrentScene();
     if (!scene) return;
-    if (scene->getSceneId() == kExchangeShopScene)
+    if (scene->getSceneId() == kSceneSecretStore)
         scene->onGetCovertStoreInfo(type);
     else
         scene->goToSecretStoreScene(type);

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "data/TextField.h"
 #include "data/bindings/RewardCenterInfo.h"
 #include "decoders/CheckedReader.h"
@@ -25,8 +26,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kEventServerTimeAsked = 71;
-constexpr int kEventServerTimeArrived = 72;
 // The home screen's message button waits for the server time.
 constexpr int kHomeOpensMessages = 1;
 constexpr int kRechargeActivity = 1;

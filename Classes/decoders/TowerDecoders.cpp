@@ -3,6 +3,7 @@
 // into (10189) and the tower ranking (10196).
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
@@ -16,8 +17,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kTowerScene = 4200;
-constexpr int kRankingScene = 3700;
 constexpr int kRankKindPlayers = 1;
 constexpr int kTowerFlagOpenScene = 1;
 constexpr int kTowerDlgRanking = 2;
@@ -109,7 +108,7 @@ void msgQueue::onGetClimbTheTowerStatus(ac::BinaryReadStream& in) {
             return;
         info->setClimbTowerBaseInfo(&base);
         ScreenLinks::get().reLoadInfoLayerPlayerInfo();
-        if (info->getPreSceneID() == kTowerScene) tellScene(&gameScene::onCraftRefresh);
+        if (info->getPreSceneID() == kSceneCraftTower) tellScene(&gameScene::onCraftRefresh);
     }
     if (info->getTowerFlag() == kTowerFlagOpenScene) {
         tellScene(&gameScene::goToCraftTowerScene, true);
@@ -139,7 +138,7 @@ void msgQueue::onGetClimbTheTowerRank(ac::BinaryReadStream& in) {
             return;
         info->addTowerRankInfo(row);
     }
-    if (info->getLastSceneID() == kRankingScene) {
+    if (info->getLastSceneID() == kSceneRank) {
         info->clearRankInfo(kRankKindPlayers);
         tellScene(&gameScene::showTowerRank);
     } else {

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "data/WorldBossRecords.h"
 #include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
@@ -22,7 +23,6 @@ using velkor::tellScene;
 
 namespace {
 
-constexpr int kWorldBossScene = 3300;
 // The most hits one reply carries; the boss screen polls again for more.
 constexpr int kHitsPerReply = 300;
 
@@ -88,7 +88,7 @@ void msgQueue::onGetWorldBossStatu(ac::BinaryReadStream& in) {
         return;
     }
     gameScene* scene = gameScene::getCurrentScene();
-    if (scene && scene->getSceneId() != kWorldBossScene) tellScene(&gameScene::requestWorldBossStatu, true);
+    if (scene && scene->getSceneId() != kSceneCraftBoss) tellScene(&gameScene::requestWorldBossStatu, true);
     tellScene(&gameScene::onGetWorldBossStatu, int{total}, int{health}, int{begin}, int{endtime});
 }
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr TASK_EVENT kEventUpdateTip = 66;
 CJumpManage* s_instance = nullptr;
 
 }  // namespace
@@ -77,7 +76,7 @@ void CJumpManage::updateAllTips() {
     std::vector<unsigned int> ids;
     for (const auto& entry : tips) ids.push_back(entry.first);
     for (unsigned int id : ids) {
-        CTaskEvent event(kEventUpdateTip);
+        CTaskEvent event(kEventBadge);
         event.pushData(reinterpret_cast<void*>(static_cast<intptr_t>(id)));
         CTaskManage::sendEvent(event);
     }

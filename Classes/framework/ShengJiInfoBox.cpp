@@ -13,6 +13,7 @@
 #include "framework/MenuHelper.h"
 #include "framework/SpriteManage.h"
 #include "framework/UIConstants.h"
+#include "data/SceneIds.h"
 #include "gamescene.h"
 #include "taskmanage/TaskCarbonInfo.h"
 
@@ -23,9 +24,6 @@ using velkor::CGameMenuHelper;
 namespace {
 
 constexpr int kTagOk = 1;
-constexpr int kSceneChapter = 1100;
-constexpr int kSceneSignIn = 200;
-constexpr TASK_EVENT kEventOpenChapter = 37;
 
 template <class Node>
 Node* place(CCNode* parent, Node* node, const CCPoint& anchor, const CCPoint& at, float scale = 1) {
@@ -175,10 +173,10 @@ bool CNetLoadingInfo::init(int sceneId) {
 }
 
 void CNetLoadingInfo::onButton(CCObject*) {
-    if (m_iSceneId == kSceneChapter) {
+    if (m_iSceneId == kSceneBattle) {
         CTaskCarbonInfo::autoSetup();
-        CTaskManage::sendEvent(kEventOpenChapter);
-    } else if (m_iSceneId == kSceneSignIn) {
+        CTaskManage::sendEvent(kEventChapterOpen);
+    } else if (m_iSceneId == kSceneLogin) {
         gameScene::exitProgram();
     }
     removeFromParentAndCleanup(true);

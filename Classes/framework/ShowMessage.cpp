@@ -6,6 +6,7 @@
 #include "CCLabelTTF.h"
 #include "CCSprite.h"
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "framework/FloatingMessage.h"
 #include "framework/GameDlgBase.h"
 #include "framework/MessageDlg.h"
@@ -148,7 +149,7 @@ void CShowMessage::showMessage(const char* text, int kind, int* levelForKind4, i
             dialog->setFrameWithSpriteFrameInsets("UI_button_new_tsk0000.png", insets);
             dialog->setFrameSize(frameSize);
             gameScene* scene = gameScene::getCurrentScene();
-            if (!scene || scene->getSceneId() != 200) dialog->addCloseButton();
+            if (!scene || scene->getSceneId() != kSceneLogin) dialog->addCloseButton();
             dialog->setTitle(nullptr, nullptr);
             if (buttonMode == -1) {
                 addText();
@@ -196,7 +197,7 @@ void CShowMessage::bagFullMenuCallback(CCObject* sender) {
         else if (count > 0 && kind != 0) gameScene::beginRequest()->snToSellCards(kind, count, gids);
     } else if (tag == kTagBuyBagSpace) {
         CTaskToolShop::autoSetup();
-        CTaskManage::sendEvent(60);
+        CTaskManage::sendEvent(kEventItemsRequest);
     }
     closeMessageDlg();
 }
@@ -278,7 +279,7 @@ void CBaseLayer::onEnter() {
         return;
     }
     gameScene* scene = gameScene::getCurrentScene();
-    if (scene && scene->getSceneId() == 1) return;
+    if (scene && scene->getSceneId() == kSceneMainLoad) return;
     const int page = info->getNewGuidePage();
     const int step = info->getNewGuideTid();
     CGameAdapt::getInstance()->adaptType = 4;

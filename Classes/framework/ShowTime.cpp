@@ -13,7 +13,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr TASK_EVENT kEventUpdateTip = 66;
 constexpr intptr_t kCoinTreeBadge = 2;
 
 }  // namespace
@@ -108,7 +107,7 @@ void CShowTime::updateSystemLabel(time_t now) {
         if (m_shown != Shown::Over) {
             m_shown = Shown::Over;
             info->setAbleeOnlineReward(true);
-            CTaskEvent event(kEventUpdateTip);
+            CTaskEvent event(kEventBadge);
             event.pushData(reinterpret_cast<void*>(kCoinTreeBadge));
             CTaskManage::sendEvent(event);
         }

@@ -6,6 +6,7 @@
 
 #include "CCUserDefault.h"
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "framework/UIConstants.h"
 #include "gamescene.h"
 
@@ -13,12 +14,10 @@ namespace velkor {
 
 namespace {
 
-constexpr int kSceneHome = 1;
-constexpr int kSceneChapterMap = 1100;
-constexpr int kSceneBattle = 2100;
-constexpr int kSceneBoss = 3300;
 // Battles fought from these scenes play the common battle tune.
-constexpr int kCommonBattleScenes[] = {2000, 2400, 2500, 4200, 4800, 4900, 5000, 5200};
+constexpr int kCommonBattleScenes[] = {kSceneInformation, kSceneRobberyMaterial, kSceneTongQueTai,
+                                       kSceneCraftTower,  kSceneCraftWorldTongQueTai, kSceneDifficultyFuBen,
+                                       kSceneXuanShang,   kSceneCraftGongHuiBattle};
 constexpr float kVolume = 0.6f;
 // A battle tune of this name means silence.
 constexpr const char* kNoTune = "default";
@@ -29,11 +28,11 @@ struct Choice {
 };
 
 Choice battleTune(int preScene) {
-    if (preScene == kSceneChapterMap) {
+    if (preScene == kSceneBattle) {
         const char* sound = GameInfo::getInstance()->getBattleSound();
         return {sound ? sound : "", CSoundsHelper::kBattle};
     }
-    if (preScene == kSceneBoss) return {"fight_boss.mp3", CSoundsHelper::kBattle};
+    if (preScene == kSceneCraftBoss) return {"fight_boss.mp3", CSoundsHelper::kBattle};
     if (std::find(std::begin(kCommonBattleScenes), std::end(kCommonBattleScenes), preScene) !=
         std::end(kCommonBattleScenes))
         return {"fight_01.mp3", CSoundsHelper::kBattle};
@@ -53,9 +52,9 @@ void CSoundsHelper::playSceneMusic() {
     GameInfo* info = GameInfo::getInstance();
     Choice choice;
     switch (scene->getSceneId()) {
-        case kSceneHome: choice = {"", currentKind}; break;
-        case kSceneChapterMap: choice = {"fuben_01.mp3", kDungeon}; break;
-        case kSceneBattle: choice = battleTune(info->getPreSceneID()); break;
+        case kSceneMainLoad: choice = {"", currentKind}; break;
+        case kSceneBattle: choice = {"fuben_01.mp3", kDungeon}; break;
+        case kSceneFighting: choice = battleTune(info->getPreSceneID()); break;
         default: choice = {"main_01.mp3", kMain}; break;
     }
     if (choice.kind == currentKind && !info->getReplayFlag()) return;

@@ -30,20 +30,20 @@ CTaskCarbonInfo* CTaskCarbonInfo::autoSetup() { return registerTask(new CTaskCar
 void CTaskCarbonInfo::upData(CTaskEvent& event) {
     gameScene* scene = gameScene::getCurrentScene();
     switch (event.getEventId()) {
-        case 37:
-        case 43:
-            m_refreshOnly = event.getEventId() == 43;
+        case kEventChapterOpen:
+        case kEventChapterSwept:
+            m_refreshOnly = event.getEventId() == kEventChapterSwept;
             if (scene) scene->requestCarbonInfo();
             break;
-        case 38:
+        case kEventChapterStars:
             fixHighestBattle();
             gameScene::beginRequest()->snToGetChapterStarInfo(difficulty());
             break;
-        case 39:
+        case kEventChapterStarsStored:
             velkor::TaskScreens::get().showChapterList();
             finish();
             break;
-        case 40:
+        case kEventChapterLevels:
             if (m_refreshOnly) {
                 if (scene) scene->onChapterRefresh(1);
                 finish();
@@ -52,10 +52,10 @@ void CTaskCarbonInfo::upData(CTaskEvent& event) {
             fixHighestBattle();
             gameScene::beginRequest()->snToGetGameLevelInfoByChapterId(currentChapter(), difficulty());
             break;
-        case 41:
+        case kEventChapterLevelsStored:
             gameScene::beginRequest()->snToGetChapterStarRewardInfo(currentChapter(), difficulty());
             break;
-        case 42:
+        case kEventChapterRewardsStored:
             velkor::TaskScreens::get().showChapterBattles();
             finish();
             break;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "gamescene.h"
 #include "taskmanage/TaskScreens.h"
 #include "taskmanage/TaskSetup.h"
@@ -12,8 +13,6 @@
 namespace velkor {
 
 namespace {
-
-constexpr int16_t kSmeltingScene = 4100;
 
 // The bag's filter values at the given indexes, as the requests send them.
 std::vector<short> filters(const std::vector<int>& indexes) {
@@ -48,7 +47,7 @@ void markWornEquipment() {
     }
     gameScene* scene = gameScene::getCurrentScene();
     const bool hide =
-        info->getSellFlag() || info->getSelectFlag() || (scene && scene->getSceneId() == kSmeltingScene);
+        info->getSellFlag() || info->getSelectFlag() || (scene && scene->getSceneId() == kSceneSmelting);
     for (const Worn& w : worn) {
         if (w.equip == 0) break;
         info->setEquipCardStatus(w.equip, w.general);
@@ -62,7 +61,7 @@ namespace {
 
 // One card list's paging: the count request, then pages of the list.
 struct CardPaging {
-    int countEvent;  // the first page follows at countEvent + 1, the next at + 2
+    TASK_EVENT countEvent, firstPageEvent, nextPageEvent;
     int (Session::*count)(const short*);
     std::vector<int> countFilters;
     void (GameInfo::*firstPage)();
@@ -71,13 +70,13 @@ struct CardPaging {
     std::vector<int> pageFilters;
 };
 
-const CardPaging kGeneralPaging = {16, &Session::snToGetGeneralCount, {0, 1, 2, 3, 4, 5, 6},
+const CardPaging kGeneralPaging = {kEventGeneralCount, kEventGeneralFirstPage, kEventGeneralNextPage, &Session::snToGetGeneralCount, {0, 1, 2, 3, 4, 5, 6},
                                    &GameInfo::initGeneralCardPage, &GameInfo::getGeneralCardPage,
                                    &Session::snToGetGeneralPrepageAndLock, {0, 1, 2, 3, 4, 5, 6, 7}};
-const CardPaging kEquipPaging = {21, &Session::snToGetEquipmentCount, {0, 1, 2, 3, 4, 5, 6, 8},
+const CardPaging kEquipPaging = {kEventEquipCount, kEventEquipFirstPage, kEventEquipNextPage, &Session::snToGetEquipmentCount, {0, 1, 2, 3, 4, 5, 6, 8},
                                  &GameInfo::initEquipCardPage, &GameInfo::getEquipCardPage,
                                  &Session::snToGetEquipmentPrepageAndLock, {0, 1, 2, 3, 4, 5, 6, 7, 8}};
-const CardPaging kFormationPaging = {31, &Session::snToGetFormationCount, {0, 1, 2, 3, 4, 5, 6},
+const CardPaging kFormationPaging = {kEventFormationCount, kEventFormationFirstPage, kEventFormationNextPage, &Session::snToGetFormationCount, {0, 1, 2, 3, 4, 5, 6},
                                      &GameInfo::initFormationCardPage, &GameInfo::getFormationCardPage,
                                      &Session::snToGetFormationPrepageAndLock, {0, 1, 2, 3, 4, 5, 6, 7}};
 
@@ -88,8 +87,8 @@ bool runPaging(const CardPaging& p, int event) {
         (gameScene::beginRequest()->*p.count)(filters(p.countFilters).data());
         return true;
     }
-    if (event == p.countEvent + 1) (info->*p.firstPage)();
-    if (event != p.countEvent + 1 && event != p.countEvent + 2) return false;
+    if (event == p.firstPageEvent) (info->*p.firstPage)();
+    if (event != p.firstPageEvent && event != p.nextPageEvent) return false;
     const short page = static_cast<short>((info->*p.nextPage)());
     (gameScene::beginRequest()->*p.page)(page, filters(p.pageFilters).data());
     return true;
@@ -102,7 +101,7 @@ void CTaskFatherGetGeneralCards::upData(CTaskEvent& event) {
 }
 
 void CTaskGetGeneralCards::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() != 19) return;
+    if (event.getEventId() != kEventGeneralShown) return;
     if (gameScene* scene = gameScene::getCurrentScene()) scene->onGetGeneralDone();
     finish();
     showBag(0);
@@ -110,14 +109,14 @@ void CTaskGetGeneralCards::onSubEvent(CTaskEvent& event) {
 
 void CTaskFatherGetEquipCards::upData(CTaskEvent& event) {
     if (runPaging(kEquipPaging, event.getEventId())) return;
-    if (event.getEventId() != 24) return onSubEvent(event);
+    if (event.getEventId() != kEventEquipWornPass) return onSubEvent(event);
     markWornEquipment();
     finish();
     showBag(1);
 }
 
 void CTaskGetEquipCards::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() != 25) return;
+    if (event.getEventId() != kEventEquipStatusShown) return;
     finish();
     showBag(1);
 }
@@ -127,7 +126,7 @@ void CTaskFatherGetFormationCards::upData(CTaskEvent& event) {
 }
 
 void CTaskGetFormationCards::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() != 34) return;
+    if (event.getEventId() != kEventFormationShown) return;
     finish();
     showBag(3);
 }
@@ -142,24 +141,24 @@ CTaskGetEvolutionEquipCard* CTaskGetEvolutionEquipCard::autoSetup() {
 }
 
 void CTaskChangGeneral::upData(CTaskEvent& event) {
-    if (event.getEventId() == 35) gameScene::beginRequest()->snToChangeGeneralInBattleNew(nullptr);
-    if (event.getEventId() == 36) finish();
+    if (event.getEventId() == kEventChangeGeneralSend) gameScene::beginRequest()->snToChangeGeneralInBattleNew(nullptr);
+    if (event.getEventId() == kEventChangeGeneralDone) finish();
 }
 
 void CTaskGetUpstarCard::upData(CTaskEvent& event) {
-    if (event.getEventId() == 44) {
+    if (event.getEventId() == kEventUpstarRequest) {
         gameScene::beginRequest()->snToGetReinforceGeneralCardInfo();
         finish();
     }
-    if (event.getEventId() == 45) finish();
+    if (event.getEventId() == kEventUpstarDone) finish();
 }
 
 void CTaskGetEvolutionEquipCard::upData(CTaskEvent& event) {
     switch (event.getEventId()) {
-        case 46:
+        case kEventEvolutionRequest:
             gameScene::beginRequest()->snToGetCanReinforceEquipCard(filters({8}).front());
             break;
-        case 47: {
+        case kEventEvolutionNewCards: {
             // The request carries 50 ids; the store may hold more, so it
             // fills a list of its own size first.
             const int count = GameInfo::getInstance()->getNewCardGid(nullptr);
@@ -169,7 +168,7 @@ void CTaskGetEvolutionEquipCard::upData(CTaskEvent& event) {
             finish();
             break;
         }
-        case 48:
+        case kEventEvolutionDone:
             finish();
             break;
         default:

@@ -7,10 +7,6 @@
 
 #include "taskmanage/TaskManage.h"
 
-constexpr TASK_EVENT kEventFriendPage = 68;
-constexpr TASK_EVENT kEventFriendListStored = 69;
-constexpr TASK_EVENT kEventGiftStateStored = 70;
-
 class CTaskFatherGetFriendListInfo : public CTaskHandle {
 public:
     void upData(CTaskEvent& event) override;

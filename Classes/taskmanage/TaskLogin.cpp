@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "taskmanage/TaskSetup.h"
 #include "gamescene.h"
 #include "tcpengine/PlatformServices.h"
@@ -11,8 +12,6 @@
 namespace {
 
 CTaskLogin::Screens* s_screens = nullptr;
-
-constexpr int16_t kNickScene = 300;
 
 // Texts longer than the field are cut to it, never written past it.
 void copyAccount(char (&to)[CTaskLogin::kTextCapacity], const void* from) {
@@ -60,7 +59,7 @@ void CTaskLogin::nicknameDone() {
     if (s_screens) s_screens->skipHomeFirstEntry();
     GameInfo::getInstance()->setTQTJump(false);
     gameScene* scene = gameScene::getCurrentScene();
-    if (scene && scene->getSceneId() == kNickScene) {
+    if (scene && scene->getSceneId() == kSceneSetNick) {
         gameScene::beginRequest()->snToSelectRole(static_cast<short>(scene->onActiveSucceed()));
     } else if (s_screens) {
         s_screens->showNickScene();
@@ -69,39 +68,39 @@ void CTaskLogin::nicknameDone() {
 
 void CTaskLogin::upData(CTaskEvent& event) {
     switch (event.getEventId()) {
-        case 7: {
+        case kEventLoginAccount: {
             copyAccount(m_firstAccount, event.popData());
             copyAccount(m_secondAccount, event.popData());
             const auto* kind = static_cast<const int*>(event.popData());
             m_loginKind = kind ? *kind : 0;
             break;
         }
-        case 8:
+        case kEventLoginServer:
             rememberServer();
             break;
-        case 9:
+        case kEventLoginResolved:
             connectOrReport();
             break;
-        case 10:
+        case kEventLoginNewPlayer:
             if (s_screens) s_screens->showNickScene();
             release();
             break;
-        case 11:
+        case kEventLoginNicknameDone:
             nicknameDone();
             [[fallthrough]];
-        case 13:
+        case kEventLoginAwaitServer:
             goBusy();
             CTaskManage::sendDelayEvent(kEventRequestTimeout, kRequestTimeoutTicks);
             break;
-        case 14:
-            if (s_screens) s_screens->showLoadingScene(kHomeScene);
+        case kEventLoginEnter:
+            if (s_screens) s_screens->showLoadingScene(kSceneShouYe);
             finish();
             break;
-        case 15:
+        case kEventLoginReady:
             m_connecting = false;
             release();
             if (s_screens) {
-                s_screens->showLoadingScene(kHomeScene);
+                s_screens->showLoadingScene(kSceneShouYe);
                 s_screens->releaseSpriteFrames();
             }
             finish();

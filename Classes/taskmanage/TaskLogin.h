@@ -44,7 +44,6 @@ public:
     static void setScreens(Screens* screens);
 
     static constexpr int kTextCapacity = 100;  // 99 bytes and the terminator
-    static constexpr int kHomeScene = 400;
 
     static CTaskLogin* autoSetup();
     void upData(CTaskEvent& event) override;

@@ -14,14 +14,7 @@
 #include <mutex>
 #include <vector>
 
-// Event ids are plain numbers; the ones the network core itself posts or
-// awaits are named here.
-using TASK_EVENT = int32_t;
-constexpr TASK_EVENT kEventEndRequestTasks = 2;
-constexpr TASK_EVENT kEventBusyLock = 100000;
-constexpr TASK_EVENT kEventRequestTimeout = 100001;
-constexpr TASK_EVENT kEventSignOut = 100002;
-constexpr TASK_EVENT kEventReplySeen = 100003;
+#include "taskmanage/TaskEvents.h"
 
 // The request time-out: 32 ticks of the 0.5 s scan, 16 s.
 constexpr int kRequestTimeoutTicks = 32;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "taskmanage/TaskSetup.h"
 #include "gamescene.h"
 #include "taskmanage/TaskScreens.h"
@@ -25,13 +26,13 @@ CTaskBagMaterial* CTaskBagMaterial::autoSetup() { return registerTask(new CTaskB
 
 void CTaskMaterial::upData(CTaskEvent& event) {
     switch (event.getEventId()) {
-        case 49:
+        case kEventMaterialList:
             gameScene::beginRequest()->snToGetMaterialInfo();
             break;
-        case 51:
+        case kEventMaterialHolders:
             gameScene::beginRequest()->snToGetMaterialPlayerInfo(static_cast<short>(popInt(event)));
             break;
-        case 53: {
+        case kEventMaterialRob: {
             GameInfo* info = GameInfo::getInstance();
             info->setJumpBettle(info->getPlayerInfo().vip >= kJumpBattleVip);
             const int player = popInt(event);
@@ -41,7 +42,7 @@ void CTaskMaterial::upData(CTaskEvent& event) {
             gameScene::beginRequest()->snToGetRobberyMaterialResult(player, gbk.c_str(), static_cast<short>(material));
             break;
         }
-        case 55: {
+        case kEventMaterialCombine: {
             const int first = popInt(event);
             const int second = popInt(event);
             gameScene::beginRequest()->snToGetCombineMaterial(static_cast<short>(first), static_cast<short>(second));
@@ -56,16 +57,6 @@ void CTaskMaterial::upData(CTaskEvent& event) {
 // ---- rival task ----
 
 namespace {
-
-enum RivalScene : int16_t {
-    kTongQueTai = 2500,
-    kWorldTongQueTai = 4800,
-    kFriends = 1800,
-    kRanking = 3700,
-    kWorldBoss = 3300,
-    kTower = 4200,
-    kBounty = 5000,
-};
 
 // Numbers 10 to 26 address the top-ten list from entry number - 17, any
 // other number the near list from entry number - 1. An entry that does not
@@ -88,12 +79,12 @@ CTaskTongQueTai* CTaskTongQueTai::autoSetup() { return registerTask(new CTaskTon
 
 void CTaskTongQueTai::upData(CTaskEvent& event) {
     const int id = event.getEventId();
-    if (id == 58 || id == 100004 || id == 100005) {
+    if (id == kEventRivalChallenge || id == kEventRivalFightNow || id == kEventRivalChallengeRow) {
         gameScene::beginRequest()->snToGetRankChallengeResult(popInt(event));
         finish();
         return;
     }
-    if (id != 57) return;
+    if (id != kEventRivalShown) return;
     finish();
     gameScene* scene = gameScene::getCurrentScene();
     if (!scene) return;
@@ -104,25 +95,25 @@ void CTaskTongQueTai::upData(CTaskEvent& event) {
     std::string nick;
     const char* found = nullptr;
     switch (scene->getSceneId()) {
-        case kTongQueTai:
+        case kSceneTongQueTai:
             found = tongQueTaiNick(number, false);
             break;
-        case kWorldTongQueTai:
+        case kSceneCraftWorldTongQueTai:
             found = tongQueTaiNick(number, true);
             info->setJumpBettle(info->getPlayerInfo().vip > 9);
             break;
-        case kFriends:
+        case kSceneFriend:
             if (const velkor::FriendsListInfo* friends = scene->getFriendList();
                 friends && row >= 0 && row < static_cast<int>(friends->list.size()))
                 found = friends->list[static_cast<size_t>(row)].nickName;
             break;
-        case kRanking:
+        case kSceneRank:
             if (const velkor::RankListInfo* ranks = scene->getRankInfo()) {
                 const auto it = ranks->ranks.find(scene->getRankPage() * 10 + row - 9);
                 if (it != ranks->ranks.end()) found = it->second.nickName;
             }
             break;
-        case kWorldBoss: {
+        case kSceneCraftBoss: {
             auto& bosses = info->getWorldBossInfoVec();
             if (row >= 0 && row < static_cast<int>(bosses.size())) {
                 found = bosses[static_cast<size_t>(row)].nick;
@@ -130,7 +121,7 @@ void CTaskTongQueTai::upData(CTaskEvent& event) {
             }
             break;
         }
-        case kTower: {
+        case kSceneCraftTower: {
             number = info->getTowerIndex();
             auto& tower = info->getTowerRankInfoVec();
             if (number >= 0 && number < static_cast<int>(tower.size())) {
@@ -139,7 +130,7 @@ void CTaskTongQueTai::upData(CTaskEvent& event) {
             }
             break;
         }
-        case kBounty: {
+        case kSceneXuanShang: {
             auto& bounties = info->getXuanShangRankInfo().list;
             const int wanted = info->getWantedIndex();
             if (wanted >= 0 && wanted < static_cast<int>(bounties.size())) {

@@ -12,17 +12,17 @@ CTaskReLoadPlayerinfo* CTaskReLoadPlayerinfo::autoSetup(int targetGold) {
 
 void CTaskReLoadPlayerinfo::upData(CTaskEvent& event) {
     switch (event.getEventId()) {
-        case 62: {
+        case kEventReloadStart: {
             gameScene::beginRequest();
             const auto* ticks = static_cast<const int*>(event.popData());
-            CTaskManage::getInstance()->setEvent(63, ticks ? *ticks : 0);
+            CTaskManage::getInstance()->setEvent(kEventReloadPoll, ticks ? *ticks : 0);
             break;
         }
-        case 63:
+        case kEventReloadPoll:
             Session::getInstance()->snToReLoadPlayerinfo();
             ++m_requestsSent;
             break;
-        case 64:
+        case kEventReloadCompare:
             if (GameInfo::getInstance()->getPlayerInfo().gold > m_targetGold) {
                 finish();
             } else if (m_requestsSent >= kMaxReloads) {
@@ -30,10 +30,10 @@ void CTaskReLoadPlayerinfo::upData(CTaskEvent& event) {
                      GameInfo::getInstance()->getPlayerInfo().gold, m_requestsSent);
                 finish();
             } else {
-                CTaskManage::getInstance()->setEvent(63, 1);
+                CTaskManage::getInstance()->setEvent(kEventReloadPoll, 1);
             }
             break;
-        case 65:
+        case kEventReloadStop:
             finish();
             break;
         default:

@@ -40,47 +40,47 @@ CTaskShowJump* CTaskShowJump::autoSetup() { return registerTask(new CTaskShowJum
 // ---- server time ----
 
 void CTaskFatherGetServerTime::upData(CTaskEvent& event) {
-    if (event.getEventId() == 71)
+    if (event.getEventId() == kEventServerTimeAsked)
         gameScene::beginRequest()->snToGetActivityOpenFlag();
     else
         onSubEvent(event);
 }
 
 void CTaskFatherGetServerTime::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 72) finish();
+    if (event.getEventId() == kEventServerTimeArrived) finish();
 }
 
 void CTaskGetST_Actity::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 72) onSceneThenFinish(*this, [](gameScene& s) { s.goToUnitedScene(1); });
+    if (event.getEventId() == kEventServerTimeArrived) onSceneThenFinish(*this, [](gameScene& s) { s.goToUnitedScene(1); });
 }
 
 void CTaskGetST_TimeLimitActivity::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 72) onSceneThenFinish(*this, [](gameScene& s) { s.onGetChargeAndConsume(); });
+    if (event.getEventId() == kEventServerTimeArrived) onSceneThenFinish(*this, [](gameScene& s) { s.onGetChargeAndConsume(); });
 }
 
 // ---- items ----
 
 void CTaskFatherGetTool::upData(CTaskEvent& event) {
-    if (event.getEventId() == 60)
+    if (event.getEventId() == kEventItemsRequest)
         gameScene::beginRequest()->snToGetProps();
     else
         onSubEvent(event);
 }
 
 void CTaskFatherGetTool::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 61 && TaskScreens::get().refreshBagLayer()) finish();
+    if (event.getEventId() == kEventItemsStored && TaskScreens::get().refreshBagLayer()) finish();
 }
 
 void CTaskShengJie::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 61) onSceneThenFinish(*this, [](gameScene& s) { s.goToShengJieScene(1, 1); });
+    if (event.getEventId() == kEventItemsStored) onSceneThenFinish(*this, [](gameScene& s) { s.goToShengJieScene(1, 1); });
 }
 
 void CTaskToolShop::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 61) onSceneThenFinish(*this, [](gameScene& s) { s.onToolShopReady(1); });
+    if (event.getEventId() == kEventItemsStored) onSceneThenFinish(*this, [](gameScene& s) { s.onToolShopReady(1); });
 }
 
 void CTaskToolBag::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() != 61) return;
+    if (event.getEventId() != kEventItemsStored) return;
     static const short kAllEquipment[8] = {1, 2, 3, 4, 5, 6, 7, 9};
     gameScene::beginRequest()->snToGetEquipmentCount(kAllEquipment);
     TaskScreens::get().showBagPage(gameScene::getCurrentScene(), 4);
@@ -88,38 +88,38 @@ void CTaskToolBag::onSubEvent(CTaskEvent& event) {
 }
 
 void CTaskVIPReward::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() != 61) return;
+    if (event.getEventId() != kEventItemsStored) return;
     TaskScreens::get().showShopScene();
     onSceneThenFinish(*this, [](gameScene& s) { s.onVipRewardReady(1); });
 }
 
 void CTaskVIPInfo::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 61) onSceneThenFinish(*this, [](gameScene& s) { s.goToVIPScene(1, 1); });
+    if (event.getEventId() == kEventItemsStored) onSceneThenFinish(*this, [](gameScene& s) { s.goToVIPScene(1, 1); });
 }
 
 // ---- month card ----
 
 void CTaskFatherGetYueKaState::upData(CTaskEvent& event) {
-    if (event.getEventId() == 73)
+    if (event.getEventId() == kEventMonthCardAsked)
         gameScene::beginRequest()->snToGetYueKaStatus();
     else
         onSubEvent(event);
 }
 
 void CTaskFatherGetYueKaState::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() != 74) return;
+    if (event.getEventId() != kEventMonthCardStored) return;
     if (gameScene* scene = gameScene::getCurrentScene()) TaskScreens::get().showYueKa(scene);
     finish();
 }
 
 void CTaskGetYueKaStateRecharge::onSubEvent(CTaskEvent& event) {
-    if (event.getEventId() == 74) onSceneThenFinish(*this, [](gameScene& s) { s.goToChangeScene(1, 1); });
+    if (event.getEventId() == kEventMonthCardStored) onSceneThenFinish(*this, [](gameScene& s) { s.goToChangeScene(1, 1); });
 }
 
 // ---- badges ----
 
 void CTaskShowJump::upData(CTaskEvent& event) {
-    if (event.getEventId() == 66)
+    if (event.getEventId() == kEventBadge)
         TaskScreens::get().updateTip(static_cast<int>(reinterpret_cast<intptr_t>(event.popData())));
-    if (event.getEventId() == 67) finish();
+    if (event.getEventId() == kEventBadgeScreenGone) finish();
 }

@@ -4,6 +4,7 @@
 #include "data/GameInfo.h"
 #include "msgqueue.h"
 #include "taskmanage/TaskManage.h"
+#include "tcpengine/Commands.h"
 #include "tcpengine/PacketCipher.h"
 #include "tcpengine/ProtocolStream.h"
 #include "tcpengine/network/tcpengine.h"
@@ -206,7 +207,7 @@ void Session::snOnConnectNewIcon(int fd) {
         platform = platform_;
         channel = channel_;
         socialKind = socialKind_;
-        w.WriteInt16(kHandshakeCommand);
+        w.WriteInt16(kCmdHandshake);
         w.WriteInt32(0);
         w.WriteInt16(static_cast<uint16_t>(platform_));
         w.WriteInt16(static_cast<uint16_t>(channel_));
@@ -217,7 +218,7 @@ void Session::snOnConnectNewIcon(int fd) {
     }
     w.Flush();
     sendToSrv(fd, w.GetData(), static_cast<int>(w.GetSize()));
-    LOGD("cmd %d 平台;%d 渠道:%d 设备号:%s 社交平台种类:%d 社交平台号码:%s", kHandshakeCommand, platform, channel,
+    LOGD("cmd %d 平台;%d 渠道:%d 设备号:%s 社交平台种类:%d 社交平台号码:%s", kCmdHandshake, platform, channel,
          maskSecret(deviceId).c_str(), socialKind, maskSecret(account).c_str());
     GameInfo::biandenglucishi();
     if (GameInfo::getdenglucishu() == kUploadAfterHandshakes) snUploadLog();

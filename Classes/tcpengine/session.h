@@ -42,7 +42,6 @@ struct GENERAL_POS {
 
 class Session {
 public:
-    static constexpr uint16_t kHandshakeCommand = 10194;
     static constexpr int kKeyLength = 17;
     static constexpr int kHostLength = 18;
     static constexpr int kIdLength = 100;
