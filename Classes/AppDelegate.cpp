@@ -1,25 +1,94 @@
 #include "AppDelegate.h"
 
+#include <memory>
+
+#include "data/ClientSettings.h"
+#include "data/GameInfo.h"
+#include "data/ToLua.h"
 #include "framework/GameAdapt.h"
 #include "framework/ModalLayer.h"
+#include "gamescene.h"
+#include "login/CSDKHelper.h"
+#include "login/DeviceIdentity.h"
+#include "login/LoginScene.h"
+#include "tcpengine/PlatformServices.h"
+#include "tcpengine/session.h"
+#include "tcpengine/util/log.h"
+#include "textures/ZipUtils.h"
 
 USING_NS_CC;
 
+namespace {
+
+// The network core's view of the shell: the engine's user defaults and
+// folders, the application version, and the handshake's channel (the last
+// sign-in type), read when the handshake is built.
+class ShellPlatformServices : public velkor::EnginePlatformServices {
+public:
+    ShellPlatformServices() : EnginePlatformServices(0, 0) {}
+    int appVersion() override { return static_cast<int>(getAppVersion(nullptr)); }
+    int lastLoginType() override { return CSDKHelper::getInstance()->getLastLoginType(); }
+};
+
+ShellPlatformServices& shellServices() {
+    static ShellPlatformServices services;
+    return services;
+}
+
+constexpr int16_t kSceneSignIn = 200;
+constexpr int16_t kSceneNickname = 300;
+constexpr int16_t kSceneTeam = 1400;
+
+}  // namespace
+
+AppDelegate::AppDelegate() { velkor::PlatformServices::install(&shellServices()); }
+
+AppDelegate::~AppDelegate() {
+    if (velkor::PlatformServices::get() == &shellServices()) velkor::PlatformServices::install(nullptr);
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
+    if (Session::getInstance()->snInitNet() == -1) return false;
+    log_init(LOG_DEBUG, CCFileUtils::sharedFileUtils()->getWritablePath().c_str());
+    const auto& key = ClientSettings::current().texturePackKey;
+    ZipUtils::ccSetPvrEncryptionKey(key[0], key[1], key[2], key[3]);
+
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     director->setOpenGLView(view);
-    // The game is laid out on a 640 x 960 portrait design, stretched upwards
-    // on taller screens.
     velkor::CGameAdapt* adapt = velkor::CGameAdapt::getInstance();
     adapt->init();
     view->setDesignResolutionSize(adapt->getDesignSize().width, adapt->getDesignSize().height, adapt->getFitMode());
-    CModalLayer::install();
+    CCFileUtils::sharedFileUtils()->setSearchPaths({"iphone"});
     director->setAnimationInterval(1.0 / 60);
-    director->runWithScene(CCScene::create());
+    CModalLayer::install();
+
+    LoginScene::runLoginScene();
+    LOGD("==================== game start ====================");
+    director->getKeypadDispatcher()->addDelegate(new MyKeypadDelegate());
+    if (started_) started_();
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { CCDirector::sharedDirector()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    CCDirector::sharedDirector()->stopAnimation();
+    Session::getInstance()->snClear();
+    if (gameScene* scene = gameScene::getCurrentScene()) {
+        scene->onResumeScene(true);
+        scene->setEnterBackground(true);
+        scene->removeNewGuide();
+        scene->pauseBackgroundMusic();
+        scene->pauseAllEffects();
+        if (scene->getSceneId() == kSceneTeam) scene->onSelectCardDone();
+    }
+    GameInfo::getInstance()->setReInConnectFlag(false);
+    CToLua::getInstance()->onEnterBackground();
+}
 
-void AppDelegate::applicationWillEnterForeground() { CCDirector::sharedDirector()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    CCDirector::sharedDirector()->startAnimation();
+    gameScene* scene = gameScene::getCurrentScene();
+    const int16_t id = scene ? scene->getSceneId() : 0;
+    if (id == kSceneSignIn || id == kSceneNickname) Session::getInstance()->snStartNet();
+    else gameScene::beginRequest()->snStartNet();
+}

@@ -102,12 +102,25 @@ Session* gameScene::beginRequest() {
     return Session::getInstance();
 }
 
-int gameScene::exitProgram() {
-    LOGD("exit");
+namespace {
+
+[[noreturn]] void endProcess() {
     cocos2d::CCDirector::sharedDirector()->end();
     LOGD("exit done");
     std::exit(0);
 }
+
+gameScene::ExitHook s_exitHook = endProcess;
+
+}  // namespace
+
+int gameScene::exitProgram() {
+    LOGD("exit");
+    s_exitHook();
+    return 0;
+}
+
+void gameScene::setExitHook(ExitHook hook) { s_exitHook = hook ? hook : endProcess; }
 
 bool gameScene::checkSoundFile(const char* file) {
     if (!file || !*file || std::string(file) == "0") return false;

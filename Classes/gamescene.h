@@ -49,7 +49,12 @@ public:
     // Posts the busy lock (task event 100000 with the current scene) and
     // returns the session, on which the caller then calls a request builder.
     static Session* beginRequest();
-    [[noreturn]] static int exitProgram();
+    // Ends the program through the exit hook (by default: the director ends
+    // and the process exits with 0). Returns only when a test's hook does.
+    static int exitProgram();
+    // Null restores the default.
+    using ExitHook = void (*)();
+    static void setExitHook(ExitHook hook);
     // A sound file name that names something: not empty, not "0", resolvable.
     static bool checkSoundFile(const char* file);
     // The bag kinds a scene can reopen: 1, 2 and 4; everything else is 0.

@@ -7,16 +7,8 @@
 // asking scene and takes it away when a reply (or the time-out) comes.
 
 #include "CCLayer.h"
+#include "framework/ProgressBarViewController.h"
 #include "taskmanage/TaskNetEvent.h"
-
-// The platform's activity indicator. The desktop build has none, so the
-// three operations do nothing here.
-class ProgressBar {
-public:
-    static void prepare() {}
-    static void start() {}
-    static void stop() {}
-};
 
 class CModalLayer : public cocos2d::CCLayerColor, public ProgressBar, public BusyLayer {
 public:

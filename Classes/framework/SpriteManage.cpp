@@ -2,6 +2,9 @@
 
 
 #include "CCAction.h"
+#include "CCAnimation.h"
+#include "CCSpriteFrame.h"
+#include <cstdio>
 #include "CCImage.h"
 #include "CCRenderTexture.h"
 #include "CCSprite.h"
@@ -155,4 +158,18 @@ void CCMyLayerRGBA::runActionOnChildren(CCNode* node, CCAction* action) {
     CCArray* children = node->getChildren();
     for (unsigned i = 0; i < children->count(); ++i)
         runActionOnChildren(static_cast<CCNode*>(children->objectAtIndex(i)), action);
+}
+
+CCSprite* createAnimationSprite(CCAnimation*& animation, const char* format, int count, float delay) {
+    animation = nullptr;
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    CCArray* frames = CCArray::create();
+    char name[128];
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(name, sizeof name, format, i);
+        if (cache->hasSpriteFrame(name)) frames->addObject(cache->spriteFrameByName(name));
+    }
+    if (frames->count() > 0) animation = CCAnimation::createWithSpriteFrames(frames, delay);
+    std::snprintf(name, sizeof name, format, 1);
+    return CCSprite::createWithSpriteFrameName(name);
 }

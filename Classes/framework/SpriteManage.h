@@ -18,6 +18,7 @@
 
 namespace cocos2d {
 class CCAction;
+class CCAnimation;
 class CCImage;
 class CCSpriteFrame;
 }
@@ -60,6 +61,11 @@ private:
 };
 
 }  // namespace velkor
+
+// An animation of the cached frames named by `format` (printf style) with
+// the numbers 1 to `count`, `delay` seconds each, and a sprite showing the
+// first of them. `animation` stays null when none of the frames is cached.
+cocos2d::CCSprite* createAnimationSprite(cocos2d::CCAnimation*& animation, const char* format, int count, float delay);
 
 // A sprite that drags a follower node to its own position every frame it is
 // updated, and once more as it leaves the scene.

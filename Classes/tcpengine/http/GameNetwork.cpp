@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 #include "data/GameInfo.h"
 #include "gamescene.h"
 #include "tcpengine/PlatformServices.h"
@@ -57,10 +59,25 @@ int CGameNetwork::updata() {
     curl_multi_perform(m_multi, &m_running);
     if (m_running > 0) return m_running;
 
+    std::map<CURL*, CURLcode> outcomes;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m_multi, &left))
+        if (msg->msg == CURLMSG_DONE) outcomes[msg->easy_handle] = msg->data.result;
+
     int result = 0;
     for (size_t i = 0; i < m_easyHandles.size(); ++i) {
+        const std::string* page = &m_responses.front();
+        if (m_checked) {
+            long status = 0;
+            curl_easy_getinfo(m_easyHandles[i], CURLINFO_RESPONSE_CODE, &status);
+            const auto outcome = outcomes.find(m_easyHandles[i]);
+            if (outcome == outcomes.end() || outcome->second != CURLE_OK || status != 200) {
+                LOGE("get page ex %d failed (status %ld)", static_cast<int>(i), status);
+                page = nullptr;
+            }
+        }
         if (result == 0) LOGD("get page ex %d over!", static_cast<int>(i));
-        if (result == 0 && !onGetPage(&m_responses.front(), static_cast<int>(i))) result = -1;
+        if (result == 0 && !onGetPage(page, static_cast<int>(i))) result = -1;
         curl_multi_remove_handle(m_multi, m_easyHandles[i]);
         curl_easy_cleanup(m_easyHandles[i]);
         m_easyHandles[i] = nullptr;

@@ -7,9 +7,11 @@
 // requests with `getPageEx` and calls `updata` every frame. The transfers run
 // inside libcurl's multi interface and never block: `updata` only advances
 // them. When every transfer of the batch has ended, each response text is
-// handed to `onGetPage` in the order the requests were started. The outcome
-// of a transfer is not looked at: a failed one hands over whatever arrived
-// (usually nothing), which the readers reject as unreadable JSON.
+// handed to `onGetPage` in the order the requests were started. Unless the
+// owner asks for checked transfers, the outcome of a transfer is not looked
+// at: a failed one hands over whatever arrived (usually nothing), which the
+// readers reject as unreadable JSON. With checked transfers a transfer that
+// failed or was not answered with status 200 hands its reader a null page.
 
 #include <curl/curl.h>
 
@@ -56,6 +58,9 @@ public:
     // Reads one response; index is the request's position in start order.
     // False stops the hand-out of the batch. Readers override this one.
     virtual bool onGetPage(const std::string* page, int index) = 0;
+    // Null pages for failed transfers and statuses other than 200.
+    void setCheckedTransfers(bool checked) { m_checked = checked; }
+
     // The same reader under the name some screens know it by.
     bool handleResponse(const std::string* page, int index) { return onGetPage(page, index); }
 
@@ -64,6 +69,7 @@ private:
 
     CURLM* m_multi = nullptr;
     int m_running = 0;
+    bool m_checked = false;
 };
 
 // The sign-in screen's fetch: request 0 is the server list "/api/Server",

@@ -1,0 +1,102 @@
+#include "login/GameUpdataDlg.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+
+#include "CCUserDefault.h"
+#include "framework/GameAdapt.h"
+#include "framework/MenuHelper.h"
+#include "framework/ShowMessage.h"
+#include "gamescene.h"
+#include "login/CSDKHelper.h"
+#include "login/DeviceIdentity.h"
+#include "taskmanage/TaskManage.h"
+#include "tcpengine/http/WebService.h"
+
+using namespace cocos2d;
+
+bool CNetUpdataInfo::onGetPage(const std::string* page, int) {
+    if (CCUserDefault::sharedUserDefault()->getIntegerForKey("lastLoginState", 0) == 3) {
+        char text[512] = {};
+        CSDKHelper::getInstance()->getUpdateText(text);
+        url_ = text;
+        // The platform has no text of its own here: the reply's address serves.
+        if (!url_.empty()) return true;
+    }
+    if (!page) return false;
+    const nlohmann::json doc = nlohmann::json::parse(*page, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) return false;
+    if (!doc.is_structured()) return true;
+    for (const auto& child : doc) {
+        if (!child.is_object()) continue;
+        const auto upurl = child.find("upurl");
+        url_ = upurl != child.end() && upurl->is_string() ? upurl->get<std::string>() : std::string();
+    }
+    return true;
+}
+
+CGameUpdataDlg* CGameUpdataDlg::create(const char* image, unsigned int x, unsigned int y) {
+    return ccCreate<CGameUpdataDlg>([&](CGameUpdataDlg* d) { return d->init(image, x, y); });
+}
+
+std::string CGameUpdataDlg::versionPath(const char* model, unsigned version) {
+    const char* kind = model && std::strncmp(model, "iPad", 4) == 0 ? "ipad" : "iphone";
+    return std::string("/api/version?kind=") + kind + "&cversion=" + std::to_string(version);
+}
+
+bool CGameUpdataDlg::initContent() {
+    velkor::CGameMenuHelper menu;
+    velkor::CGameMenuHelper::_tMenuItem ok;
+    ok.normal = "UI_button_new_wjbb0004.png";
+    ok.selected = "UI_button_new_wjbb0004_1.png";
+    ok.disabled = "UI_button_new_wjbb0004_2.png";
+    ok.text = "确定";
+    ok.normalFont = ok.selectedFont = ok.disabledFont = 8;
+    ok.x = 333;
+    ok.y = static_cast<int>(310 + velkor::CGameAdapt::getInstance()->getExtraHeight() / 2);
+    ok.tag = 1;
+    ok.target = this;
+    ok.selector = menu_selector(CGameUpdataDlg::onOk);
+    menu.addItem(ok);
+    menu.createMenu(this);
+
+    char model[256] = {};
+    getDeviceModel(model);
+    reader_.setDlg(this);
+    reader_.setUrl(velkor::webServiceUrl(versionPath(model, getAppVersion(nullptr))).c_str());
+    running_ = reader_.getPageEx();
+    if (running_) {
+        CTaskEvent busy(kEventBusyLock);
+        busy.pushData(gameScene::getCurrentScene());
+        CTaskManage::sendEvent(busy);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void CGameUpdataDlg::update(float) {
+    if (!running_) return;
+    const int r = reader_.updata();
+    if (r > 0) return;
+    running_ = false;
+    CTaskManage::sendEvent(kEventReplySeen);
+    if (r == -1) {
+        retain();
+        removeFromParentAndCleanup(true);
+        if (gameScene* scene = gameScene::getCurrentScene()) scene->onNetError(-1);
+        release();
+    }
+}
+
+void CGameUpdataDlg::onOk(CCObject* sender) {
+    if (static_cast<CCNode*>(sender)->getTag() != 1) return;
+    gameScene* scene = gameScene::getCurrentScene();
+    if (!scene) return;
+    const std::string url = reader_.getUrlString();
+    if (url.empty()) {
+        if (auto* host = scene->firstChildOf<velkor::CShowMessage>()) host->showMessageBox(kNoAddressText, false);
+        return;
+    }
+    scene->openWebView(url.c_str());
+}

@@ -1,0 +1,172 @@
+#include "DesktopWebView.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "DesktopDeviceIdentity.h"
+#include "tcpengine/util/log.h"
+
+extern char** environ;
+
+namespace {
+
+bool spawn(const std::vector<std::string>& args, pid_t* pid, posix_spawn_file_actions_t* actions, bool searchPath) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const int rc = searchPath ? posix_spawnp(pid, argv[0], actions, nullptr, argv.data(), environ)
+                              : posix_spawn(pid, argv[0], actions, nullptr, argv.data(), environ);
+    return rc == 0;
+}
+
+}  // namespace
+
+DesktopWebView::DesktopWebView(std::string helper, std::string cookieFolder)
+    : helper_(std::move(helper)), cookieFolder_(std::move(cookieFolder)) {}
+
+DesktopWebView::~DesktopWebView() { stopHelper(); }
+
+bool DesktopWebView::hasHelper() const { return !helper_.empty() && ::access(helper_.c_str(), X_OK) == 0; }
+
+std::string DesktopWebView::escapePart(const std::string& part) {
+    std::string out;
+    for (char c : part) {
+        if (c == '%') out += "%25";
+        else if (c == '\t') out += "%09";
+        else if (c == '\n') out += "%0A";
+        else if (c == '\r') out += "%0D";
+        else out += c;
+    }
+    return out;
+}
+
+std::string DesktopWebView::unescapePart(const std::string& part) {
+    std::string out;
+    for (size_t i = 0; i < part.size(); ++i) {
+        if (part[i] == '%' && i + 2 < part.size()) {
+            const std::string hex = part.substr(i + 1, 2);
+            if (hex == "25" || hex == "09" || hex == "0A" || hex == "0D") {
+                out += static_cast<char>(std::strtol(hex.c_str(), nullptr, 16));
+                i += 2;
+                continue;
+            }
+        }
+        out += part[i];
+    }
+    return out;
+}
+
+bool DesktopWebView::open(const std::string& url, WebViewListener* listener) {
+    stopHelper();
+    listener_ = listener;
+    if (!hasHelper()) {
+        pid_t pid = -1;
+        const bool ok = spawn({"xdg-open", url}, &pid, nullptr, true);
+        if (ok) ::waitpid(pid, nullptr, WNOHANG);
+        LOGD("page opened in the system browser: %d", ok ? 1 : 0);
+        return ok;
+    }
+    DesktopDeviceIdentity::makePrivateFolder(cookieFolder_);
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0) return false;
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    const bool ok = spawn({helper_, url, cookieFolder_}, &pid_, &actions, false);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    if (!ok) {
+        ::close(in[1]);
+        ::close(out[0]);
+        pid_ = -1;
+        return false;
+    }
+    toHelper_ = in[1];
+    fromHelper_ = out[0];
+    ::fcntl(fromHelper_, F_SETFL, ::fcntl(fromHelper_, F_GETFL) | O_NONBLOCK);
+    return true;
+}
+
+void DesktopWebView::send(const std::string& line) {
+    if (toHelper_ < 0) return;
+    const std::string text = line + "\n";
+    if (::write(toHelper_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        LOGE("the web view helper did not take a message");
+}
+
+void DesktopWebView::runScript(const std::string& script) { send("script\t" + escapePart(script)); }
+
+void DesktopWebView::close() {
+    listener_ = nullptr;
+    stopHelper();
+}
+
+void DesktopWebView::stopHelper() {
+    if (pid_ < 0) return;
+    send("close");
+    ::close(toHelper_);
+    ::close(fromHelper_);
+    toHelper_ = fromHelper_ = -1;
+    // The helper ends on "close" or on its closed input; it is not waited for
+    // long: a stuck one is stopped.
+    if (::waitpid(pid_, nullptr, WNOHANG) == 0) {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+    inbox_.clear();
+}
+
+void DesktopWebView::poll() {
+    if (fromHelper_ < 0) return;
+    char buffer[4096];
+    while (true) {
+        const ssize_t n = ::read(fromHelper_, buffer, sizeof buffer);
+        if (n > 0) {
+            inbox_.append(buffer, static_cast<size_t>(n));
+            continue;
+        }
+        if (n == 0) inbox_ += "closed\n";  // the helper is gone
+        break;
+    }
+    size_t end;
+    while ((end = inbox_.find('\n')) != std::string::npos) {
+        const std::string line = inbox_.substr(0, end);
+        inbox_.erase(0, end + 1);
+        handleLine(line);
+        if (fromHelper_ < 0) return;
+    }
+}
+
+void DesktopWebView::handleLine(const std::string& line) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+        parts.push_back(unescapePart(line.substr(start, tab - start)));
+        start = tab + 1;
+    }
+    parts.push_back(unescapePart(line.substr(start)));
+    WebViewListener* listener = listener_;
+    if (!listener) return;
+    if (parts[0] == "nav" && parts.size() >= 3) listener->onNavigationRequest(parts[1], parts[2]);
+    else if (parts[0] == "finished") listener->onFinished();
+    else if (parts[0] == "failed" && parts.size() >= 2) listener->onFailed(std::atoi(parts[1].c_str()));
+    else if (parts[0] == "closed") {
+        stopHelper();
+        listener->onClosedByPlayer();
+    }
+}

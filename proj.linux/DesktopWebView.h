@@ -1,0 +1,58 @@
+#ifndef VELKOR_PLATFORM_DESKTOPWEBVIEW_H
+#define VELKOR_PLATFORM_DESKTOPWEBVIEW_H
+
+// The web view on the desktop. With the helper program (velkor-webview,
+// built beside the client when WebKitGTK 4.1 is installed) a page opens in
+// the helper's window; the two talk over pipes, one line per message:
+//   client -> helper   "script\t<js>", "close"
+//   helper -> client   "nav\t<url>\t<main-frame url>" (an address of the
+//                      game's own schemes; the helper does not load it),
+//                      "finished", "failed\t<code>", "closed"
+// Tabs and line breaks inside a message's parts are percent-escaped.
+// The helper keeps its cookies in "cookies/" of the user's data folder
+// (folder 0700, file 0600).
+//
+// Without the helper the page opens in the system browser (xdg-open), which
+// reports nothing back, so no web sign-in can return from it.
+//
+// Both are started from an argument vector, never through a shell.
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "login/WebViewHost.h"
+
+class DesktopWebView : public WebViewHost {
+public:
+    // `helper`: the helper program's path (empty or missing: browser only);
+    // `cookieFolder`: the helper's cookie folder, ending with "/".
+    DesktopWebView(std::string helper, std::string cookieFolder);
+    ~DesktopWebView() override;
+
+    bool open(const std::string& url, WebViewListener* listener) override;
+    void close() override;
+    void runScript(const std::string& script) override;
+    bool canReturnSignIn() const override { return hasHelper(); }
+    void poll() override;
+
+    bool hasHelper() const;
+    // "a\tb" with tabs, line breaks and "%" in the parts escaped, and back.
+    static std::string escapePart(const std::string& part);
+    static std::string unescapePart(const std::string& part);
+
+private:
+    void send(const std::string& line);
+    void handleLine(const std::string& line);
+    void stopHelper();
+
+    std::string helper_;
+    std::string cookieFolder_;
+    WebViewListener* listener_ = nullptr;
+    pid_t pid_ = -1;
+    int toHelper_ = -1;
+    int fromHelper_ = -1;
+    std::string inbox_;
+};
+
+#endif
