@@ -47,7 +47,8 @@ size_t CBaseNetwork::writeData(char* data, size_t size, size_t count, void* targ
 CGameNetwork::~CGameNetwork() { releaseBatch(); }
 
 bool CGameNetwork::getPageEx() {
-    LOGD("get page ex:%s", m_url.c_str());
+    // Queries carry tokens and open ids: the log keeps the path only.
+    LOGD("get page ex:%s", m_url.substr(0, m_url.find('?')).c_str());
     if (!m_multi) m_multi = curl_multi_init();
     prepareHandle(1);
     curl_multi_add_handle(m_multi, m_easyHandles.back());
