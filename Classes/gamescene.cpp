@@ -120,6 +120,15 @@ int gameScene::exitProgram() {
     return 0;
 }
 
+void gameScene::signOut() {
+    Session::getInstance()->snClose();
+    Session::getInstance()->snClear();
+    CTaskManage::sendEvent(kEventSignOut);
+    GameInfo::destroyInstance();
+    CMessageBoxManage::getInstance();
+    CMessageBoxManage::destroyInstance();
+}
+
 void gameScene::setExitHook(ExitHook hook) { s_exitHook = hook ? hook : endProcess; }
 
 bool gameScene::checkSoundFile(const char* file) {
@@ -177,12 +186,7 @@ void gameScene::returnFromBackground() {
         if (s_packageCheck()) {
             // Closing and clearing send nothing, so no busy state is started
             // for them: nothing would ever end it.
-            Session::getInstance()->snClose();
-            Session::getInstance()->snClear();
-            CTaskManage::sendEvent(kEventSignOut);
-            GameInfo::destroyInstance();
-            CMessageBoxManage::getInstance();
-            CMessageBoxManage::destroyInstance();
+            signOut();
             CSceneLinks::get().backToLogin(false);
             return;
         }

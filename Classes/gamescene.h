@@ -52,6 +52,10 @@ public:
     // Ends the program through the exit hook (by default: the director ends
     // and the process exits with 0). Returns only when a test's hook does.
     static int exitProgram();
+    // Sign-out: the session closed and forgotten, the request tasks ended
+    // (task event 100002), the data store and the notices dropped. The
+    // caller then returns to the sign-in scene.
+    static void signOut();
     // Null restores the default.
     using ExitHook = void (*)();
     static void setExitHook(ExitHook hook);

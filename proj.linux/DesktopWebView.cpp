@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DesktopDeviceIdentity.h"
+#include "webview/HelperLine.h"
 #include "tcpengine/util/log.h"
 
 extern char** environ;
@@ -35,33 +36,8 @@ DesktopWebView::~DesktopWebView() { stopHelper(); }
 
 bool DesktopWebView::hasHelper() const { return !helper_.empty() && ::access(helper_.c_str(), X_OK) == 0; }
 
-std::string DesktopWebView::escapePart(const std::string& part) {
-    std::string out;
-    for (char c : part) {
-        if (c == '%') out += "%25";
-        else if (c == '\t') out += "%09";
-        else if (c == '\n') out += "%0A";
-        else if (c == '\r') out += "%0D";
-        else out += c;
-    }
-    return out;
-}
-
-std::string DesktopWebView::unescapePart(const std::string& part) {
-    std::string out;
-    for (size_t i = 0; i < part.size(); ++i) {
-        if (part[i] == '%' && i + 2 < part.size()) {
-            const std::string hex = part.substr(i + 1, 2);
-            if (hex == "25" || hex == "09" || hex == "0A" || hex == "0D") {
-                out += static_cast<char>(std::strtol(hex.c_str(), nullptr, 16));
-                i += 2;
-                continue;
-            }
-        }
-        out += part[i];
-    }
-    return out;
-}
+std::string DesktopWebView::escapePart(const std::string& part) { return helperline::escapePart(part); }
+std::string DesktopWebView::unescapePart(const std::string& part) { return helperline::unescapePart(part); }
 
 bool DesktopWebView::open(const std::string& url, WebViewListener* listener) {
     stopHelper();

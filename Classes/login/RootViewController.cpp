@@ -178,12 +178,7 @@ void RootViewController::signInFailed() {
 void RootViewController::onLogout(const std::string& accountId) {
     LOGD("用户点击了注销按钮");
     LOGD("guid %s", maskSecret(accountId).c_str());
-    Session::getInstance()->snClose();
-    Session::getInstance()->snClear();
-    CTaskManage::sendEvent(kEventSignOut);
-    GameInfo::destroyInstance();
-    CMessageBoxManage::getInstance();
-    CMessageBoxManage::destroyInstance();
+    gameScene::signOut();
     CSDKHelper::getInstance()->clearSignIn();
     LoginScene::backToLogin(false);
 }

@@ -13,37 +13,11 @@
 #include <cstring>
 #include <string>
 
+#include "HelperLine.h"
+
 namespace {
 
 WebKitWebView* s_view = nullptr;
-
-std::string escapePart(const char* text) {
-    std::string out;
-    for (const char* p = text ? text : ""; *p; ++p) {
-        if (*p == '%') out += "%25";
-        else if (*p == '\t') out += "%09";
-        else if (*p == '\n') out += "%0A";
-        else if (*p == '\r') out += "%0D";
-        else out += *p;
-    }
-    return out;
-}
-
-std::string unescapePart(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const std::string hex = text.substr(i + 1, 2);
-            if (hex == "25" || hex == "09" || hex == "0A" || hex == "0D") {
-                out += static_cast<char>(std::strtol(hex.c_str(), nullptr, 16));
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
 
 void report(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
@@ -62,7 +36,7 @@ gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, Web
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     if (!isGameAddress(uri)) return FALSE;
-    report("nav\t" + escapePart(uri) + "\t" + escapePart(webkit_web_view_get_uri(view)));
+    report("nav\t" + helperline::escapePart(uri ? uri : "") + "\t" + helperline::escapePart(webkit_web_view_get_uri(view) ? webkit_web_view_get_uri(view) : ""));
     webkit_policy_decision_ignore(decision);
     return TRUE;
 }
@@ -96,7 +70,7 @@ gboolean onInput(GIOChannel* channel, GIOCondition condition, gpointer) {
         return FALSE;
     }
     if (text.rfind("script\t", 0) == 0) {
-        const std::string script = unescapePart(text.substr(7));
+        const std::string script = helperline::unescapePart(text.substr(7));
         webkit_web_view_evaluate_javascript(s_view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
     }
     return TRUE;
