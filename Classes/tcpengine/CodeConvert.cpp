@@ -2,35 +2,57 @@
 
 #include <iconv.h>
 
+#include <cerrno>
 #include <cstring>
-#include <vector>
-
-int codeConvert(const char* from, const char* to, const char* in, size_t inLen, char* out, size_t outCap) {
-    std::memset(out, 0, outCap);
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return -1;
-    char* src = const_cast<char*>(in);  // iconv's signature is not const-correct
-    char* dst = out;
-    size_t srcLeft = inLen;
-    size_t dstLeft = outCap;
-    const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    return (rc == static_cast<size_t>(-1) || srcLeft != 0) ? -1 : 0;
-}
 
 namespace {
 
-// 2n + 2 bytes hold the result either way: GBK never takes more bytes than
-// UTF-8 for the same text, UTF-8 at most 1.5 times the GBK bytes, and the
-// two spare bytes keep the zeroed buffer terminated.
+// Converts the whole input into `out`, growing it whenever the converter
+// runs out of room: the ratio of output to input bytes is the converter's
+// business (glibc reads the single GBK byte 0x80 as the euro sign, three
+// bytes of UTF-8), so no fixed size is assumed. False when the converter
+// cannot be opened or the input does not convert as a whole.
+bool convertAll(const char* from, const char* to, const char* in, size_t inLen, std::string& out) {
+    out.clear();
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    char* src = const_cast<char*>(in);  // iconv's signature is not const-correct
+    size_t srcLeft = inLen;
+    size_t used = 0;
+    out.resize(2 * inLen + 2);
+    bool ok = true;
+    while (srcLeft > 0) {
+        char* dst = out.data() + used;
+        size_t dstLeft = out.size() - used;
+        const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        used = out.size() - dstLeft;
+        if (rc != static_cast<size_t>(-1)) break;
+        if (errno != E2BIG) {
+            ok = false;
+            break;
+        }
+        out.resize(out.size() * 2);
+    }
+    iconv_close(cd);
+    out.resize(ok && srcLeft == 0 ? used : 0);
+    return ok && srcLeft == 0;
+}
+
 std::string convert(const char* from, const char* to, const char* text) {
-    const size_t n = std::strlen(text);
-    std::vector<char> out(2 * n + 2);
-    if (codeConvert(from, to, text, n, out.data(), out.size()) != 0) return {};
-    return std::string(out.data());
+    std::string out;
+    convertAll(from, to, text, std::strlen(text), out);
+    return out;
 }
 
 }  // namespace
+
+int codeConvert(const char* from, const char* to, const char* in, size_t inLen, char* out, size_t outCap) {
+    std::memset(out, 0, outCap);
+    std::string converted;
+    if (!convertAll(from, to, in, inLen, converted) || converted.size() > outCap) return -1;
+    std::memcpy(out, converted.data(), converted.size());
+    return 0;
+}
 
 std::string utf8ToGbk(const char* text) { return convert("utf-8", "gbk", text); }
 std::string gbkToUtf8(const char* text) { return convert("gbk", "utf-8", text); }

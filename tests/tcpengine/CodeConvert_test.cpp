@@ -4,6 +4,16 @@
 
 #include <string>
 
+namespace {
+
+std::string times(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+}  // namespace
+
 TEST(CodeConvert, RoundTripsBetweenUtf8AndGbk) {
     struct Case {
         const char* name;
@@ -15,6 +25,11 @@ TEST(CodeConvert, RoundTripsBetweenUtf8AndGbk) {
         {"latin", "Player_01", "Player_01"},
         {"chinese", "\xE4\xBD\xA0\xE5\xA5\xBD", "\xC4\xE3\xBA\xC3"},  // 你好
         {"mixed", "ab\xE4\xB8\xAD" "cd", "ab\xD6\xD0" "cd"},          // ab中cd
+        // The single byte 0x80 is the euro sign: three bytes of UTF-8 for
+        // one of GBK, more than twice the input's length.
+        {"euro signs", "\xE2\x82\xAC\xE2\x82\xAC", "\x80\x80"},
+        {"euro signs then latin", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC" "AB", "\x80\x80\x80\x80" "AB"},
+        {"a long run of euro signs", times("\xE2\x82\xAC", 300), std::string(300, '\x80')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
