@@ -5,6 +5,7 @@
 // (10217).
 
 #include <array>
+#include <cstdint>
 
 #include "data/GameInfo.h"
 #include "data/WorldBossRecords.h"
@@ -242,14 +243,15 @@ void msgQueue::onGetWorldTongQueTaiPlayerInfo(ac::BinaryReadStream& in) {
         member.degree = classes;
         member.level = level;
         member.pos_index = pos;
-        member.star = card.star;
+        member.star = card.max_star;
         member.attrs = card.attrs;
         copyTemplateValues(card, member);
         info->addOtherLittleFriendCard(member);
     }
     CTaskTongQueTai::autoSetup();
+    // The arena task reads the power as a number, not through a pointer.
     CTaskEvent event(kEventRivalShown);
-    event.pushData(&totalPower);
+    event.pushData(reinterpret_cast<void*>(static_cast<intptr_t>(totalPower)));
     CTaskManage::sendEvent(event);
 }
 

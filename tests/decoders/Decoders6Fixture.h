@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/GameInfo.h"
@@ -106,6 +108,27 @@ public:
     EventFacts() { finishOnEvent2_ = false; }
     void upData(CTaskEvent& event) override {
         if (event.getEventId() != kEventBusyLock) note("event " + std::to_string(event.getEventId()));
+    }
+};
+
+// The number a task event carries in place of its data pointer.
+class EventNumbers : public CTaskHandle {
+public:
+    EventNumbers() { finishOnEvent2_ = false; }
+    void upData(CTaskEvent& event) override {
+        const int id = event.getEventId();
+        if (id == 57 || id == 66) seen().emplace_back(id, static_cast<int>(reinterpret_cast<intptr_t>(event.popData())));
+    }
+    static std::vector<std::pair<int, int>>& seen() {
+        static std::vector<std::pair<int, int>> numbers;
+        return numbers;
+    }
+    // Registers the recorder once and forgets what it saw before.
+    static void install() {
+        static bool installed = false;
+        if (!installed) CTaskManage::getInstance()->addHandle(new EventNumbers());
+        installed = true;
+        seen().clear();
     }
 };
 

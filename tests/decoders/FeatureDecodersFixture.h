@@ -107,28 +107,11 @@ public:
     void reloadBag() override { note("reloadBag"); }
 };
 
-// The number a task event carries in place of its data pointer.
-class EventNumbers : public CTaskHandle {
-public:
-    EventNumbers() { finishOnEvent2_ = false; }
-    void upData(CTaskEvent& event) override {
-        const int id = event.getEventId();
-        if (id == 57 || id == 66) seen().emplace_back(id, static_cast<int>(reinterpret_cast<intptr_t>(event.popData())));
-    }
-    static std::vector<std::pair<int, int>>& seen() {
-        static std::vector<std::pair<int, int>> numbers;
-        return numbers;
-    }
-};
-
 class FeatureDecoderTest : public DecoderTest {
 protected:
     void SetUp() override {
         DecoderTest::SetUp();
-        static bool installed = false;
-        if (!installed) CTaskManage::getInstance()->addHandle(new EventNumbers());
-        installed = true;
-        EventNumbers::seen().clear();
+        EventNumbers::install();
         velkor::ScreenLinks::install(&featureLinks);
         velkor::TaskScreens::install(&screens);
     }

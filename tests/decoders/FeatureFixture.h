@@ -96,6 +96,7 @@ public:
 protected:
     void SetUp() override {
         DecoderTest::SetUp();
+        EventNumbers::install();
         velkor::ScreenLinks::install(&featureLinks);
         useScene(400);
     }

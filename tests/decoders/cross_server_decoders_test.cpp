@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "decoders/FeatureFixture.h"
+#include "decoders/ScriptedFixture.h"
 
 namespace decoders_test {
 namespace {
@@ -53,6 +53,8 @@ void bossSchedule(GameInfo& s) {
 }
 
 class CrossServerDecoders : public FeatureTest {};
+// Lineups are completed from the card templates of the rule scripts.
+class CrossServerLineup : public ScriptedFeatureTest {};
 
 TEST_F(CrossServerDecoders, ArenaStateListAndChallenge) {
     const auto flag = [](int towerFlag) {
@@ -107,7 +109,7 @@ TEST_F(CrossServerDecoders, ArenaStateListAndChallenge) {
     });
 }
 
-TEST_F(CrossServerDecoders, RivalLineupFillsTheOtherTeamAndTellsTheArenaTask) {
+TEST_F(CrossServerLineup, RivalLineupFillsTheOtherTeamAndTellsTheArenaTask) {
     runCases({
             {"no generals and no companions: an empty team, the power, the task event", 10214, lineup({}, 0),
              [](GameInfo& s, FeatureTest&) {
@@ -119,6 +121,8 @@ TEST_F(CrossServerDecoders, RivalLineupFillsTheOtherTeamAndTellsTheArenaTask) {
                  EXPECT_EQ(s.getOtherPlayerBattleCardInfo().getBattleComposeSize(), 0u);
                  EXPECT_EQ(s.getOtherLittleFriendsCardInfo().getBattleComposeSize(), 0u);
                  EXPECT_EQ(s.getWTQTEmlemyInfo().power, 12345);
+                 EXPECT_EQ(EventNumbers::seen(), (std::vector<std::pair<int, int>>{{57, 12345}}))
+                     << "the arena task reads the power itself";
              }},
             {"a general without equipment wears none and is reported at place 0", 10214,
              lineup({rivalGeneral(61, {0, 0, 0, 0, 0, 0})}, 2), nullptr, {"onGetGeneralInbattle 61 0 0", "event 57"}, 0,
@@ -138,7 +142,10 @@ TEST_F(CrossServerDecoders, RivalLineupFillsTheOtherTeamAndTellsTheArenaTask) {
                  EXPECT_EQ(s.getTQTPlayerInfoVec(0).formationTid, 801);
                  EXPECT_EQ(s.getTQTPlayerInfoVec(0).generalClasses, 2);
                  EXPECT_EQ(s.getOtherLittleFriendsCardInfo().getBattleComposeSize(), 2u);
-                 EXPECT_EQ(s.getOtherLittleFriendsCardInfo().getBattleComposeByIndex(1).general.pos_index, 2);
+                 const GeneralInBattle& companion = s.getOtherLittleFriendsCardInfo().getBattleComposeByIndex(1).general;
+                 EXPECT_EQ(companion.pos_index, 2);
+                 EXPECT_EQ(companion.star, 5) << "the template's star";
+                 EXPECT_EQ(slot.general.star, 5);
              }},
             {"a general with only a magic weapon wears exactly that piece", 10214,
              lineup({rivalGeneral(61, {0, 0, 0, 0, 0, 77})}, 0), nullptr, {"onGetGeneralInbattle 61 0 0", "event 57"}, 0,
