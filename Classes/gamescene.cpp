@@ -191,7 +191,11 @@ void gameScene::returnFromBackground() {
             return;
         }
     }
-    if (id != kSceneLogin && id != kSceneSetNick) beginRequest()->snReConn();
+    // With the key still held the reconnect queues nothing and arms no
+    // time-out: a busy state started for it would never end.
+    if (id != kSceneLogin && id != kSceneSetNick && !Session::getInstance()->isKeyReady() &&
+        Session::getInstance()->snReConn() == 0)
+        beginRequest();
     LOGD("enter foreground");
     GameInfo* info = GameInfo::getInstance();
     if (settingOn("bgm") && !info->getMusicStop()) {

@@ -7,6 +7,7 @@
 namespace {
 
 BusyLayer* s_layer = nullptr;
+CTaskNetEvent* s_task = nullptr;  // the one registered task
 
 }  // namespace
 
@@ -15,10 +16,18 @@ CTaskNetEvent::CTaskNetEvent() {
     if (!s_layer) s_layer = new SceneBusyLayer();
 }
 
+CTaskNetEvent::~CTaskNetEvent() {
+    if (s_task == this) s_task = nullptr;
+}
+
+// One task for the process however often the sign-in layer is built: each
+// further task would close the session and show the failure notice again
+// on every time-out.
 CTaskNetEvent* CTaskNetEvent::autoSetup() {
-    auto* task = new CTaskNetEvent();
-    CTaskManage::getInstance()->addHandle(task);
-    return task;
+    if (s_task) return s_task;
+    s_task = new CTaskNetEvent();
+    CTaskManage::getInstance()->addHandle(s_task);
+    return s_task;
 }
 
 BusyLayer* CTaskNetEvent::busyLayer() { return s_layer; }
@@ -37,7 +46,10 @@ void CTaskNetEvent::upData(CTaskEvent& event) {
             LOGD("modal lock!");
             break;
         case kEventRequestTimeout:
-            Session::getInstance()->snClose();
+            // Clearing closes the connection even while its handshake is
+            // unanswered and drops the kept request: a late reply must not
+            // sign in and send it after the failure was shown.
+            Session::getInstance()->snClear();
             CTaskManage::sendEvent(kEventEndRequestTasks);
             if (s_layer->hasParent()) s_layer->hide();
             if (gameScene* scene = gameScene::getCurrentScene()) {

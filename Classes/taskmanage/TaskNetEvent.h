@@ -37,6 +37,8 @@ private:
 
 class CTaskNetEvent : public CTaskHandle {
 public:
+    ~CTaskNetEvent() override;
+    // Registers the task unless one is registered already; returns it.
     static CTaskNetEvent* autoSetup();
     // The process's busy layer (created with the first task).
     static BusyLayer* busyLayer();

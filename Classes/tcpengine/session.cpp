@@ -98,7 +98,10 @@ int Session::connectStored() {
         std::memcpy(host, host_, sizeof host);
         port = port_;
     }
-    return connectToSrv(host, port, sessionOnConnect, sessionOnRecv, sessionOnClose, sessionOnError);
+    std::lock_guard<std::mutex> lock(connLock_);
+    const int result = connectToSrv(host, port, sessionOnConnect, sessionOnRecv, sessionOnClose, sessionOnError);
+    if (result == 0) connecting_ = true;
+    return result;
 }
 
 int Session::snReConn() {
@@ -152,18 +155,26 @@ bool Session::keyWords(uint32_t words[4]) {
 }
 
 void Session::snClose() {
+    std::lock_guard<std::mutex> lock(connLock_);
     if (!keyReady_) return;
     closeSocket(fd_);
     forget();
 }
 
+// Whatever the session leaves behind is closed with it: a connection left
+// open would hand its next frame to the next handshake as the reply.
 int Session::snClear() {
+    std::lock_guard<std::mutex> lock(connLock_);
+    if (fd_ > 0 || connecting_) closeSocket(fd_);
     forget();
     return 0;
 }
 
+// Called with connLock_ held.
 void Session::forget() {
     fd_ = 0;
+    connecting_ = false;
+    handshakePending_ = false;
     {
         std::lock_guard<std::mutex> lock(keyLock_);
         keyReady_ = false;
@@ -194,8 +205,20 @@ void Session::dropKeptIfAnswered(int16_t command) {
 }
 
 void Session::snOnConnectNewIcon(int fd) {
+    if (!snConnected(fd)) return;
+    GameInfo::biandenglucishi();
+    if (GameInfo::getdenglucishu() == kUploadAfterHandshakes) snUploadLog();
+}
+
+// The handshake of a new connection; false when the connection belongs to
+// a session already let go.
+bool Session::snConnected(int fd) {
+    std::lock_guard<std::mutex> lock(connLock_);
+    if (closeQueued()) return false;
     LOGD("snOnConnectNewIcon connected fd = %d", fd);
     fd_ = fd;
+    connecting_ = false;
+    handshakePending_ = true;
     char buf[kRequestBuffer] = {};
     ac::BinaryWriteStream w(buf, sizeof buf);
     std::string deviceId, account;
@@ -217,12 +240,13 @@ void Session::snOnConnectNewIcon(int fd) {
         w.WriteInt32(static_cast<uint32_t>(extra_));
     }
     w.Flush();
+    // Armed before the handshake leaves: the time-out counts from before any
+    // answer can arrive.
+    CTaskManage::getInstance()->setEvent(kEventRequestTimeout, kRequestTimeoutTicks);
     sendToSrv(fd, w.GetData(), static_cast<int>(w.GetSize()));
     LOGD("cmd %d 平台;%d 渠道:%d 设备号:%s 社交平台种类:%d 社交平台号码:%s", kCmdHandshake, platform, channel,
          maskSecret(deviceId).c_str(), socialKind, maskSecret(account).c_str());
-    GameInfo::biandenglucishi();
-    if (GameInfo::getdenglucishu() == kUploadAfterHandshakes) snUploadLog();
-    CTaskManage::getInstance()->setEvent(kEventRequestTimeout, kRequestTimeoutTicks);
+    return true;
 }
 
 // Result 0 runs `onSuccess`; result -1 queues the server's error id that
@@ -262,12 +286,17 @@ void Session::onHandshakeReply(const char* frame, int len) {
             std::memcpy(key_, key, sizeof key_);
             keyReady_ = true;
         }
+        handshakePending_ = false;
         LOGD("sessionkey = %s", maskSecret(std::string(key, static_cast<size_t>(keyLen))).c_str());
         queueFrame(frame, len, false);
     });
 }
 
 void Session::snOnPackage(int, const char* frame, int len) {
+    std::lock_guard<std::mutex> lock(connLock_);
+    // Frames of a connection the session closed are nobody's replies; the
+    // handshake reply in particular is taken only from the live connection.
+    if (closeQueued()) return;
     if (!keyReady_) {
         onHandshakeReply(frame, len);
         return;
@@ -304,13 +333,30 @@ void Session::snOnPackage(int, const char* frame, int len) {
 }
 
 void Session::snOnError(int fd, int code) {
+    std::lock_guard<std::mutex> lock(connLock_);
+    if (closeQueued()) return;
     LOGE("in snOnError not connected error fd = %d errorid = %d", fd, code);
     forget();
     queueError(code);
 }
 
+// A close while the player waits for a reply ends that wait as a reset
+// does: as an error, which releases the busy state at once instead of at
+// the time-out.
 void Session::snOnClose(int) {
+    std::lock_guard<std::mutex> lock(connLock_);
+    if (closeQueued()) return;
+    bool awaited = handshakePending_;
+    if (keyReady_) {
+        std::lock_guard<std::mutex> kept(keptLock_);
+        awaited = awaited || !kept_.empty();
+    }
     forget();
+    if (awaited) {
+        LOGE("connection closed before the reply");
+        queueError(kErrRead);
+        return;
+    }
     auto record = std::make_unique<msgInfo>();
     record->type = msgInfo::kClosed;
     msgQueue::getInstance()->pushToQueue(std::move(record));

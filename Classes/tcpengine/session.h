@@ -284,6 +284,7 @@ private:
 
     void forget();
     int connectStored();
+    bool snConnected(int fd);
     bool keyWords(uint32_t words[4]);
     void queueError(int32_t errorId);
     void queueFrame(const char* frame, int len, bool hasModeByte);
@@ -291,6 +292,11 @@ private:
     void onHandshakeReply(const char* frame, int len);
     void onResult(ac::BinaryReadStream& reader, int16_t result, const std::function<void()>& onSuccess);
 
+    // Orders the main thread's letting go of a connection (clear, close,
+    // connect) against the network thread's callbacks for it.
+    std::mutex connLock_;
+    bool connecting_ = false;        // a connect is queued and has not reported
+    bool handshakePending_ = false;  // the connection waits for its key
     std::atomic<int> fd_{0};
     std::mutex infoLock_;  // the connect information, read by the network thread
     std::mutex keyLock_;  // the key and key-ready change together

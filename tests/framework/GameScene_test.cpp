@@ -4,6 +4,8 @@
 
 #include "data/WorldBossRecords.h"
 #include "msgqueue.h"
+#include "servers/GameTestServer.h"
+#include "support/NetTestKit.h"
 
 namespace {
 
@@ -184,10 +186,18 @@ TEST_F(GameSceneTest, TheFirstScanAfterTheBackgroundHandlesTheReturnOnce) {
         {"music stopped stays stopped", 400, false, "on", "off", true, true, true, false, {}},
         {"new package signs out", 400, true, "on", "on", false, true, false, true, {}},
     };
+    // A reconnect is a connect to this server, which never answers.
+    startNetworkOnce();
+    GameTestServer server;
+    server.setSilent(true);
+    Session* session = Session::getInstance();
+    ASSERT_TRUE(session->snSetConnectInfo("127.0.0.1", server.port(), 1, 1, "d", 0, "a", 1));
     gameScene::setPackageCheck(countPackageCheck);
     auto* defaults = cocos2d::CCUserDefault::sharedUserDefault();
     for (const BackgroundCase& c : kCases) {
         SCOPED_TRACE(c.name);
+        session->snClear();
+        const int connections = server.connections();
         GameInfo::getInstance()->setMusicStop(c.musicStopped);
         defaults->setStringForKey("bgm", c.bgm);
         defaults->setStringForKey("se", c.se);
@@ -202,6 +212,8 @@ TEST_F(GameSceneTest, TheFirstScanAfterTheBackgroundHandlesTheReturnOnce) {
         EXPECT_FALSE(scene.isEnterBackground());
         EXPECT_EQ(s_packageChecks > 0, c.checksPackages);
         EXPECT_EQ(EventLog::saw(kEventBusyLock), c.reconnects);
+        EXPECT_EQ(server.waitForConnections(connections + 1, std::chrono::milliseconds(c.reconnects ? 5000 : 0)),
+                  c.reconnects);
         EXPECT_EQ(EventLog::saw(kEventSignOut), c.signsOut);
         EXPECT_EQ(!links.calls.empty() && links.calls.back() == "login", c.signsOut);
         EXPECT_EQ(scene.calls, c.resumed);
@@ -212,7 +224,9 @@ TEST_F(GameSceneTest, TheFirstScanAfterTheBackgroundHandlesTheReturnOnce) {
         scene.scanMsgQueue();
         EXPECT_EQ(s_packageChecks, 0);
         EXPECT_TRUE(scene.calls.empty());
-    }
+    }    session->snClear();
+    ASSERT_TRUE(waitNetworkTurns());
+    CTaskManage::cancelDelayEvent(kEventRequestTimeout);
 }
 
 TEST_F(GameSceneTest, EnteringRestoresTheKeptBagViewOnce) {

@@ -80,6 +80,16 @@ void GameTestServer::setSilent(bool silent) {
     silent_ = silent;
 }
 
+void GameTestServer::answerHandshake() {
+    std::vector<char> reply;
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        reply = handshakeReply();
+        keyed_ = handshakeError_ == 0;
+    }
+    send(reply);
+}
+
 void GameTestServer::setEcho(bool echo) {
     std::lock_guard<std::mutex> lock(lock_);
     echo_ = echo;

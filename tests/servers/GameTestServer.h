@@ -42,6 +42,9 @@ public:
     void setHandshakeFields(std::vector<char> fields);
     // A silent server reads and records but answers nothing.
     void setSilent(bool silent);
+    // Answers the handshake of the current connection now (a late answer of
+    // a silent server).
+    void answerHandshake();
     // Answer every enciphered request at once with an empty 'T' reply.
     void setEcho(bool echo);
     // A paused server reads nothing until resumed.

@@ -1,11 +1,53 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The program's own home, data, configuration, cache and temporary folders,
+// made before any test runs and removed with everything in them when the
+// program ends: no test reads or writes the player's real files (the engine's
+// writable path follows XDG_DATA_HOME), and nothing is left behind in the
+// machine's temporary folder.
+class TestHome {
+public:
+    TestHome() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "velkor-test-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) std::abort();
+        root_ = tmpl;
+        use("HOME", "home");
+        use("XDG_DATA_HOME", "data");
+        use("XDG_CONFIG_HOME", "config");
+        use("XDG_CACHE_HOME", "cache");
+        use("XDG_STATE_HOME", "state");
+        use("TMPDIR", "tmp");
+    }
+    ~TestHome() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    TestHome(const TestHome&) = delete;
+    TestHome& operator=(const TestHome&) = delete;
+
+private:
+    void use(const char* variable, const char* folder) {
+        const std::filesystem::path dir = root_ / folder;
+        std::filesystem::create_directories(dir);
+        setenv(variable, dir.c_str(), 1);
+    }
+    std::filesystem::path root_;
+};
+
+}  // namespace
 
 // Tests never open a real window or sound device.
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Static, so that the folders go even when a test ends the program.
+    static TestHome home;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -95,3 +95,13 @@ TEST_F(TaskNetEventTest, ErrorRecordsEndTheBusyState) {
     scene_.onError(1005);
     EXPECT_FALSE(layer()->hasParent());
 }
+
+TEST_F(TaskNetEventTest, EveryBuildOfTheSignInLayerFindsTheOneTaskAndATimeOutIsReportedOnce) {
+    CTaskNetEvent* first = CTaskNetEvent::autoSetup();
+    EXPECT_EQ(CTaskNetEvent::autoSetup(), first);
+    gameScene::beginRequest();
+    CTaskManage::sendDelayEvent(kEventRequestTimeout, 1);
+    tick(2);
+    EXPECT_EQ(scene_.events, (std::vector<std::string>{"guide removed", "net error"}));
+    EXPECT_EQ(countOf(readLog(dir_), "net event!"), 0);
+}

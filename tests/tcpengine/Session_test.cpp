@@ -100,8 +100,9 @@ protected:
         ASSERT_TRUE(waitQueued(1));
         ASSERT_TRUE(session()->isKeyReady());
         scan();
+        const size_t received = server_.requests().size();
         ASSERT_EQ(session()->snResendLast(), 0);
-        ASSERT_TRUE(server_.waitForRequests(server_.requests().size() + 1));
+        ASSERT_TRUE(server_.waitForRequests(received + 1));
     }
 
     std::vector<int16_t> encipheredCommands() {
@@ -249,12 +250,8 @@ TEST_F(SessionTest, AnsweredRequestIsNeverResentAndAReconnectSendsTheNewOneOnce)
     EXPECT_EQ(scene_->events, std::vector<std::string>{"closed"});
     EXPECT_FALSE(session()->isKeyReady());
 
-    auto req = builtRequest(10141);
-    session()->snSend(req.data(), static_cast<int>(req.size()));
-    ASSERT_TRUE(server_.waitForConnections(2));
-    ASSERT_TRUE(waitQueued(1));
-    scan();
-    ASSERT_EQ(session()->snResendLast(), 0);
+    handshakeWith(10141);
+    EXPECT_EQ(server_.connections(), 2);
     ASSERT_TRUE(waitQueued(1));  // its echo
     scan();
     EXPECT_EQ(session()->snResendLast(), -1);
@@ -299,10 +296,13 @@ TEST_F(SessionTest, ServerCloseAndBadFrameLengthAreReportedWithTheirCodes) {
         {"length 0", [](GameTestServer& s) { s.send({0, 0, 0}); }, "error 1008"},
         {"length 1", [](GameTestServer& s) { s.send({0, 1, 0}); }, "error 1008"},
     };
+    server_.setEcho(true);  // nothing is awaited when the server acts
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        scene_->events.clear();
         handshakeWith(10170);
+        ASSERT_TRUE(waitQueued(1));
+        scan();
+        scene_->events.clear();
         c.act(server_);
         ASSERT_TRUE(waitQueued(1));
         scan();
@@ -460,4 +460,104 @@ TEST_F(SessionTest, ConnectWithoutAnswerIsGivenUpBetweenNineAndElevenSeconds) {
     EXPECT_NE(log().find("connected timeout"), std::string::npos);
     close(filler);
     close(listener);
+}
+
+TEST_F(SessionTest, ACloseWhileAReplyIsAwaitedIsAnErrorThatEndsTheBusyState) {
+    struct Case {
+        const char* name;
+        std::function<void()> awaitReply;
+    };
+    const Case cases[] = {
+        {"the handshake's reply",
+         [this] {
+             server_.setSilent(true);
+             auto req = builtRequest(10130);
+             gameScene::beginRequest()->snSend(req.data(), static_cast<int>(req.size()));
+             ASSERT_TRUE(server_.waitForRequests(1));
+         }},
+        {"a request's reply",
+         [this] {
+             server_.setSilent(false);
+             handshakeWith(10100);
+             auto req = builtRequest(10130);
+             gameScene::beginRequest()->snSend(req.data(), static_cast<int>(req.size()));
+             ASSERT_TRUE(server_.waitForRequests(4));
+         }},
+    };
+    auto* layer = static_cast<SceneBusyLayer*>(CTaskNetEvent::busyLayer());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = server_.connections();
+        c.awaitReply();
+        ASSERT_EQ(server_.connections(), before + 1);
+        EXPECT_TRUE(layer->hasParent());
+        scene_->events.clear();
+
+        server_.closeConnection();
+        ASSERT_TRUE(waitQueued(1));
+        scan();
+        EXPECT_EQ(scene_->events, std::vector<std::string>{"error 1006"});
+        EXPECT_FALSE(layer->hasParent()) << "released at once";
+        for (int tick = 0; tick <= kRequestTimeoutTicks; ++tick) scan();
+        EXPECT_EQ(scene_->events, std::vector<std::string>{"error 1006"}) << "no time-out follows";
+    }
+}
+
+TEST_F(SessionTest, AFrameOnTheClearedConnectionIsNoHandshakeReply) {
+    handshakeWith(10100);
+    session()->snClear();
+    // Shaped like a handshake reply with a key of its own.
+    const auto stray = cat({be16(26), be16(10194), be32(0), be16(0), str("stray-key-000000")});
+    server_.send(stray);
+    EXPECT_TRUE(server_.waitDisconnected()) << "clearing closes the connection";
+    ASSERT_TRUE(waitNetworkTurns());
+    EXPECT_FALSE(session()->isKeyReady());
+    EXPECT_EQ(queue()->size(), 0u);
+
+    // The next request gets its key from its own connection's handshake.
+    handshakeWith(10141);
+    EXPECT_EQ(server_.connections(), 2);
+    EXPECT_EQ(encipheredCommands(), (std::vector<int16_t>{10100, 10141})) << "enciphered under the server's key";
+}
+
+TEST_F(SessionTest, AHandshakeReplyAfterTheTimeOutSignsNothingIn) {
+    server_.setSilent(true);
+    auto req = builtRequest(10100);
+    gameScene::beginRequest()->snSend(req.data(), static_cast<int>(req.size()));
+    ASSERT_TRUE(server_.waitForRequests(1));  // the handshake, unanswered
+
+    for (int tick = 0; tick <= kRequestTimeoutTicks; ++tick) scan();
+    EXPECT_EQ(scene_->events, (std::vector<std::string>{"guide removed", "net error"}));
+    EXPECT_TRUE(server_.waitDisconnected()) << "the connection still shaking hands is closed";
+    EXPECT_EQ(session()->snResendLast(), -1) << "the request was dropped with the failure";
+
+    server_.answerHandshake();  // four seconds late: nobody listens any more
+    ASSERT_TRUE(waitNetworkTurns());
+    for (int tick = 0; tick < 8; ++tick) scan();
+    EXPECT_FALSE(session()->isKeyReady());
+    EXPECT_EQ(queue()->size(), 0u);
+    EXPECT_TRUE(encipheredCommands().empty());
+    EXPECT_EQ(scene_->events, (std::vector<std::string>{"guide removed", "net error"}));
+}
+
+TEST_F(SessionTest, ReturningFromTheBackgroundIsBusyOnlyWhileItReconnects) {
+    gameScene::setPackageCheck([] { return false; });
+    auto* layer = static_cast<SceneBusyLayer*>(CTaskNetEvent::busyLayer());
+    server_.setEcho(true);
+    handshakeWith(10100);
+    ASSERT_TRUE(waitQueued(1));
+    scan();  // the echo: nothing is awaited
+
+    scene_->setEnterBackground(true);
+    scan();
+    EXPECT_FALSE(layer->hasParent()) << "the key is held: nothing is sent and nothing would end a busy state";
+    ASSERT_TRUE(waitNetworkTurns());
+    EXPECT_EQ(server_.connections(), 1);
+
+    session()->snClear();
+    scene_->setEnterBackground(true);
+    scan();
+    EXPECT_TRUE(layer->hasParent()) << "a reconnect is under way";
+    EXPECT_TRUE(server_.waitForConnections(2));
+    gameScene::setPackageCheck(nullptr);
 }

@@ -45,6 +45,23 @@ std::vector<int> codes() {
     return g_codes;
 }
 
+// The engine turn in which each connect failure was reported.
+std::vector<long long> g_failTurns;
+std::mutex g_failTurnsLock;
+void recordFailTurn(int, int) {
+    std::lock_guard<std::mutex> lock(g_failTurnsLock);
+    g_failTurns.push_back(engineTurns());
+}
+std::vector<long long> failTurns() {
+    std::lock_guard<std::mutex> lock(g_failTurnsLock);
+    return g_failTurns;
+}
+// Queued from a callback, on the network thread: all six wait for the
+// engine's next turn together, whatever the machine's speed.
+void queueSixConnects(int, int) {
+    for (int i = 0; i < 6; ++i) connectToSrv("", 1, unusedConnect, unusedRecv, unusedClose, recordFailTurn);
+}
+
 // A frame of `len` bytes carrying `index` where a command id would stand and
 // a pattern after it.
 std::vector<char> numberedFrame(int index, size_t len) {
@@ -137,9 +154,25 @@ TEST(tcpengine, SendsOutsideTheFrameLimitsAreRefusedAtOnce) {
 
 TEST(tcpengine, CallbacksRunOutsideTheCommandLock) {
     startNetworkOnce();
+    g_errors = 0;
+    g_sendResult = 1;
     // An empty host cannot be resolved: the connect command fails at once.
     ASSERT_EQ(connectToSrv("", 1, unusedConnect, unusedRecv, unusedClose, sendFromCallback), 0);
     ASSERT_TRUE(waitUntil([] { return g_errors.load() == 1; }));
     EXPECT_EQ(g_sendResult, 0);
     EXPECT_TRUE(waitNetworkTurns());
+}
+
+TEST(tcpengine, SixQueuedCommandsRunFiveInOneTurnAndTheSixthInTheNext) {
+    startNetworkOnce();
+    {
+        std::lock_guard<std::mutex> lock(g_failTurnsLock);
+        g_failTurns.clear();
+    }
+    // An empty host cannot be resolved: each connect fails as it runs.
+    ASSERT_EQ(connectToSrv("", 1, unusedConnect, unusedRecv, unusedClose, queueSixConnects), 0);
+    ASSERT_TRUE(waitUntil([] { return failTurns().size() == 6; }));
+    const auto turns = failTurns();
+    EXPECT_EQ(std::count(turns.begin(), turns.end(), turns[0]), 5);
+    EXPECT_EQ(turns[5], turns[0] + 1);
 }

@@ -68,6 +68,7 @@ struct Engine {
     std::atomic<bool> started{false};
     std::atomic<long long> cronCalls{0};
     std::atomic<long long> turns{0};
+    std::atomic<int> closesQueued{0};  // close commands queued and not yet run
     std::thread::id thread;
     std::vector<char> readBuf = std::vector<char>(kMaxFrame);
 };
@@ -98,9 +99,11 @@ void enqueue(Command&& cmd) {
 }
 
 // Network thread: closes every channel (there is at most one) and, when the
-// descriptor was none of them, the descriptor itself. No callback runs.
+// descriptor was none of them, the descriptor itself. No callback runs. A
+// descriptor of 0 closes the channel still connecting, which has told nobody
+// its descriptor yet.
 void closeOnNetworkThread(int fd) {
-    if (fd <= 0) LOGE("closeSocket fd <= 0");
+    if (fd <= 0 && s_engine->channels.empty()) LOGE("closeSocket fd <= 0");
     bool wasChannel = false;
     for (const auto& chl : s_engine->channels) {
         wasChannel = wasChannel || chl->fd == fd;
@@ -281,7 +284,10 @@ void dealInPKG(Command& cmd) {
     switch (cmd.kind) {
         case CommandKind::Connect: connectCommand(cmd); break;
         case CommandKind::Send: sendCommand(cmd); break;
-        case CommandKind::Close: closeOnNetworkThread(cmd.fd); break;
+        case CommandKind::Close:
+            closeOnNetworkThread(cmd.fd);
+            --s_engine->closesQueued;
+            break;
     }
 }
 
@@ -400,7 +406,11 @@ void closeSocket(int fd) {
     }
     Command cmd{CommandKind::Close};
     cmd.fd = fd;
-    enqueue(std::move(cmd));
+    std::lock_guard<std::mutex> lock(s_engine->mutex);
+    ++s_engine->closesQueued;
+    s_engine->commands.push_back(std::move(cmd));
 }
+
+bool closeQueued() { return s_engine && s_engine->closesQueued.load() > 0; }
 
 long long engineTurns() { return s_engine ? s_engine->turns.load() : 0; }

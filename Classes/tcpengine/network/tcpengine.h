@@ -47,6 +47,10 @@ int sendToSrv(int fd, const char* data, int len);
 // On the network thread closes at once (every channel; no callback runs);
 // from any other thread queues a close command.
 void closeSocket(int fd);
+// Whether a close command is queued and has not run yet. Every channel that
+// exists meanwhile will be closed by it, so a callback that runs then speaks
+// for a connection its owner has already let go.
+bool closeQueued();
 
 // How many turns the network thread has begun. Once it has grown by two
 // since a command was queued, that command and the events and timers then
