@@ -4,6 +4,7 @@
 
 #include "data/ClientSettings.h"
 #include "data/GameInfo.h"
+#include "data/SceneIds.h"
 #include "data/ToLua.h"
 #include "framework/GameAdapt.h"
 #include "framework/ModalLayer.h"
@@ -35,9 +36,6 @@ ShellPlatformServices& shellServices() {
     return services;
 }
 
-constexpr int16_t kSceneSignIn = 200;
-constexpr int16_t kSceneNickname = 300;
-constexpr int16_t kSceneTeam = 1400;
 
 }  // namespace
 
@@ -89,6 +87,6 @@ void AppDelegate::applicationWillEnterForeground() {
     CCDirector::sharedDirector()->startAnimation();
     gameScene* scene = gameScene::getCurrentScene();
     const int16_t id = scene ? scene->getSceneId() : 0;
-    if (id == kSceneSignIn || id == kSceneNickname) Session::getInstance()->snStartNet();
+    if (id == kSceneLogin || id == kSceneSetNick) Session::getInstance()->snStartNet();
     else gameScene::beginRequest()->snStartNet();
 }

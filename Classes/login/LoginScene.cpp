@@ -25,6 +25,7 @@
 #include "login/LoginSelect.h"
 #include "login/WebViewLayer.h"
 #include "msgqueue.h"
+#include "taskmanage/TaskEvents.h"
 #include "taskmanage/TaskLogin.h"
 #include "taskmanage/TaskManage.h"
 #include "taskmanage/TaskNetEvent.h"
@@ -39,11 +40,6 @@ namespace {
 
 // The sign-in sheets, kept until the login task opens the loading scene.
 velkor::CSpriteFramesHelper s_frames;
-
-// Login task events of the sign-in (see TaskLogin.h).
-constexpr TASK_EVENT kEventLoginAccount = 7, kEventLoginServer = 8, kEventLoginConnect = 9,
-                     kEventLoginNewPlayer = 10, kEventLoginRegistered = 11, kEventLoginWait = 13,
-                     kEventLoginDone = 15;
 
 // "lastLoginState" values.
 constexpr int kStateNone = 0, kStateGuest = 1, kStateWeb = 2, kStatePlatform = 3;
@@ -180,14 +176,14 @@ void LoginScene::onDisconnected() {
 }
 
 void LoginScene::onSwitchAccount() { post(kEventLoginNewPlayer); }
-void LoginScene::onSwitchAccountRegister() { post(kEventLoginRegistered); }
+void LoginScene::onSwitchAccountRegister() { post(kEventLoginNicknameDone); }
 
 void LoginScene::onSwitchAccountDone() {
-    post(kEventLoginWait);
+    post(kEventLoginAwaitServer);
     CSDKHelper::getInstance()->onAccountSwitched();
 }
 
-void LoginScene::onGetPlayerPower() { post(kEventLoginDone); }
+void LoginScene::onGetPlayerPower() { post(kEventLoginReady); }
 
 void LoginScene::onCalculateEffectlists(const std::vector<GeneralAddition>& additions) {
     GameInfo* info = GameInfo::getInstance();
@@ -198,7 +194,7 @@ void LoginScene::onCalculateEffectlists(const std::vector<GeneralAddition>& addi
         attrs = {a.attack, a.defense, a.magicpower, a.magicdefense, a.quickattack,
                  a.healthpower, a.criticalattack, a.dodge, a.hitRate, a.tough};
     }
-    post(kEventLoginDone);
+    post(kEventLoginReady);
 }
 
 void LoginScene::onNetError(int) {
@@ -444,7 +440,7 @@ void LoginLayer::update(float) {
     }
     if (GameInfo::getThreadFinish()) {
         GameInfo::setThreadFinish(false);
-        post(kEventLoginConnect);
+        post(kEventLoginResolved);
     }
 }
 
