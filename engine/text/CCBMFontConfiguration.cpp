@@ -1,6 +1,7 @@
 #include "CCBMFontConfiguration.h"
 
 #include "CCFileUtils.h"
+#include "CCMacros.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,6 +71,8 @@ std::unique_ptr<CCBMFontConfiguration> CCBMFontConfiguration::createWithText(std
                                                                              const std::string& folder) {
     auto config = std::make_unique<CCBMFontConfiguration>();
     bool haveCommon = false;
+    int declaredPages = 0;
+    std::vector<std::pair<int, std::string>> pages;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -78,11 +81,10 @@ std::unique_ptr<CCBMFontConfiguration> CCBMFontConfiguration::createWithText(std
         start = end + 1;
         if (line.tag() == "common") {
             config->commonHeight_ = line.number("lineHeight");
+            declaredPages = line.number("pages");
             haveCommon = true;
         } else if (line.tag() == "page") {
-            size_t id = static_cast<size_t>(std::max(0, line.number("id")));
-            if (config->pages_.size() <= id) config->pages_.resize(id + 1);
-            config->pages_[id] = folder + std::string(line.text("file"));
+            pages.emplace_back(line.number("id"), folder + std::string(line.text("file")));
         } else if (line.tag() == "char" && line.has("id")) {
             ccBMFontDef def;
             def.charID = static_cast<unsigned int>(line.number("id"));
@@ -96,6 +98,19 @@ std::unique_ptr<CCBMFontConfiguration> CCBMFontConfiguration::createWithText(std
             config->kernings_[{static_cast<unsigned int>(line.number("first")),
                                static_cast<unsigned int>(line.number("second"))}] = line.number("amount");
         }
+    }
+    // Fonts arrive in downloaded packages: a page id is taken only below the
+    // declared count, and no file can declare more pages than it lists, so
+    // the page list never outgrows the file.
+    const int limit = std::min(declaredPages, static_cast<int>(pages.size()));
+    for (auto& [id, file] : pages) {
+        if (id < 0 || id >= limit) {
+            CCLog("CCBMFontConfiguration: page id %d refused: %d pages declared, %d listed", id, declaredPages,
+                  static_cast<int>(pages.size()));
+            continue;
+        }
+        if (config->pages_.size() <= static_cast<size_t>(id)) config->pages_.resize(static_cast<size_t>(id) + 1);
+        config->pages_[static_cast<size_t>(id)] = std::move(file);
     }
     if (!haveCommon || config->pages_.empty()) return nullptr;
     return config;

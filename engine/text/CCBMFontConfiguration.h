@@ -29,8 +29,10 @@ struct ccBMFontDef {
 //   page id=I file="name.png"      char id=C x= y= width= height= xoffset= yoffset= xadvance= page=
 //   kerning first=A second=B amount=K
 // Lines are "tag key=value ..."; values may be quoted; unknown tags and keys
-// are ignored. Page files are relative to the .fnt file's folder. A file
-// without a common line or without pages is refused.
+// are ignored. Page files are relative to the .fnt file's folder. A page id
+// must lie below both the declared page count and the number of page lines
+// (others are refused with a log line). A file without a common line or
+// without an accepted page is refused.
 class CCBMFontConfiguration {
 public:
     // Parses .fnt text; folder is prepended to the page file names. Null when malformed.

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -69,6 +70,7 @@ static unsigned int bigEndian32(const unsigned char* p) {
 static unsigned int bigEndian16(const unsigned char* p) { return (unsigned int)p[0] << 8 | p[1]; }
 
 static const int kHeaderSize = 16;
+static const uLong kMaxDeflateRatio = 1032;
 
 int ZipUtils::ccInflateCCZBuffer(const unsigned char* buffer, int len, unsigned char** out) {
     *out = 0;
@@ -103,7 +105,16 @@ int ZipUtils::ccInflateCCZBuffer(const unsigned char* buffer, int len, unsigned 
         }
         std::memcpy(data.data() + 12, ints.data(), (size_t)words * 4);
     }
+    // Packs are downloaded: the header's length is believed only as far as
+    // the compressed bytes could possibly expand (deflate's best is about
+    // 1032 to 1), so a lying header cannot make us allocate gigabytes.
     uLongf expected = bigEndian32(data.data() + 12);
+    const uLong compressed = (uLong)(len - kHeaderSize);
+    if (expected > compressed * kMaxDeflateRatio || expected > (uLongf)INT_MAX) {
+        CCLog("cocos2d: CCZ: uncompressed length %lu refused for %lu compressed bytes", (unsigned long)expected,
+              (unsigned long)compressed);
+        return -1;
+    }
     unsigned char* result = new unsigned char[expected ? expected : 1];
     if (uncompress(result, &expected, data.data() + kHeaderSize, (uLong)(len - kHeaderSize)) != Z_OK) {
         CCLog("cocos2d: CCZ: Failed to uncompress data");

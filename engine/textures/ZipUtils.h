@@ -12,7 +12,8 @@ namespace cocos2d {
 // from byte 12 on, read as native 32-bit words, is XORed with a key stream
 // made from the 128-bit pack key (the whole first 512 words, then one word
 // in 64); the reserved field holds the XOR of the first 128 plain words,
-// which is checked before inflating.
+// which is checked before inflating. An uncompressed length beyond what the
+// compressed bytes can expand to (1032 times their size) is refused.
 class ZipUtils {
 public:
     // Inflates zlib or gzip data into a new[] buffer; returns its length, or a

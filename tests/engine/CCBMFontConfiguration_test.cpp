@@ -47,6 +47,32 @@ TEST(CCBMFontConfiguration, RefusesFilesWithoutCommonOrPages) {
     EXPECT_EQ(nullptr, cocos2d::FNTConfigLoadFile("/nonexistent/font.fnt"));
 }
 
+TEST(CCBMFontConfiguration, PageIdsOutsideTheDeclaredPagesAreRefused) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> pages;  // empty: the font is refused
+    };
+    const Case cases[] = {
+        {"an id far beyond the count", "common lineHeight=20 pages=1\npage id=2147483647 file=\"a.png\"\n", {}},
+        {"a count far beyond the lines", "common lineHeight=20 pages=2147483647\npage id=2147483646 file=\"a.png\"\n", {}},
+        {"a negative id", "common lineHeight=20 pages=1\npage id=-1 file=\"a.png\"\n", {}},
+        {"the bad page goes, the good one stays",
+         "common lineHeight=20 pages=2\npage id=0 file=\"a.png\"\npage id=5 file=\"b.png\"\n", {"a.png"}},
+        {"no count declared", "common lineHeight=20\npage id=0 file=\"a.png\"\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto font = CCBMFontConfiguration::createWithText(c.text, "");
+        if (c.pages.empty()) {
+            EXPECT_FALSE(font);
+        } else {
+            ASSERT_TRUE(font);
+            EXPECT_EQ(c.pages, font->pageFiles());
+        }
+    }
+}
+
 TEST(CCBMFontConfiguration, LaysOutPenPositionsKerningAndLines) {
     auto font = CCBMFontConfiguration::createWithText(kFont, "");
     auto l = font->layout("AB\nA", 0, cocos2d::kCCTextAlignmentLeft);

@@ -31,30 +31,6 @@ protected:
         return out;
     }
 
-    // Wraps data in a .ccz container, enciphered with the current pack key when asked.
-    static std::vector<unsigned char> ccz(const std::vector<unsigned char>& plain, bool encipher) {
-        uLongf size = compressBound(plain.size());
-        std::vector<unsigned char> body(size);
-        compress(body.data(), &size, plain.data(), plain.size());
-        body.resize(size);
-        std::vector<unsigned char> out(16, 0);
-        std::memcpy(out.data(), encipher ? "CCZp" : "CCZ!", 4);
-        out[7] = encipher ? 0 : 2;
-        const unsigned int len = (unsigned int)plain.size();
-        for (int i = 0; i < 4; ++i) out[12 + i] = (unsigned char)(len >> (24 - 8 * i));
-        out.insert(out.end(), body.begin(), body.end());
-        while ((out.size() - 12) % 4) out.push_back(0);
-        if (encipher) {
-            std::vector<unsigned int> words((out.size() - 12) / 4);
-            std::memcpy(words.data(), out.data() + 12, words.size() * 4);
-            const unsigned int sum = ZipUtils::ccChecksumPvr(words.data(), (int)words.size());
-            for (int i = 0; i < 4; ++i) out[8 + i] = (unsigned char)(sum >> (24 - 8 * i));
-            ZipUtils::ccDecodeEncodedPvr(words.data(), (int)words.size());
-            std::memcpy(out.data() + 12, words.data(), words.size() * 4);
-        }
-        return out;
-    }
-
     void save(const std::string& name, const std::vector<unsigned char>& data) {
         files.write(name, std::string(data.begin(), data.end()));
     }
@@ -129,9 +105,9 @@ TEST_F(Textures, JpegAndWebpDecodeLikePng) {
 
 TEST_F(Textures, PvrCczPacksLoadPlainAndEnciphered) {
     const std::vector<unsigned char> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-    save("plain.pvr.ccz", ccz(pvr3(2, 2, rgba, true), false));
+    save("plain.pvr.ccz", cczContainer(pvr3(2, 2, rgba, true), false));
     ZipUtils::ccSetPvrEncryptionKey(0x12345678, 0x9abcdef0, 0x0fedcba9, 0x87654321);
-    save("secret.pvr.ccz", ccz(pvr3(2, 2, rgba, false), true));
+    save("secret.pvr.ccz", cczContainer(pvr3(2, 2, rgba, false), true));
 
     CCTexture2D* plain = cache()->addImage("plain.pvr.ccz");
     ASSERT_FALSE(cache()->isPlaceholder(plain));
@@ -143,9 +119,9 @@ TEST_F(Textures, PvrCczPacksLoadPlainAndEnciphered) {
 
     // With another key the checksum fails and the placeholder stands in.
     ZipUtils::ccSetPvrEncryptionKey(1, 2, 3, 4);
-    save("secret2.pvr.ccz", ccz(pvr3(2, 2, rgba, false), false));
+    save("secret2.pvr.ccz", cczContainer(pvr3(2, 2, rgba, false), false));
     ZipUtils::ccSetPvrEncryptionKey(0x12345678, 0x9abcdef0, 0x0fedcba9, 0x87654321);
-    save("wrongkey.pvr.ccz", ccz(pvr3(2, 2, rgba, false), true));
+    save("wrongkey.pvr.ccz", cczContainer(pvr3(2, 2, rgba, false), true));
     ZipUtils::ccSetPvrEncryptionKey(1, 2, 3, 4);
     EXPECT_TRUE(cache()->isPlaceholder(cache()->addImage("wrongkey.pvr.ccz")));
 

@@ -2,8 +2,10 @@
 #define VELKOR_TESTS_ENGINE_TESTSUPPORT_H
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -96,6 +98,30 @@ struct TempFolder {
         return name;
     }
 };
+
+// Wraps data in a .ccz container, enciphered with the current pack key when asked.
+inline std::vector<unsigned char> cczContainer(const std::vector<unsigned char>& plain, bool encipher) {
+    uLongf size = compressBound(plain.size());
+    std::vector<unsigned char> body(size);
+    compress(body.data(), &size, plain.data(), plain.size());
+    body.resize(size);
+    std::vector<unsigned char> out(16, 0);
+    std::memcpy(out.data(), encipher ? "CCZp" : "CCZ!", 4);
+    out[7] = encipher ? 0 : 2;
+    const unsigned int len = (unsigned int)plain.size();
+    for (int i = 0; i < 4; ++i) out[12 + i] = (unsigned char)(len >> (24 - 8 * i));
+    out.insert(out.end(), body.begin(), body.end());
+    while ((out.size() - 12) % 4) out.push_back(0);
+    if (encipher) {
+        std::vector<unsigned int> words((out.size() - 12) / 4);
+        std::memcpy(words.data(), out.data() + 12, words.size() * 4);
+        const unsigned int sum = cocos2d::ZipUtils::ccChecksumPvr(words.data(), (int)words.size());
+        for (int i = 0; i < 4; ++i) out[8 + i] = (unsigned char)(sum >> (24 - 8 * i));
+        cocos2d::ZipUtils::ccDecodeEncodedPvr(words.data(), (int)words.size());
+        std::memcpy(out.data() + 12, words.data(), words.size() * 4);
+    }
+    return out;
+}
 
 // Records calls in order, for tests of call order.
 struct CallLog {
