@@ -1,7 +1,12 @@
 #include "framework/GameLabel.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "CCLabelBMFont.h"
@@ -13,6 +18,56 @@ namespace {
 
 constexpr const char* kKeys[] = {"ftn", "fts", "ftc", "fID", "typ", "pos", "anp", "siz"};
 constexpr std::size_t kMaxValue = 63;
+
+// Markup arrives from outside (server texts, scripts): every number is read
+// at full width and checked before it is narrowed, and sizes are held to
+// what a label can sensibly draw.
+constexpr float kMaxFontSize = 200;
+constexpr float kMaxLabelSide = 2048;
+
+// Up to `max` numbers separated by commas, each clamped to [lo, hi]; returns
+// how many were read. Reading stops at the first that is not a finite number.
+int readFloats(const char* text, float* out, int max, float lo, float hi) {
+    int n = 0;
+    const char* p = text;
+    while (n < max) {
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        if (end == p || !std::isfinite(v)) break;
+        out[n++] = static_cast<float>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+        p = end;
+        while (*p == ' ') ++p;
+        if (*p != ',') break;
+        ++p;
+    }
+    return n;
+}
+
+// Up to `max` integers separated by commas; a value outside the int range
+// ends the reading as a non-number does.
+int readInts(const char* text, int* out, int max) {
+    int n = 0;
+    const char* p = text;
+    while (n < max) {
+        char* end = nullptr;
+        errno = 0;
+        const long v = std::strtol(p, &end, 10);
+        if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX) break;
+        out[n++] = static_cast<int>(v);
+        p = end;
+        if (*p != ',') break;
+        ++p;
+    }
+    return n;
+}
+
+// Two numbers into two fields; the ones not read keep their values.
+void readPair(const char* text, float& first, float& second, float lo, float hi) {
+    float v[2] = {first, second};
+    readFloats(text, v, 2, lo, hi);
+    first = v[0];
+    second = v[1];
+}
 
 void setPieceText(CCNode* piece, const char* text) {
     if (auto* label = dynamic_cast<CCLabelProtocol*>(piece)) label->setString(text);
@@ -160,18 +215,20 @@ void CGameLabelCustom::setString(const char* markup) {
 int CGameLabelCustom::applyProperty(FontInfo& font, int key, const char* value) {
     switch (key) {
         case 0: std::snprintf(font.fontName, sizeof font.fontName, "%s", value); break;
-        case 1: std::sscanf(value, "%f", &font.fontSize); break;
+        case 1: readFloats(value, &font.fontSize, 1, 0, kMaxFontSize); break;
         case 2: {
-            int r = 0, g = 0, b = 0;
-            if (std::sscanf(value, "%d,%d,%d", &r, &g, &b) == 3)
-                font.color = ccc3(static_cast<GLubyte>(r), static_cast<GLubyte>(g), static_cast<GLubyte>(b));
+            int rgb[3];
+            if (readInts(value, rgb, 3) == 3) {
+                for (int& c : rgb) c = std::clamp(c, 0, 255);
+                font.color = ccc3(static_cast<GLubyte>(rgb[0]), static_cast<GLubyte>(rgb[1]), static_cast<GLubyte>(rgb[2]));
+            }
             break;
         }
-        case 3: std::sscanf(value, "%d", &font.id); break;
-        case 4: std::sscanf(value, "%d", &font.type); break;
-        case 5: std::sscanf(value, "%f, %f", &font.pos.x, &font.pos.y); break;
-        case 6: std::sscanf(value, "%f, %f", &font.anchor.x, &font.anchor.y); break;
-        case 7: std::sscanf(value, "%f, %f", &font.dimensions.width, &font.dimensions.height); break;
+        case 3: readInts(value, &font.id, 1); break;
+        case 4: readInts(value, &font.type, 1); break;
+        case 5: readPair(value, font.pos.x, font.pos.y, -FLT_MAX, FLT_MAX); break;
+        case 6: readPair(value, font.anchor.x, font.anchor.y, -FLT_MAX, FLT_MAX); break;
+        case 7: readPair(value, font.dimensions.width, font.dimensions.height, 0, kMaxLabelSide); break;
         default: break;
     }
     return static_cast<int>(std::strlen(value));

@@ -98,6 +98,56 @@ TEST_F(GameLabelTest, WrappingSplitsAtCharactersAndContinuesOnTheNextLine) {
     EXPECT_EQ(label->getLineCount(), 1u) << "clear keeps the width; short text stays on one line";
 }
 
+TEST_F(GameLabelTest, ACharacterWiderThanTheLineStandsAloneOnALineOfItsOwn) {
+    CGameLabelCustom* label = CGameLabelCustom::create();
+    label->setMaxWidth(4);
+    label->setString("宽A字");
+    const auto pieces = piecesOf(label);
+    EXPECT_EQ(joined(pieces), "宽A字") << "nothing lost";
+    ASSERT_EQ(pieces.size(), 3u);
+    for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(pieces[i].line, i + 1) << "one character per line";
+}
+
+TEST_F(GameLabelTest, NumbersInMarkupAreCheckedBeforeUseAndSizesHeldToSaneLimits) {
+    struct Case {
+        const char* name;
+        const char* markup;
+        float fontSize;
+        CCSize dimensions;
+        ccColor3B color;
+        CCPoint pos;
+    };
+    const ccColor3B plain = kColor25;
+    const Case kCases[] = {
+        {"a huge font size", "@{@(fts3000@)A@}", 200, {0, 0}, plain, {0, 0}},
+        {"a negative font size", "@{@(fts-5@)A@}", 0, {0, 0}, plain, {0, 0}},
+        {"huge label sizes", "@{@(siz1e30, 1e30@)A@}", 22, {2048, 2048}, plain, {0, 0}},
+        {"sizes beyond a float", "@{@(siz1e300, -1e300@)A@}", 22, {2048, 0}, plain, {0, 0}},
+        {"colour parts beyond a byte", "@{@(ftc999,-5,99999999999@)A@}", 22, {0, 0}, plain, {0, 0}},
+        {"colour parts clamped", "@{@(ftc999,-5,128@)A@}", 22, {0, 0}, ccc3(255, 0, 128), {0, 0}},
+        {"positions that are no numbers", "@{@(posnan, inf@)A@}", 22, {0, 0}, plain, {0, 0}},
+        {"a position beyond a float", "@{@(pos1e300, 3@)A@}", 22, {0, 0}, plain, {FLT_MAX, 3}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CGameLabelCustom* label = CGameLabelCustom::create();
+        label->setString(c.markup);
+        ASSERT_EQ(label->getLineCount(), 1u);
+        auto* piece = dynamic_cast<CCLabelTTF*>(static_cast<CCNode*>(label->getLine(1)->getChildren()->objectAtIndex(0)));
+        ASSERT_NE(piece, nullptr);
+        EXPECT_FLOAT_EQ(piece->getFontSize(), c.fontSize);
+        EXPECT_FLOAT_EQ(piece->getDimensions().width, c.dimensions.width);
+        EXPECT_FLOAT_EQ(piece->getDimensions().height, c.dimensions.height);
+        EXPECT_EQ(piece->getColor().r, c.color.r);
+        EXPECT_EQ(piece->getColor().b, c.color.b);
+        EXPECT_FLOAT_EQ(piece->getPositionX(), c.pos.x);
+        EXPECT_FLOAT_EQ(piece->getPositionY(), c.pos.y);
+    }
+    CGameLabelCustom* label = CGameLabelCustom::create();
+    label->setString("@{@(fID99999999999@)A@}");
+    EXPECT_EQ(label->getLabelById(static_cast<int>(99999999999LL & 0xFFFFFFFF)), nullptr) << "an id beyond an int is none";
+}
+
 TEST_F(GameLabelTest, WithoutAWidthEverySegmentStaysOnOneLine) {
     CGameLabelCustom* label = CGameLabelCustom::create();
     label->setString("@{first@}@{second@}@{third@}");

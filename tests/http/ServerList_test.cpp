@@ -111,4 +111,29 @@ TEST_F(ServerListTest, AnUnreadableListDropsTheVersionToo) {
     EXPECT_EQ(GameInfo::getInstance()->getServerVersion(), 0u);
 }
 
+TEST_F(ServerListTest, NumbersNoIntCanHoldReadAsZero) {
+    server.route("/api/Server", {200, R"([{"name":"a","port":1e300,"status":3.0,"gid":4294967296},
+                                            {"name":"b","port":-1e300,"status":-2147483649,"gid":7001.9},
+                                            {"name":"c","port":18446744073709551615,"status":1,"gid":-2147483648}])"});
+    server.route("/install/clientversionnow?chanel=1", {200, R"({"version":1e300,"upurl":"u"})"});
+    EXPECT_EQ(fetch(), 0);
+    GameInfo* info = GameInfo::getInstance();
+    ASSERT_EQ(info->getServerInfoCount(), 3u);
+    struct Want {
+        std::string name;
+        int port, status, gid;
+    };
+    const Want want[] = {{"a", 0, 3, 0}, {"b", 0, 0, 7001}, {"c", 0, 1, -2147483647 - 1}};
+    for (unsigned i = 0; i < 3; ++i) {
+        CServerInfo s;
+        info->getServerInfoByIndex(s, i);
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.name, want[i].name);
+        EXPECT_EQ(s.port, want[i].port);
+        EXPECT_EQ(s.status, want[i].status);
+        EXPECT_EQ(s.gid, want[i].gid);
+    }
+    EXPECT_EQ(info->getServerVersion(), 0u);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include "data/GameInfo.h"
@@ -103,7 +105,25 @@ void CGameNetwork::releaseBatch() {
 
 namespace {
 
-// A missing or mistyped item reads as 0 or as an empty text.
+// A JSON number as T when T can hold it; 0 otherwise (a port of 1e300 or
+// 2^40 is no port, and converting it unchecked would be undefined).
+template <typename T>
+T numberOf(const nlohmann::json& item) {
+    using Limits = std::numeric_limits<T>;
+    if (item.is_number_unsigned()) {
+        const auto v = item.get<uint64_t>();
+        return v <= static_cast<uint64_t>(Limits::max()) ? static_cast<T>(v) : T{};
+    }
+    if (item.is_number_integer()) {
+        const auto v = item.get<int64_t>();
+        return v >= static_cast<int64_t>(Limits::min()) && v <= static_cast<int64_t>(Limits::max()) ? static_cast<T>(v)
+                                                                                                   : T{};
+    }
+    const double v = item.get<double>();  // NaN fails both tests
+    return v >= static_cast<double>(Limits::min()) && v <= static_cast<double>(Limits::max()) ? static_cast<T>(v) : T{};
+}
+
+// A missing, mistyped or out-of-range item reads as 0 or as an empty text.
 template <typename T>
 T itemOf(const nlohmann::json& node, const char* key) {
     const auto it = node.find(key);
@@ -111,7 +131,7 @@ T itemOf(const nlohmann::json& node, const char* key) {
     if constexpr (std::is_same_v<T, std::string>) {
         return it->is_string() ? it->template get<std::string>() : std::string();
     } else {
-        return it->is_number() ? it->template get<T>() : T{};
+        return it->is_number() ? numberOf<T>(*it) : T{};
     }
 }
 
