@@ -54,10 +54,9 @@ bool C9ProgressBar::initWithFileSize(const char* file, float height, float minWi
 
 bool C9ProgressBar::initWithSpriteFrame(const char* frameName, float fullWidth) {
     if (!CCNode::init()) return false;
-    // The cache would hand out its placeholder for a missing name.
-    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    if (!frameName || !cache->hasSpriteFrame(frameName)) return false;
-    const CCSize size = cache->spriteFrameByName(frameName)->getRect().size;
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
+    if (!frame) return false;
+    const CCSize size = frame->getRect().size;
     return addBar(CScale9SpriteBar::create(frameName, CCRect(size.width / 2, 1, 1, size.height - 2)), size.height,
                   size.width, fullWidth);
 }

@@ -107,11 +107,10 @@ bool describeKind(const BATTLE_LOST& item, Look& look, bool withCount) {
     return false;
 }
 
-// The frame cache stands a placeholder in for an unknown name; pictures and
-// animations that name a missing frame make no sprite instead.
+// Pictures and animations that name a missing frame make no sprite.
 CCSprite* knownFrame(const char* name) {
-    if (!CCSpriteFrameCache::sharedSpriteFrameCache()->hasSpriteFrame(name)) return nullptr;
-    return CCSprite::createWithSpriteFrameName(name);
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    return frame ? CCSprite::createWithSpriteFrame(frame) : nullptr;
 }
 
 CCSprite* centred(CCSprite* sprite) {
@@ -139,10 +138,8 @@ CCAnimation* frameAnimation(const char* format, int from, int to, float delay, C
     for (int n = from;; n += step) {
         char name[128];
         std::snprintf(name, sizeof name, format, n);
-        if (cache->hasSpriteFrame(name)) {
-            CCSpriteFrame* frame = cache->spriteFrameByName(name);
+        if (CCSpriteFrame* frame = cache->spriteFrameByName(name))
             frames->addObject(texture ? retextured(frame, texture) : frame);
-        }
         if (n == to) break;
     }
     if (frames->count() == 0) return nullptr;

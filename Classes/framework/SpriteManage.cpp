@@ -113,10 +113,7 @@ void CSpriteFramesHelper::unloadAll(bool forgetQueue) {
 // ---- follower sprite ----
 
 CSuperSprite* CSuperSprite::createWithSpriteFrameName(const char* name) {
-    // The frame cache would hand back its placeholder for an unknown name.
-    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    if (!name || !cache->hasSpriteFrame(name)) return nullptr;
-    return createWithSpriteFrame(cache->spriteFrameByName(name));
+    return createWithSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name));
 }
 
 CSuperSprite* CSuperSprite::createWithSpriteFrame(CCSpriteFrame* frame) {
@@ -167,7 +164,7 @@ CCSprite* createAnimationSprite(CCAnimation*& animation, const char* format, int
     char name[128];
     for (int i = 1; i <= count; ++i) {
         std::snprintf(name, sizeof name, format, i);
-        if (cache->hasSpriteFrame(name)) frames->addObject(cache->spriteFrameByName(name));
+        if (CCSpriteFrame* frame = cache->spriteFrameByName(name)) frames->addObject(frame);
     }
     if (frames->count() > 0) animation = CCAnimation::createWithSpriteFrames(frames, delay);
     std::snprintf(name, sizeof name, format, 1);

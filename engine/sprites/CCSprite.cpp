@@ -92,8 +92,13 @@ bool CCSprite::initWithSpriteFrame(CCSpriteFrame* pSpriteFrame) {
     return true;
 }
 
+// Where a missing frame name would stop the program, the placeholder stands
+// in, so a screen without its art stays usable (the frame cache has logged
+// the name).
 bool CCSprite::initWithSpriteFrameName(const char* pszSpriteFrameName) {
-    return initWithSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pszSpriteFrameName));
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pszSpriteFrameName))
+        return initWithSpriteFrame(frame);
+    return initWithTexture(CCTextureCache::sharedTextureCache()->placeholderTexture());
 }
 
 // A null texture draws as plain colour (the renderer's white texture).

@@ -23,7 +23,6 @@ CCSpriteFrameCache::CCSpriteFrameCache()
 CCSpriteFrameCache::~CCSpriteFrameCache() {
     CC_SAFE_RELEASE(m_pSpriteFrames);
     CC_SAFE_RELEASE(m_pSpriteFramesAliases);
-    CC_SAFE_RELEASE(m_pPlaceholder);
 }
 
 static CCDictionary* dictAt(CCDictionary* d, const char* key) {
@@ -189,13 +188,6 @@ void CCSpriteFrameCache::removeSpriteFramesFromTexture(CCTexture2D* texture) {
     for (const std::string& name : names) m_pSpriteFrames->removeObjectForKey(name);
 }
 
-bool CCSpriteFrameCache::hasSpriteFrame(const char* pszName) {
-    if (!pszName) return false;
-    if (m_pSpriteFrames->objectForKey(std::string(pszName))) return true;
-    const CCString* key = m_pSpriteFramesAliases->valueForKey(pszName);
-    return key->length() > 0 && m_pSpriteFrames->objectForKey(key->m_sString);
-}
-
 CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* pszName) {
     const std::string name = pszName ? pszName : "";
     CCSpriteFrame* frame = static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(name));
@@ -203,15 +195,9 @@ CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* pszName) {
         const CCString* key = m_pSpriteFramesAliases->valueForKey(name);
         if (key->length() > 0) frame = static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(key->m_sString));
     }
-    if (frame) return frame;
-    if (m_reportedMissing.insert(name).second)
-        CCLog("cocos2d: CCSpriteFrameCache: Frame '%s' not found; a placeholder stands in", name.c_str());
-    if (!m_pPlaceholder) {
-        CCTexture2D* t = CCTextureCache::sharedTextureCache()->placeholderTexture();
-        m_pPlaceholder = new CCSpriteFrame();
-        m_pPlaceholder->initWithTexture(t, CCRect(0, 0, 32, 32));
-    }
-    return m_pPlaceholder;
+    if (!frame && m_reportedMissing.insert(name).second)
+        CCLog("cocos2d: CCSpriteFrameCache: Frame '%s' not found", name.c_str());
+    return frame;
 }
 
 } // namespace cocos2d

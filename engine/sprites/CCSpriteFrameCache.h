@@ -19,8 +19,8 @@ class CCTexture2D;
 //   1, 2: frame "{{x,y},{w,h}}", offset "{x,y}", sourceSize "{w,h}", and (2) rotated;
 //   3: textureRect, spriteOffset, spriteSourceSize, textureRotated, aliases.
 // Without a textureFileName the texture is the plist name with ".png".
-// A missing plist or frame name is logged once; a missing frame answers
-// with a placeholder frame.
+// A missing plist or frame name is logged once; an unknown frame name
+// answers null, as callers test for.
 class CCSpriteFrameCache : public CCObject {
 public:
     static CCSpriteFrameCache* sharedSpriteFrameCache();
@@ -40,9 +40,8 @@ public:
     void removeSpriteFramesFromDictionary(CCDictionary* dictionary);
     void removeSpriteFramesFromTexture(CCTexture2D* texture);
 
+    // Null for a name no loaded sheet holds.
     CCSpriteFrame* spriteFrameByName(const char* pszName);
-    // Whether a name is known, without the placeholder.
-    bool hasSpriteFrame(const char* pszName);
 
 private:
     CCSpriteFrameCache();
@@ -52,7 +51,6 @@ private:
     CCDictionary* m_pSpriteFramesAliases;
     std::set<std::string> m_loadedFileNames;
     std::set<std::string> m_reportedMissing;
-    CCSpriteFrame* m_pPlaceholder = 0;
 };
 
 } // namespace cocos2d

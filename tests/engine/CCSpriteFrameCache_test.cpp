@@ -1,3 +1,4 @@
+#include "CCScale9Sprite.h"
 #include "EngineTestSupport.h"
 
 using namespace cocos2d;
@@ -39,7 +40,7 @@ TEST_F(SpriteSheets, EveryFormatGivesTheSameFrame) {
         const std::string name = "f" + std::to_string(c.format) + ".plist";
         files.write(name, plist(c.format, std::string("<key>a.png</key><dict>") + c.frame + "</dict>", "sheet.png"));
         cache()->addSpriteFramesWithFile(name.c_str());
-        ASSERT_TRUE(cache()->hasSpriteFrame("a.png"));
+        ASSERT_NE(cache()->spriteFrameByName("a.png"), nullptr);
         CCSpriteFrame* f = cache()->spriteFrameByName("a.png");
         EXPECT_TRUE(f->getRect().equals(CCRect(4, 2, 10, 12)));
         EXPECT_TRUE(f->getOffset().equals(ccp(1, -1)));
@@ -56,7 +57,7 @@ TEST_F(SpriteSheets, TextureDefaultsToThePlistNameAndRemovalIsByPlist) {
                                         "<key>right.png</key><dict><key>frame</key><string>{{32,0},{32,32}}</string>"
                                         "<key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{32,32}</string></dict>"));
     cache()->addSpriteFramesWithFile("sheet.plist");
-    ASSERT_TRUE(cache()->hasSpriteFrame("right.png"));
+    ASSERT_NE(cache()->spriteFrameByName("right.png"), nullptr);
     CCScene* scene = runScene();
     CCSprite* s = CCSprite::createWithSpriteFrameName("right.png");
     s->setPosition(ccp(50, 50));
@@ -68,11 +69,11 @@ TEST_F(SpriteSheets, TextureDefaultsToThePlistNameAndRemovalIsByPlist) {
     EXPECT_COLOR_NEAR(pixel(50, 50), 255, 0, 0, 2);
 
     cache()->removeSpriteFramesFromFile("sheet.plist");
-    EXPECT_FALSE(cache()->hasSpriteFrame("left.png"));
-    EXPECT_FALSE(cache()->hasSpriteFrame("right.png"));
+    EXPECT_EQ(cache()->spriteFrameByName("left.png"), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName("right.png"), nullptr);
     // Loading it again after removal works.
     cache()->addSpriteFramesWithFile("sheet.plist");
-    EXPECT_TRUE(cache()->hasSpriteFrame("left.png"));
+    EXPECT_NE(cache()->spriteFrameByName("left.png"), nullptr);
 }
 
 TEST_F(SpriteSheets, RotatedTrimmedFrameDrawsUprightAtItsOffset) {
@@ -138,4 +139,23 @@ TEST_F(SpriteSheets, AnimateShowsEachFrameForItsDelayAndRestoresTheOriginal) {
     EXPECT_EQ(shown, expected);
     s->setDisplayFrameWithAnimationName("flash", 1);
     EXPECT_TRUE(s->isFrameDisplayed(blue));
+}
+
+TEST_F(SpriteSheets, AnUnknownFrameNameIsNoneAndWhatWouldFailOnItShowsThePlaceholder) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache()->spriteFrameByName("nowhere.png"), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName("nowhere.png"), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName(nullptr), nullptr);
+    CCSprite* sprite = CCSprite::createWithSpriteFrameName("nowhere.png");
+    extension::CCScale9Sprite* nine = extension::CCScale9Sprite::createWithSpriteFrameName("nowhere.png");
+    const std::string log = testing::internal::GetCapturedStderr();
+    size_t lines = 0;
+    for (size_t at = log.find("'nowhere.png' not found"); at != std::string::npos; at = log.find("'nowhere.png'", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
+    CCTexture2D* placeholder = CCTextureCache::sharedTextureCache()->placeholderTexture();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTexture(), placeholder);
+    ASSERT_NE(nine, nullptr);
+    EXPECT_TRUE(nine->getContentSize().equals(CCSize(32, 32)));
 }

@@ -1,5 +1,6 @@
 #include "framework/GameStarHelp.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "FrameworkTestSupport.h"
@@ -22,13 +23,18 @@ std::vector<bool> shown(const std::vector<CCNode*>& stars) {
 
 }  // namespace
 
-// Back stars are 40 wide, lit stars 36; the flash frames are placeholders.
+// Back stars are 40 wide, lit stars 36; the 15 flash frames are white squares.
 class GameStarHelpTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         addSolidFrame("star_back.png", 40, 40, {60, 60, 60, 255});
         addSolidFrame("star_lit.png", 36, 36, {255, 215, 0, 255});
+        for (int f = 1; f <= 15; ++f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "X_0%02d.png", f);
+            addSolidFrame(name, 8, 8, {255, 255, 255, 255});
+        }
     }
     // A node in a running scene, so that actions run as frames pass.
     static CCNode* parentInScene() {
