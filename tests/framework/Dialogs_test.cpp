@@ -5,6 +5,7 @@
 #include "framework/MenuHelper.h"
 #include "framework/MessageDlg.h"
 #include "framework/ModalLayer.h"
+#include "framework/ShengJiInfoBox.h"
 #include "taskmanage/TaskNetEvent.h"
 
 using namespace cocos2d;
@@ -306,6 +307,22 @@ TEST_F(DialogsTest, ANewMessageDialogReplacesTheShownOneAndBagFullWithATagOnlyCl
     tap(320, 430);  // tag 5 goes to the bag-full handler: close only
     EXPECT_EQ(velkor::CShowMessage::currentMessageDlg(), nullptr);
     EXPECT_TRUE(EventLog::seen().empty());
+}
+
+TEST_F(DialogsTest, KindFourAddsTheLevelUpBoxOnlyWhenALevelIsGiven) {
+    auto levelBoxes = [this] {
+        int n = 0;
+        for (unsigned i = 0; i < host->getChildrenCount(); ++i)
+            n += dynamic_cast<CShengJiInfoBox*>(static_cast<CCNode*>(host->getChildren()->objectAtIndex(i))) != nullptr;
+        return n;
+    };
+    int level = 12;
+    host->showMessage("", 4, &level, -1, -1, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_NE(velkor::CShowMessage::currentMessageDlg(), nullptr);
+    EXPECT_EQ(levelBoxes(), 1);
+    host->showMessage("", 4, nullptr, -1, -1, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_NE(velkor::CShowMessage::currentMessageDlg(), nullptr) << "the dialog still shows";
+    EXPECT_EQ(levelBoxes(), 1) << "no box without a level";
 }
 
 TEST_F(DialogsTest, CloseAllDialogsRemovesAdjacentDialogsAndKeepsTheRest) {

@@ -167,16 +167,21 @@ TEST_F(RadioMenuTest, TouchingAnotherTabMakesItCurrentAndReleasingOffTheTabsKeep
 }
 
 TEST_F(RadioMenuTest, WithoutACurrentTabReleasingOffTheTabsLeavesNothingPressed) {
-    CRadioMenu* menu = tabs(-1);
-    EXPECT_FALSE(a->isSelected());
-    EXPECT_FALSE(b->isSelected());
-    tap(180, 90);
-    touchBegin(40, 50);
-    touchMove(180, 90);
-    touchEnd(180, 90);
-    EXPECT_FALSE(a->isSelected());
-    EXPECT_EQ(menu->getSelectedItem(), nullptr);
-    EXPECT_TRUE(clicks.tags.empty());
+    // No index, or one past the last tab: no tab is current.
+    for (int index : {-1, 2, 99}) {
+        SCOPED_TRACE(index);
+        CRadioMenu* menu = tabs(index);
+        EXPECT_FALSE(a->isSelected());
+        EXPECT_FALSE(b->isSelected());
+        tap(180, 90);
+        touchBegin(40, 50);
+        touchMove(180, 90);
+        touchEnd(180, 90);
+        EXPECT_FALSE(a->isSelected());
+        EXPECT_EQ(menu->getSelectedItem(), nullptr);
+        EXPECT_TRUE(clicks.tags.empty());
+        menu->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(RadioMenuTest, ASecondFingerIsRefusedWhileTheFirstIsDown) {
