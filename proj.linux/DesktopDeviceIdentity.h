@@ -13,7 +13,6 @@
 // id; when it cannot be written the id still serves this process.
 
 #include <map>
-#include <mutex>
 #include <string>
 
 #include "login/DeviceIdentity.h"

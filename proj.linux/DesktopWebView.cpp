@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <vector>
 
 #include "DesktopDeviceIdentity.h"
@@ -29,8 +33,8 @@ bool spawn(const std::vector<std::string>& args, pid_t* pid, posix_spawn_file_ac
 
 }  // namespace
 
-DesktopWebView::DesktopWebView(std::string helper, std::string cookieFolder)
-    : helper_(std::move(helper)), cookieFolder_(std::move(cookieFolder)) {}
+DesktopWebView::DesktopWebView(std::string helper, std::string cookieFolder, std::vector<std::string> browser)
+    : helper_(std::move(helper)), cookieFolder_(std::move(cookieFolder)), browser_(std::move(browser)) {}
 
 DesktopWebView::~DesktopWebView() { stopHelper(); }
 
@@ -44,12 +48,15 @@ bool DesktopWebView::open(const std::string& url, WebViewListener* listener) {
     listener_ = listener;
     if (!hasHelper()) {
         pid_t pid = -1;
-        const bool ok = spawn({"xdg-open", url}, &pid, nullptr, true);
+        std::vector<std::string> args = browser_;
+        args.push_back(url);
+        const bool ok = !browser_.empty() && spawn(args, &pid, nullptr, true);
         if (ok) ::waitpid(pid, nullptr, WNOHANG);
         LOGD("page opened in the system browser: %d", ok ? 1 : 0);
         return ok;
     }
     DesktopDeviceIdentity::makePrivateFolder(cookieFolder_);
+    narrowCookieFiles();
     int in[2], out[2];
     if (::pipe2(in, O_CLOEXEC) != 0) return false;
     if (::pipe2(out, O_CLOEXEC) != 0) {
@@ -80,8 +87,29 @@ bool DesktopWebView::open(const std::string& url, WebViewListener* listener) {
 void DesktopWebView::send(const std::string& line) {
     if (toHelper_ < 0) return;
     const std::string text = line + "\n";
-    if (::write(toHelper_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-        LOGE("the web view helper did not take a message");
+    // A helper that has gone (its window closed) must not take the client
+    // with it: the broken pipe's signal is held back and dropped.
+    sigset_t pipeSignal, previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    const ssize_t written = ::write(toHelper_, text.data(), text.size());
+    if (written < 0 && errno == EPIPE) {
+        const timespec now{0, 0};
+        while (sigtimedwait(&pipeSignal, nullptr, &now) == SIGPIPE) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (written != static_cast<ssize_t>(text.size())) LOGE("the web view helper did not take a message");
+}
+
+void DesktopWebView::narrowCookieFiles() const {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(cookieFolder_, ec)) {
+        if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::replace, ec);
+    }
 }
 
 void DesktopWebView::runScript(const std::string& script) { send("script\t" + escapePart(script)); }
@@ -97,14 +125,23 @@ void DesktopWebView::stopHelper() {
     ::close(toHelper_);
     ::close(fromHelper_);
     toHelper_ = fromHelper_ = -1;
-    // The helper ends on "close" or on its closed input; it is not waited for
-    // long: a stuck one is stopped.
-    if (::waitpid(pid_, nullptr, WNOHANG) == 0) {
+    // The helper ends on "close" or on its closed input; it is given a tenth
+    // of a second to do so, then a stuck one is stopped.
+    bool ended = false;
+    for (int i = 0; i < 50 && !ended; ++i) {
+        ended = ::waitpid(pid_, nullptr, WNOHANG) != 0;
+        if (!ended) {
+            const timespec pause{0, 2'000'000};
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+    if (!ended) {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
     }
     pid_ = -1;
     inbox_.clear();
+    narrowCookieFiles();
 }
 
 void DesktopWebView::poll() {

@@ -9,25 +9,31 @@
 //                      game's own schemes; the helper does not load it),
 //                      "finished", "failed\t<code>", "closed"
 // Tabs and line breaks inside a message's parts are percent-escaped.
-// The helper keeps its cookies in "cookies/" of the user's data folder
-// (folder 0700, file 0600).
+// The helper keeps its cookies in "cookies/" of the user's data folder; the
+// client keeps that folder 0700 and every file in it 0600 before the helper
+// starts and after it ends. Session-only cookies are never written there.
 //
 // Without the helper the page opens in the system browser (xdg-open), which
-// reports nothing back, so no web sign-in can return from it.
+// reports nothing back, so no web sign-in can return from it; the browser
+// keeps its own cookies, so the client has none to store or clear.
 //
 // Both are started from an argument vector, never through a shell.
 
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "login/WebViewHost.h"
 
 class DesktopWebView : public WebViewHost {
 public:
     // `helper`: the helper program's path (empty or missing: browser only);
-    // `cookieFolder`: the helper's cookie folder, ending with "/".
-    DesktopWebView(std::string helper, std::string cookieFolder);
+    // `cookieFolder`: the helper's cookie folder, ending with "/";
+    // `browser`: the program (and its first arguments) the address is
+    // handed to without the helper.
+    DesktopWebView(std::string helper, std::string cookieFolder,
+                   std::vector<std::string> browser = {"xdg-open"});
     ~DesktopWebView() override;
 
     bool open(const std::string& url, WebViewListener* listener) override;
@@ -45,9 +51,11 @@ private:
     void send(const std::string& line);
     void handleLine(const std::string& line);
     void stopHelper();
+    void narrowCookieFiles() const;
 
     std::string helper_;
     std::string cookieFolder_;
+    std::vector<std::string> browser_;
     WebViewListener* listener_ = nullptr;
     pid_t pid_ = -1;
     int toHelper_ = -1;

@@ -31,5 +31,10 @@ bool LaunchOptions::apply(ClientSettings& settings, std::string& error) const {
         error = "--server takes HOST or HOST:PORT, not " + server;
         return false;
     }
+    if (!settings.webServiceHttps && !settings.webServiceHost.empty() &&
+        !ClientSettings::isLoopbackHost(settings.webServiceHost)) {
+        error = "plain HTTP (webServiceHttps false) is only for a loopback host, not " + settings.webServiceHost;
+        return false;
+    }
     return true;
 }

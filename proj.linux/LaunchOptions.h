@@ -19,8 +19,9 @@ struct LaunchOptions {
     // False with `error` set for an unknown option or a missing value.
     bool parse(int argc, char** argv, std::string& error);
     // Loads the settings file into `settings` and applies --server; false
-    // with `error` set when a named file cannot be read or the server is not
-    // a host with an optional port.
+    // with `error` set when a named file cannot be read, the server is not a
+    // host with an optional port, or plain HTTP is asked for a host that is
+    // not this machine.
     bool apply(ClientSettings& settings, std::string& error) const;
 };
 

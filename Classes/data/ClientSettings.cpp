@@ -1,6 +1,8 @@
 #include "data/ClientSettings.h"
 
+#include <arpa/inet.h>
 #include <nlohmann/json.hpp>
+#include <strings.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +17,14 @@ std::string ClientSettings::defaultPath() {
     if (xdg && *xdg == '/') return std::string(xdg) + "/velkor/settings.json";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : "/tmp") + "/.config/velkor/settings.json";
+}
+
+bool ClientSettings::isLoopbackHost(const std::string& host) {
+    if (strcasecmp(host.c_str(), "localhost") == 0) return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 namespace {

@@ -22,10 +22,11 @@ struct ClientSettings {
     // The maker's web service (server list, versions, packages, messages,
     // the platform's token exchange and orders).
     // JSON keys "webServiceHost", "webServicePort" (0: the scheme's own),
-    // "webServiceHttps" (pages over plain HTTP when false, meant for
-    // loopback tests; packages always use HTTPS) and "webServiceCaFile" (a
-    // PEM bundle of trusted certificates; empty: the system's). Certificates
-    // and host names are always verified.
+    // "webServiceHttps" (false asks for pages over plain HTTP, which is
+    // granted only for a loopback host, for tests on this machine; packages
+    // always use HTTPS) and "webServiceCaFile" (a PEM bundle of trusted
+    // certificates; empty: the system's). Certificates and host names are
+    // always verified.
     std::string webServiceHost;
     int webServicePort = 0;
     bool webServiceHttps = true;
@@ -71,6 +72,12 @@ struct ClientSettings {
 
     // The process-wide settings.
     static ClientSettings& current();
+
+    // Whether pages go over plain HTTP: asked for, and the host is this
+    // machine.
+    bool plainHttp() const { return !webServiceHttps && isLoopbackHost(webServiceHost); }
+    // "localhost", 127.0.0.0/8 or ::1.
+    static bool isLoopbackHost(const std::string& host);
 
     // "settings.json" in the user's configuration folder.
     static std::string defaultPath();

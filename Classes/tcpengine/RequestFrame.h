@@ -11,7 +11,7 @@
 //                  a text as a u16 byte count and its GBK bytes (no
 //                  terminator), runs element by element
 //
-// Every request has a fixed buffer (16, 32, 50, 64, 256 or 1,024 bytes). A
+// Every request has a fixed buffer (16, 32, 50, 64, 112, 256 or 1,024 bytes). A
 // field that does not fit is never silently left out: the frame remembers
 // the failure and the session refuses to send it.
 

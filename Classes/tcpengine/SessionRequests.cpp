@@ -116,7 +116,10 @@ int Session::snToGetZeroTimeRank() { return sendRequest(RequestFrame(kCmdGetZero
 int Session::snToGetRankReward(short value) { return sendRequest(RequestFrame(kCmdGetRankReward, 16).i16(value)); }
 int Session::snToExecMsgReward(int messageId) { return sendRequest(RequestFrame(kCmdExecMsgReward, 16).i32(messageId)); }
 int Session::snToGetBindingThirdPartyAccount(short value, const char* text) {
-    return sendRequest(RequestFrame(kCmdGetBindingThirdPartyAccount, 50).i16(value).str(text));
+    // Room for the longest open id the client accepts (kIdLength - 1 = 99
+    // bytes) after the header, the kind and the text's length.
+    constexpr uint32_t kBuffer = 9 + 2 + 2 + (kIdLength - 1);
+    return sendRequest(RequestFrame(kCmdGetBindingThirdPartyAccount, kBuffer).i16(value).str(text));
 }
 int Session::snToGetOneKeyCardInfo(int cardId, short levelUpType) {
     return sendRequest(RequestFrame(kCmdGetOneKeyCardInfo, 1024).i32(cardId).i16(levelUpType));

@@ -159,6 +159,8 @@ std::string CCFileUtils::getWritablePath() {
     else dir = fs::temp_directory_path() / "velkor";
     std::error_code ec;
     fs::create_directories(dir, ec);
+    // The player's settings, log and ids live here: the user's alone.
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
     return withSlash(dir.string());
 }
 

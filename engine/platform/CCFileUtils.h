@@ -43,7 +43,7 @@ public:
     const std::string& getDefaultResourceRootPath() const { return m_defaultResRootPath; }
 
     // The per-user data folder ($XDG_DATA_HOME/velkor/ or ~/.local/share/velkor/),
-    // created on demand; never the installation tree.
+    // created on demand and kept 0700; never the installation tree.
     std::string getWritablePath();
     bool isFileExist(const std::string& strFilePath);
     bool isAbsolutePath(const std::string& strPath) { return !strPath.empty() && strPath[0] == '/'; }

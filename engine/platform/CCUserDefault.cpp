@@ -1,6 +1,9 @@
 #include "CCUserDefault.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <tinyxml2.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -44,6 +47,21 @@ CCUserDefault::CCUserDefault() : m_doc(new tinyxml2::XMLDocument()) {
 
 CCUserDefault::~CCUserDefault() = default;
 
+// The settings hold the player's accounts: the file is the user's alone,
+// whatever the process's file-creation mask (a wider file is narrowed).
+bool CCUserDefault::save() {
+    const int fd = ::open(getXMLFilePath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    ::fchmod(fd, 0600);
+    FILE* out = ::fdopen(fd, "w");
+    if (!out) {
+        ::close(fd);
+        return false;
+    }
+    const bool saved = m_doc->SaveFile(out) == tinyxml2::XML_SUCCESS;
+    return std::fclose(out) == 0 && saved;
+}
+
 static bool validKey(const char* key) {
     if (!key || !*key) return false;
     const unsigned char first = (unsigned char)key[0];
@@ -70,8 +88,7 @@ void CCUserDefault::setValueFor(const char* key, const std::string& value) {
     tinyxml2::XMLElement* e = root->FirstChildElement(key);
     if (!e) e = root->InsertNewChildElement(key);
     e->SetText(value.c_str());
-    if (m_doc->SaveFile(getXMLFilePath().c_str()) != tinyxml2::XML_SUCCESS)
-        CCLog("cocos2d: CCUserDefault: cannot write %s", getXMLFilePath().c_str());
+    if (!save()) CCLog("cocos2d: CCUserDefault: cannot write %s", getXMLFilePath().c_str());
 }
 
 bool CCUserDefault::getBoolForKey(const char* pKey, bool defaultValue) {

@@ -15,7 +15,7 @@ namespace cocos2d {
 // holding the value as text. Every set writes the file. Keys must be valid
 // XML element names (letters, digits, '_', '-', '.'; not starting with a
 // digit, '-' or '.'); other keys are refused with a log line, as they would
-// make the whole file unreadable.
+// make the whole file unreadable. The file is kept 0600.
 class CCUserDefault {
 public:
     static CCUserDefault* sharedUserDefault();
@@ -42,6 +42,7 @@ private:
     CCUserDefault();
     const char* valueFor(const char* key);
     void setValueFor(const char* key, const std::string& value);
+    bool save();
 
     std::unique_ptr<tinyxml2::XMLDocument> m_doc;
 };

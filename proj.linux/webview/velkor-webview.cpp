@@ -5,8 +5,10 @@
 //
 //   velkor-webview URL COOKIE_FOLDER
 
+#include <fcntl.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
@@ -88,9 +90,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velkor-webview URL COOKIE_FOLDER\n");
         return 2;
     }
+    // Everything WebKit writes (the cookie database and its journals) is the
+    // user's alone; the database is made 0600 before WebKit opens it, and
+    // SQLite gives its journals the database's mode.
     umask(077);
     gtk_init(&argc, &argv);
     const std::string cookies = std::string(argv[2]) + "data";
+    const int cookieFile = open(cookies.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (cookieFile >= 0) {
+        fchmod(cookieFile, 0600);
+        close(cookieFile);
+    }
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(nullptr);
     WebKitCookieManager* cookieManager = webkit_website_data_manager_get_cookie_manager(data);
     webkit_cookie_manager_set_persistent_storage(cookieManager, cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);

@@ -122,4 +122,19 @@ TEST_F(GameNetworkTest, FailedTransfersHandOverWhatArrived) {
     EXPECT_TRUE(plain.requests().empty());
 }
 
+TEST_F(GameNetworkTest, ALoopbackServiceThatAsksForPlainHttpIsFetchedOverIt) {
+    testsrv::HttpTestServer plain;
+    plain.route("/api/Server", {200, "[plain]"});
+    ClientSettings& s = ClientSettings::current();
+    s.webServiceHost = "127.0.0.1";
+    s.webServicePort = plain.port();
+    s.webServiceHttps = false;
+    RecordingFetch fetch;
+    fetch.setUrl(velkor::webServiceUrl("/api/Server").c_str());
+    fetch.getPageEx();
+    EXPECT_EQ(pump(fetch), 0);
+    ASSERT_EQ(fetch.seen.size(), 1u);
+    EXPECT_EQ(fetch.seen[0].page, "[plain]");
+}
+
 }  // namespace

@@ -37,10 +37,42 @@ TEST(WebService, AddressesUseTheConfiguredHostPortAndScheme) {
     EXPECT_EQ(velkor::webServiceUrl("/api/Server"), "https://example.test:8443/api/Server");
     s.webServiceHttps = false;
     s.webServicePort = 0;
-    EXPECT_EQ(velkor::webServiceUrl("/api/Server"), "http://example.test/api/Server");
     // Packages never leave HTTPS, whatever the page setting says.
     EXPECT_EQ(velkor::webServiceHttpsUrl("/resources/version?t=lua&s=3"),
               "https://example.test/resources/version?t=lua&s=3");
+}
+
+// Plain HTTP is a test service's on this machine: asked for anywhere else,
+// the pages stay on HTTPS.
+TEST(WebService, PlainHttpOnlyForALoopbackHostThatAsksForIt) {
+    SettingsGuard guard;
+    auto& s = ClientSettings::current();
+    s.webServicePort = 8080;
+    struct Case {
+        const char* host;
+        bool https;
+        const char* url;
+    };
+    static const Case kCases[] = {
+        {"127.0.0.1", false, "http://127.0.0.1:8080/api/Server"},
+        {"127.200.3.4", false, "http://127.200.3.4:8080/api/Server"},
+        {"localhost", false, "http://localhost:8080/api/Server"},
+        {"LocalHost", false, "http://LocalHost:8080/api/Server"},
+        {"::1", false, "http://[::1]:8080/api/Server"},
+        {"127.0.0.1", true, "https://127.0.0.1:8080/api/Server"},
+        {"example.test", false, "https://example.test:8080/api/Server"},
+        {"128.0.0.1", false, "https://128.0.0.1:8080/api/Server"},
+        {"localhost.example.test", false, "https://localhost.example.test:8080/api/Server"},
+        {"127.0.0.1.example.test", false, "https://127.0.0.1.example.test:8080/api/Server"},
+        {"::2", false, "https://[::2]:8080/api/Server"},
+        {"", false, "https://:8080/api/Server"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.host) + (c.https ? " https" : " http"));
+        s.webServiceHost = c.host;
+        s.webServiceHttps = c.https;
+        EXPECT_EQ(velkor::webServiceUrl("/api/Server"), c.url);
+    }
 }
 
 }  // namespace

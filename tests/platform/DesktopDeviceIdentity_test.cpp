@@ -6,8 +6,6 @@
 #include <cctype>
 #include <fstream>
 
-#include "AppController.h"
-#include "LaunchOptions.h"
 #include "login/DeviceIdentity.h"
 #include "support/TempDir.h"
 
@@ -58,42 +56,6 @@ TEST(DeviceIdentity, VersionNumbersWeighThePartsByPowersOfTen) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(versionNumber(c.text), c.number);
-    }
-}
-
-TEST(AppController, APushTokenIsKeptAsItsBareDigits) {
-    EXPECT_EQ(AppController::tokenText("<0a1b2c3d 4e5f6071 8293a4b5>"), "0a1b2c3d4e5f60718293a4b5");
-    EXPECT_EQ(AppController::tokenText("abc"), "abc");
-}
-
-TEST(LaunchOptions, ServerAndSettingsFromTheCommandLine) {
-    // No settings file of the player's is read: the configuration folder is the test's.
-    TempDir config;
-    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-    struct Case { std::vector<std::string> args; bool ok; const char* host; int port; };
-    const Case kCases[] = {
-        {{"--server", "127.0.0.1:8443"}, true, "127.0.0.1", 8443},
-        {{"--server", "example.test"}, true, "example.test", 0},
-        {{"--server", "[::1]:9000"}, true, "::1", 9000},
-        {{"--server", "host:0"}, false, "", 0},
-        {{"--server", "host:70000"}, false, "", 0},
-        {{"--server", ":80"}, false, "", 0},
-        {{"--server"}, false, "", 0},
-        {{"--bogus", "x"}, false, "", 0},
-        {{"--settings", "/nonexistent/velkor.json"}, false, "", 0},
-    };
-    for (const Case& c : kCases) {
-        std::vector<char*> argv = {const_cast<char*>("velkor")};
-        for (const auto& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
-        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
-        LaunchOptions options;
-        ClientSettings settings;
-        std::string error;
-        const bool ok = options.parse(static_cast<int>(argv.size()), argv.data(), error) && options.apply(settings, error);
-        EXPECT_EQ(ok, c.ok) << error;
-        if (!ok) continue;
-        EXPECT_EQ(settings.webServiceHost, c.host);
-        EXPECT_EQ(settings.webServicePort, c.port);
     }
 }
 

@@ -245,6 +245,10 @@ TEST_F(RequestBuildersTest, AFrameThatDoesNotFitIsRefusedAndReleasesTheBusyState
     EXPECT_EQ(session().snToGetSearchFriendInfo(fits.c_str()), 0);
     EXPECT_EQ(lastRequest(), request(10143, {str(fits)}));
     EXPECT_EQ(lastRequest().size(), 64u);
+    // The binding request takes the longest open id the client accepts.
+    const std::string longestOpenId(99, 'o');
+    EXPECT_EQ(session().snToGetBindingThirdPartyAccount(1, longestOpenId.c_str()), 0);
+    EXPECT_EQ(lastRequest(), request(10075, {i16(1), str(longestOpenId)}));
 
     struct Case {
         const char* name;
@@ -255,7 +259,7 @@ TEST_F(RequestBuildersTest, AFrameThatDoesNotFitIsRefusedAndReleasesTheBusyState
     const Case kRefused[] = {
         {"text one byte too long", [](Session& s) { return s.snToGetSearchFriendInfo(tooLong.c_str()); }},
         {"counted run beyond its buffer", [](Session& s) { return s.snToUpdateGeneralCard(1, 300, manyIds); }},
-        {"bounded text of the binding request", [](Session& s) { return s.snToGetBindingThirdPartyAccount(1, tooLong.c_str()); }},
+        {"open id over the limit in the binding request", [](Session& s) { return s.snToGetBindingThirdPartyAccount(1, std::string(100, 'o').c_str()); }},
         {"line-up change without a line-up", [](Session& s) { return s.snToChangeGeneralInBattleNew(nullptr); }},
     };
     for (const auto& c : kRefused) {

@@ -8,7 +8,9 @@ namespace {
 
 std::string urlWithScheme(const char* scheme, std::string_view pathAndQuery) {
     const ClientSettings& s = ClientSettings::current();
-    std::string url = std::string(scheme) + "://" + s.webServiceHost;
+    // An IPv6 address is bracketed, so that its colons are not read as the port's.
+    const bool v6 = s.webServiceHost.find(':') != std::string::npos;
+    std::string url = std::string(scheme) + "://" + (v6 ? "[" + s.webServiceHost + "]" : s.webServiceHost);
     if (s.webServicePort > 0) url += ":" + std::to_string(s.webServicePort);
     url.append(pathAndQuery);
     return url;
@@ -17,7 +19,7 @@ std::string urlWithScheme(const char* scheme, std::string_view pathAndQuery) {
 }  // namespace
 
 std::string webServiceUrl(std::string_view pathAndQuery) {
-    return urlWithScheme(ClientSettings::current().webServiceHttps ? "https" : "http", pathAndQuery);
+    return urlWithScheme(ClientSettings::current().plainHttp() ? "http" : "https", pathAndQuery);
 }
 
 std::string webServiceHttpsUrl(std::string_view pathAndQuery) { return urlWithScheme("https", pathAndQuery); }
@@ -41,9 +43,10 @@ std::string urlEncode(std::string_view text) {
 }
 
 void secureTransfer(CURL* handle, bool httpsOnly) {
-    const char* protocols = httpsOnly || ClientSettings::current().webServiceHttps ? "https" : "http,https";
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    const bool plain = !httpsOnly && ClientSettings::current().plainHttp();
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https");
+    // A redirect never leads to a plain connection, not even from a loopback test service.
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     const std::string& ca = ClientSettings::current().webServiceCaFile;

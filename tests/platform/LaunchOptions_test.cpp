@@ -1,0 +1,56 @@
+#include "LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(LaunchOptions, ServerAndSettingsFromTheCommandLine) {
+    // No settings file of the player's is read: the configuration folder is the test's.
+    TempDir config;
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    const std::string plainRemote = config.folder() + "plain-remote.json";
+    const std::string plainLoopback = config.folder() + "plain-loopback.json";
+    std::ofstream(plainRemote) << R"({"webServiceHost": "example.test", "webServiceHttps": false})";
+    std::ofstream(plainLoopback) << R"({"webServiceHost": "127.0.0.1", "webServiceHttps": false})";
+    struct Case { std::vector<std::string> args; bool ok; const char* host; int port; };
+    const Case kCases[] = {
+        {{"--server", "127.0.0.1:8443"}, true, "127.0.0.1", 8443},
+        {{"--server", "example.test"}, true, "example.test", 0},
+        {{"--server", "[::1]:9000"}, true, "::1", 9000},
+        {{"--server", "host:0"}, false, "", 0},
+        {{"--server", "host:70000"}, false, "", 0},
+        {{"--server", ":80"}, false, "", 0},
+        {{"--server"}, false, "", 0},
+        {{"--bogus", "x"}, false, "", 0},
+        {{"--settings", "/nonexistent/velkor.json"}, false, "", 0},
+        // Plain HTTP is for a test service on this machine only.
+        {{"--settings", plainLoopback}, true, "127.0.0.1", 0},
+        {{"--settings", plainLoopback, "--server", "localhost:8080"}, true, "localhost", 8080},
+        {{"--settings", plainRemote}, false, "", 0},
+        {{"--settings", plainLoopback, "--server", "example.test"}, false, "", 0},
+    };
+    for (const Case& c : kCases) {
+        std::vector<char*> argv = {const_cast<char*>("velkor")};
+        for (const auto& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+        std::string trace;
+        for (const auto& a : c.args) trace += a + " ";
+        SCOPED_TRACE(trace);
+        LaunchOptions options;
+        ClientSettings settings;
+        std::string error;
+        const bool ok = options.parse(static_cast<int>(argv.size()), argv.data(), error) && options.apply(settings, error);
+        EXPECT_EQ(ok, c.ok) << error;
+        if (!ok) continue;
+        EXPECT_EQ(settings.webServiceHost, c.host);
+        EXPECT_EQ(settings.webServicePort, c.port);
+    }
+}
+
+}  // namespace
