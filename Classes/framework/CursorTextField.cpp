@@ -1,3 +1,4 @@
+#include "framework/CreateNode.h"
 #include "framework/CursorTextField.h"
 
 #include "CCActionInterval.h"
@@ -12,8 +13,8 @@ using namespace cocos2d;
 
 CCCursorTextField* CCCursorTextField::create(const char* placeholder, const char* fontName, float fontSize,
                                              const CCSize& box) {
-    return ccCreate<CCCursorTextField>(
-        [&](CCCursorTextField* f) { return f->initField(placeholder, fontName, fontSize, box); });
+    return velkor::createNodeWith<CCCursorTextField>(&CCCursorTextField::initField, placeholder, fontName, fontSize,
+                                                     box);
 }
 
 CCCursorTextField::~CCCursorTextField() { CC_SAFE_RELEASE(m_pBlink); }

@@ -3,6 +3,7 @@
 #include "CCLabelTTF.h"
 #include "CCSprite.h"
 #include "framework/GameAdapt.h"
+#include "framework/CreateNode.h"
 #include "framework/ShowMessage.h"
 #include "framework/UIConstants.h"
 #include "gamescene.h"
@@ -18,13 +19,7 @@ constexpr float kSpeed = 80.0f / 0.2f;  // points per second while rising at fir
 }  // namespace
 
 CMessageBox* CMessageBox::create(const char* text) {
-    auto* box = new CMessageBox();
-    if (box->initWithText(text)) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return velkor::createNodeWith<CMessageBox>(&CMessageBox::initWithText, text);
 }
 
 bool CMessageBox::initWithText(const char* text) {

@@ -4,6 +4,7 @@
 #include "CCEGLView.h"
 #include "CCScale9Sprite.h"
 #include "CCTouchDispatcher.h"
+#include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
 #include "framework/UIConstants.h"
@@ -16,13 +17,9 @@ int CGameDlgBase::s_iDlgCount = 0;
 int CGameDlgBase::s_iTouchLevel = 0;
 
 CGameDlgBase::CDlgBack* CGameDlgBase::CDlgBack::create(const ccColor4B& color, float width, float height) {
-    auto* back = new CDlgBack();
-    if (back->initWithColor(color, width, height)) {
-        back->autorelease();
-        return back;
-    }
-    delete back;
-    return nullptr;
+    return createNodeWith<CDlgBack>(
+        [](CDlgBack* back, const ccColor4B& c, float w, float h) { return back->initWithColor(c, w, h); }, color, width,
+        height);
 }
 
 bool CGameDlgBase::CDlgBack::init() {
@@ -60,6 +57,8 @@ void CGameDlgBase::onEnter() {
     if (getParent()) getParent()->reorderChild(this, 3);
     s_iTouchLevel = 0;
 }
+
+void CGameDlgBase::close() { removeFromParentAndCleanup(true); }
 
 void CGameDlgBase::hideBack() {
     if (!m_pDlgBack) return;

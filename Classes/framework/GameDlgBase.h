@@ -7,9 +7,9 @@
 // a dialog is being set up takes its touch priority (dialog n's controls come
 // before its back layer, which comes before everything of dialog n - 1).
 //
-// A subclass's static create calls its own init with the create's arguments;
-// that init begins with CGameDlgBase::init. Closing a dialog is removing it
-// from its parent.
+// A subclass's static create calls its own init with the create's arguments
+// (createNode); that init begins with CGameDlgBase::init. Every dialog
+// closes by close(), which removes it from its parent.
 
 #include "CCLayer.h"
 
@@ -35,6 +35,8 @@ public:
 
     bool init() override;
     void onEnter() override;
+    // Removes the dialog (and with it its back layer) from its parent.
+    virtual void close();
     // The screen behind shows undimmed but still cannot be touched.
     virtual void hideBack();
 

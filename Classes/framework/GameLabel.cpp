@@ -105,7 +105,7 @@ void CGameLabel::clear() {
 
 // ---- CGameLabelCustom ----
 
-CGameLabelCustom::FontInfo::FontInfo() { std::snprintf(fontName, sizeof fontName, "%s", kDefaultFont); }
+CGameLabelCustom::FontInfo::FontInfo() { setDefaultFontName(fontName); }
 
 bool CGameLabelCustom::init() {
     if (!CCNode::init()) return false;

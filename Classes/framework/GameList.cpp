@@ -5,6 +5,7 @@
 #include "CCDirector.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "framework/CreateNode.h"
 
 using namespace cocos2d;
 
@@ -19,13 +20,7 @@ int truncated(float v) { return static_cast<int>(v); }
 // ---- content node ----
 
 CGameList::CMove* CGameList::CMove::create(IListItem** rows, unsigned int count, int rowHeight) {
-    CMove* move = new CMove();
-    if (move->init(rows, count, rowHeight)) {
-        move->autorelease();
-        return move;
-    }
-    move->release();
-    return nullptr;
+    return createNode<CMove>(rows, count, rowHeight);
 }
 
 bool CGameList::CMove::init(IListItem** rows, unsigned int count, int rowHeight) {

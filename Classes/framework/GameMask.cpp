@@ -1,18 +1,13 @@
 #include "framework/GameMask.h"
 
 #include "CCRenderer.h"
+#include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 
 using namespace cocos2d;
 
 CGameMask* CGameMask::create(int width, int height) {
-    auto* mask = new CGameMask();
-    if (mask->initWithSize(width, height)) {
-        mask->autorelease();
-        return mask;
-    }
-    delete mask;
-    return nullptr;
+    return velkor::createNodeWith<CGameMask>(&CGameMask::initWithSize, width, height);
 }
 
 bool CGameMask::initWithSize(int width, int height) {

@@ -6,19 +6,14 @@
 #include "CCMenuItem.h"
 #include "CCTouch.h"
 #include "framework/MenuHelper.h"
+#include "framework/CreateNode.h"
 #include "framework/PoolMenu.h"
 
 using namespace cocos2d;
 using velkor::CGameMenuHelper;
 
 CGameMoveButtonLayerPlus* CGameMoveButtonLayerPlus::create(int width, int height) {
-    auto* strip = new CGameMoveButtonLayerPlus();
-    if (!strip->initWithSize(width, height)) {
-        delete strip;
-        return nullptr;
-    }
-    strip->autorelease();
-    return strip;
+    return velkor::createNodeWith<CGameMoveButtonLayerPlus>(&CGameMoveButtonLayerPlus::initWithSize, width, height);
 }
 
 bool CGameMoveButtonLayerPlus::initWithSize(int w, int h) {

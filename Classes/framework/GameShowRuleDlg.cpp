@@ -1,3 +1,4 @@
+#include "framework/CreateNode.h"
 #include "framework/GameShowRuleDlg.h"
 
 #include "CCLabelTTF.h"
@@ -8,6 +9,7 @@
 #include "data/bindings/Notice.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
+#include "framework/UIConstants.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;
@@ -37,7 +39,7 @@ void styleTitle(CCLabelTTF* title) {
 }  // namespace
 
 GameShowRuleDlg* GameShowRuleDlg::create(int topic) {
-    return ccCreate<GameShowRuleDlg>([&](GameShowRuleDlg* d) { return d->init(topic); });
+    return velkor::createNode<GameShowRuleDlg>(topic);
 }
 
 bool GameShowRuleDlg::init(int topic) {
@@ -71,7 +73,7 @@ void GameShowRuleDlg::buildFrame(int topic) {
     m_pInnerFrame->setPosition(ccp(325, 815 + f));
     addChild(m_pInnerFrame);
 
-    m_pTitleLabel = CCLabelTTF::create("", "STHeitiSC-Medium", kTitleSize);
+    m_pTitleLabel = CCLabelTTF::create("", kDefaultFont, kTitleSize);
     styleTitle(m_pTitleLabel);
     m_pTitleLabel->setPosition(ccp(320, 845 + f));
     addChild(m_pTitleLabel);
@@ -90,7 +92,7 @@ void GameShowRuleDlg::buildText(int topic) {
     float y = 0;
     for (int j = 0; j < rows; ++j) {
         y += kGap;
-        CCLabelTTF* line = CCLabelTTF::create(g_rules[j].content.c_str(), "STHeitiSC-Medium", 25,
+        CCLabelTTF* line = CCLabelTTF::create(g_rules[j].content.c_str(), kDefaultFont, 25,
                                               CCSize(kLineWidth, 0), kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop);
         line->setAnchorPoint(ccp(0.5f, 0));
         line->setColor(kTextColor);
@@ -139,7 +141,7 @@ void GameShowRuleDlg::onExit() {
 bool GameShowRuleDlg::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
 
 void GameShowRuleDlg::onClose(CCObject* sender) {
-    if (static_cast<CCNode*>(sender)->getTag() == kCloseTag) removeFromParentAndCleanup(true);
+    if (static_cast<CCNode*>(sender)->getTag() == kCloseTag) close();
 }
 
 void GameShowRuleDlg::setTitlePosition(float x, float y) { m_pTitleLabel->setPosition(ccp(x, y)); }

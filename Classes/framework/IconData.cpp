@@ -14,6 +14,7 @@
 #include "data/TextField.h"
 #include "framework/LabelMgr.h"
 #include "framework/SpriteManage.h"
+#include "framework/UIConstants.h"
 
 using namespace cocos2d;
 
@@ -26,7 +27,6 @@ constexpr std::size_t kNameSize = 128;
 
 constexpr const char* kDefaultPicture = "C_G_S_0001.png";
 constexpr const char* kIconBack = "UI_button_new_duiwu003.png";
-constexpr const char* kCaptionFont = "STHeitiSC-Medium";
 constexpr const char* kGeneralSoulMarker = "UI_button_new_fb0010.png";
 constexpr const char* kSoulMarker = "UI_button_new_fb0011.png";
 constexpr float kPictureScale = 0.88f;
@@ -93,7 +93,7 @@ CCNode* buildIcon(const char* picture, float pictureScale, int star, const char*
         CCNode* label = nullptr;
         if (fontId != 0) {
             label = CLAbelMgr::getInstance()->createLabel(caption, fontId);
-        } else if (CCLabelTTF* ttf = CCLabelTTF::create(caption, fontName ? fontName : kCaptionFont, fontSize)) {
+        } else if (CCLabelTTF* ttf = CCLabelTTF::create(caption, fontName ? fontName : kDefaultFont, fontSize)) {
             ttf->setColor(colour);
             label = ttf;
         }
@@ -175,7 +175,7 @@ CCNode* _icondata::createIconNode(const char* picture, float pictureScale, int s
 
 CCNode* _icondata::createIcon(const ccColor3B& captionColour, float fontSize, float captionY,
                               float nodeScale) const {
-    CCNode* node = buildIcon(m_file.c_str(), kPictureScale, m_star, kIconBack, m_name.c_str(), 0, kCaptionFont,
+    CCNode* node = buildIcon(m_file.c_str(), kPictureScale, m_star, kIconBack, m_name.c_str(), 0, kDefaultFont,
                              fontSize, captionY, false, captionColour);
     node->setScale(nodeScale);
     if (m_isGeneralSoul || m_isSoul) {

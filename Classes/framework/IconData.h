@@ -59,7 +59,7 @@ struct _icondata {
     // The general builder with a white caption. An empty picture shows
     // "C_G_S_0001.png"; the picture is tried as a file, then as a frame. A
     // caption needs a text and a non-zero size; fontId 0 means the system
-    // font fontName ("STHeitiSC-Medium" when null).
+    // font fontName (the default font when null).
     static cocos2d::CCNode* createIconNode(const char* picture, float pictureScale, int star, const char* backFrame,
                                            const char* caption, int fontId, const char* fontName, float fontSize,
                                            float captionY, bool grey);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameInfo.h"
+#include "framework/CreateNode.h"
 #include "taskmanage/TaskManage.h"
 
 namespace {
@@ -13,9 +14,8 @@ CJumpManage* s_instance = nullptr;
 }  // namespace
 
 CJumpManage* CJumpManage::create() {
-    CJumpManage* manager = new CJumpManage();
-    manager->autorelease();
-    return manager;
+    // The manager starts with an empty badge map: nothing to set up.
+    return velkor::createNodeWith<CJumpManage>([](CJumpManage*) { return true; });
 }
 
 CJumpManage* CJumpManage::getInstance() {

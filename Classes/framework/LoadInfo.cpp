@@ -1,6 +1,7 @@
 #include "framework/LoadInfo.h"
 
 #include <cstdio>
+#include <string>
 
 #include "CCActionInterval.h"
 #include "CCAnimation.h"
@@ -8,9 +9,9 @@
 #include "CCLabelTTF.h"
 #include "CCSprite.h"
 #include "CCSpriteFrameCache.h"
-#include "framework/LabelMgr.h"
+#include "framework/CreateNode.h"
+#include "framework/NodeSpec.h"
 #include "framework/ShowResult.h"
-#include "framework/SpriteManage.h"
 #include "framework/UIConstants.h"
 
 using namespace cocos2d;
@@ -19,15 +20,6 @@ namespace velkor {
 
 namespace {
 
-template <class Node>
-Node* place(CCNode* parent, Node* node, const CCPoint& at, int z = 0) {
-    if (node) {
-        node->setPosition(at);
-        parent->addChild(node, z);
-    }
-    return node;
-}
-
 // Removes the node, when there is one, and forgets it.
 template <class Node>
 void drop(Node*& node) {
@@ -35,31 +27,33 @@ void drop(Node*& node) {
     node = nullptr;
 }
 
-CCSprite* frame(const char* name) { return CCSprite::createWithSpriteFrameName(name); }
+// The slot: its back frame gives the slot its size; a picture sits over it.
+constexpr NodeSpec kBack = frameNode("UI_button_new_duiwu003.png").anchored(0, 0);
+constexpr NodeSpec kPicture = frameNode(nullptr).anchored(0, 0).at(20, 50);
+constexpr NodeSpec kEmptyLoop = frameNode("UI_button_tjxl0000020.png").at(95, 36);
+// A card: its star frame on a holder in the middle, its name under the slot.
+constexpr NodeSpec kCardHolder = emptyNode().inParent(0.5f, 0.5f);
+constexpr NodeSpec kCardStar = imageNode(nullptr);
+constexpr NodeSpec kCardCaption = fontLabel(0).inParent(0.5f, 0).at(0, -10);
+constexpr NodeSpec kCountBadge = frameNode("UI_button_new_duiwu018.png").at(96, 28);
+constexpr NodeSpec kCountText = textLabel(22).at(97, 24);
+constexpr NodeSpec kBackground = imageNode(nullptr).inParent(0.5f, 0.5f);
+constexpr NodeSpec kLockBack = frameNode("UI_button_new_duiwu003_2.png").inParent(0.5f, 0.5f);
+constexpr NodeSpec kLock = frameNode("UI_button_new_duiwu002.png").inParent(0.5f, 0.5f);
+constexpr NodeSpec kLockText = textLabel(18).anchored(0, 0).inParent(0, 0.5f).at(30, -48).coloured(kColor09);
+// The glows ride on the count badge, above everything else on it.
+constexpr NodeSpec kGlow = emptyNode().zOrder(100);
 
 }  // namespace
 
 CLoadInfo* CLoadInfo::create(CCObject* target, SEL_MenuHandler selector, const char* image, bool animate) {
-    auto* slot = new CLoadInfo();
-    slot->init(target, selector, image, animate);
-    slot->autorelease();
-    return slot;
+    return createNode<CLoadInfo>(target, selector, image, animate);
 }
 
 bool CLoadInfo::init(CCObject* target, SEL_MenuHandler selector, const char* image, bool animate) {
     if (!initWithTarget(target, selector)) return false;
-    CCSprite* back = frame("UI_button_new_duiwu003.png");
-    if (back) {
-        back->setAnchorPoint(CCPoint(0, 0));
-        place(this, back, CCPoint(0, 0));
-        setContentSize(back->getContentSize());
-    }
-    if (image) {
-        if (CCSprite* picture = frame(image)) {
-            picture->setAnchorPoint(CCPoint(0, 0));
-            place(this, picture, CCPoint(20, 50));
-        }
-    }
+    if (CCSprite* back = placeNode<CCSprite>(this, kBack)) setContentSize(back->getContentSize());
+    placeNode(this, kPicture.named(image));
     if (animate) showEmptyAnimation();
     return true;
 }
@@ -74,7 +68,7 @@ void CLoadInfo::showEmptyAnimation() {
         std::snprintf(name, sizeof name, i < 10 ? "UI_button_tjxl000000%d.png" : "UI_button_tjxl00000%d.png", i);
         if (CCSpriteFrame* f = cache->spriteFrameByName(name)) emptyAnimation->addSpriteFrame(f);
     }
-    emptySprite = place(this, frame("UI_button_tjxl0000020.png"), CCPoint(95, 36));
+    emptySprite = placeNode<CCSprite>(this, kEmptyLoop);
     if (emptySprite) emptySprite->runAction(CCRepeatForever::create(CCAnimate::create(emptyAnimation)));
 }
 
@@ -84,53 +78,43 @@ void CLoadInfo::stopEmptyAnimation() {
 }
 
 void CLoadInfo::setCard(const char* caption, int index, bool, bool altFont) {
-    const CCSize size = getContentSize();
-    drop(frameNode);
+    drop(cardHolder);
     // A second card replaces the first one's caption instead of stacking on it.
     drop(captionLabel);
-    frameNode = place(this, CCNode::create(), CCPoint(size.width / 2, size.height / 2));
+    cardHolder = placeNode(this, kCardHolder);
     char file[40];
     std::snprintf(file, sizeof file, "UI_button_bbjn000%d.png", index);
-    iconSprite = CSpriteManage::createSprite(file);
-    if (iconSprite) frameNode->addChild(iconSprite);
-    captionLabel = CLAbelMgr::getInstance()->createLabel(caption ? caption : "", index + (altFont ? 1900 : 4300));
-    if (captionLabel) {
-        captionLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        place(this, captionLabel, CCPoint(size.width / 2, -10));
-    }
+    iconSprite = placeNode<CCSprite>(cardHolder, kCardStar.named(file));
+    captionLabel = placeNode<CCLabelBMFont>(this, kCardCaption.inFont(index + (altFont ? 1900 : 4300)), {},
+                                            caption ? caption : "");
     stopEmptyAnimation();
 }
 
 void CLoadInfo::setCount(int n) {
     drop(countBadge);
     drop(countLabel);
-    countBadge = place(this, frame("UI_button_new_duiwu018.png"), CCPoint(96, 28));
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", n);
-    countLabel = place(this, CCLabelTTF::create(text, kDefaultFont, 22), CCPoint(97, 24));
+    countBadge = placeNode<CCSprite>(this, kCountBadge);
+    countLabel = placeNode<CCLabelTTF>(this, kCountText, {}, std::to_string(n).c_str());
     stopEmptyAnimation();
 }
 
 void CLoadInfo::showSuitEffect(bool show) {
     if (!show || !iconSprite || !countBadge) return;
-    place(countBadge, CSuitEffect::create(CSuitEffect::sharedTextureHolder(), false), CCPoint(0, 56), 100);
+    placeMade(countBadge, CSuitEffect::create(CSuitEffect::sharedTextureHolder(), false), kGlow.at(0, 56));
 }
 
 void CLoadInfo::show3SEffect(int tid) {
     if (!countBadge) return;
-    place(countBadge, C3SEffect::getInstance()->createForCard(tid), CCPoint(-5, 56), 100);
+    placeMade(countBadge, C3SEffect::getInstance()->createForCard(tid), kGlow.at(-5, 56));
 }
 
 void CLoadInfo::setBackground(const char* file, bool small) {
-    const CCSize size = getContentSize();
     drop(backSprite);
-    backSprite = place(this, CSpriteManage::createSprite(file), CCPoint(size.width / 2, size.height / 2));
-    if (backSprite && small) backSprite->setScale(0.84f);
+    backSprite = placeNode<CCSprite>(this, kBackground.named(file).scaled(small ? 0.84f : 1));
     stopEmptyAnimation();
 }
 
 void CLoadInfo::setLocked(bool locked, int unlockLevel) {
-    const CCSize size = getContentSize();
     if (!locked) {
         drop(lockSprite);
         drop(lockBack);
@@ -138,22 +122,16 @@ void CLoadInfo::setLocked(bool locked, int unlockLevel) {
         return;
     }
     if (lockSprite || lockBack) return;
-    const CCPoint centre(size.width / 2, size.height / 2);
-    lockBack = place(this, frame("UI_button_new_duiwu003_2.png"), centre);
-    lockSprite = place(this, frame("UI_button_new_duiwu002.png"), centre);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d级开启", unlockLevel);
-    CCLabelTTF* label = CCLabelTTF::create(text, kDefaultFont, 18);
-    label->setAnchorPoint(CCPoint(0, 0));
-    label->setColor(kColor09);
-    place(this, label, CCPoint(30, size.height / 2 - 48));
+    lockBack = placeNode<CCSprite>(this, kLockBack);
+    lockSprite = placeNode<CCSprite>(this, kLock);
+    placeNode(this, kLockText, {}, (std::to_string(unlockLevel) + "级开启").c_str());
 }
 
 void CLoadInfo::clear() {
     drop(countBadge);
     drop(countLabel);
     drop(backSprite);
-    drop(frameNode);
+    drop(cardHolder);
     iconSprite = nullptr;
     drop(captionLabel);
     showEmptyAnimation();

@@ -45,7 +45,7 @@ public:
 private:
     void stopEmptyAnimation();
 
-    cocos2d::CCNode* frameNode = nullptr;
+    cocos2d::CCNode* cardHolder = nullptr;
     cocos2d::CCSprite* iconSprite = nullptr;
     cocos2d::CCSprite* lockSprite = nullptr;
     cocos2d::CCSprite* lockBack = nullptr;

@@ -1,3 +1,4 @@
+#include "framework/CreateNode.h"
 #include "framework/LoadShow.h"
 
 #include <cstdio>
@@ -26,7 +27,7 @@ const char* const CLoadShow::kTips[kBuiltInTips] = {
 };
 
 CLoadShow* CLoadShow::create(bool tipsFromScript) {
-    return ccCreate<CLoadShow>([&](CLoadShow* l) { return l->init(tipsFromScript); });
+    return velkor::createNode<CLoadShow>(tipsFromScript);
 }
 
 bool CLoadShow::init(bool tipsFromScript) {
@@ -58,7 +59,7 @@ void CLoadShow::refreshTip() {
 }
 
 CLoadShow::CTipShow* CLoadShow::CTipShow::create() {
-    return ccCreate<CTipShow>([](CTipShow* t) { return t->init(); });
+    return velkor::createNode<CTipShow>();
 }
 
 bool CLoadShow::CTipShow::init() {
@@ -78,7 +79,7 @@ void CLoadShow::CTipShow::showTip() {
         std::srand(static_cast<unsigned>(Clock::nowMs() / 1000));
         std::snprintf(text, sizeof text, "%s", kTips[std::rand() % kBuiltInTips]);
     }
-    CCLabelTTF* label = CCLabelTTF::create(text, "STHeitiSC-Medium", 22);
+    CCLabelTTF* label = CCLabelTTF::create(text, kDefaultFont, 22);
     label->setAnchorPoint(ccp(0.5f, 0));
     label->setColor(kColor40);
     label->setPosition(ccp(0, 0));

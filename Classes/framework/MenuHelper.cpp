@@ -11,6 +11,7 @@
 #include "CCSprite.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "framework/CreateNode.h"
 #include "framework/GameDlgBase.h"
 #include "framework/LabelMgr.h"
 #include "framework/ListItem.h"
@@ -90,10 +91,11 @@ CCanSetMenu* dressedItem(const CGameMenuHelper::_tMenuItem& d) {
 // ---- menus ----
 
 CGameMenu* CGameMenu::create(int priority) {
-    auto* menu = new CGameMenu();
-    menu->priority_ = priority;
-    menu->autorelease();
-    return menu;
+    // The menu is initialised with its items when the builder makes it.
+    return createNodeWith<CGameMenu>([&](CGameMenu* menu) {
+        menu->priority_ = priority;
+        return true;
+    });
 }
 
 void CGameMenu::registerWithTouchDispatcher() {
@@ -101,10 +103,10 @@ void CGameMenu::registerWithTouchDispatcher() {
 }
 
 CGameLimitSlidingMenu* CGameLimitSlidingMenu::create(int priority) {
-    auto* menu = new CGameLimitSlidingMenu();
-    menu->priority_ = priority;
-    menu->autorelease();
-    return menu;
+    return createNodeWith<CGameLimitSlidingMenu>([&](CGameLimitSlidingMenu* menu) {
+        menu->priority_ = priority;
+        return true;
+    });
 }
 
 void CGameLimitSlidingMenu::registerWithTouchDispatcher() {
@@ -141,13 +143,8 @@ CGMenuItemSprite* CGMenuItemSprite::create(CCNode* normal, CCNode* selected, CCO
 
 CGMenuItemSprite* CGMenuItemSprite::create(CCNode* normal, CCNode* selected, CCNode* disabled, CCObject* target,
                                            SEL_MenuHandler selector) {
-    auto* item = new CGMenuItemSprite();
-    if (item->initWithNormalSprite(normal, selected, disabled, target, selector)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createNodeWith<CGMenuItemSprite>(&CGMenuItemSprite::initWithNormalSprite, normal, selected, disabled, target,
+                                            selector);
 }
 
 void CGMenuItemSprite::setSound(const char* file) {
@@ -160,13 +157,7 @@ void CGMenuItemSprite::activate() {
 }
 
 CGMenuItemLabel* CGMenuItemLabel::create(CCNode* label, CCObject* target, SEL_MenuHandler selector) {
-    auto* item = new CGMenuItemLabel();
-    if (item->initWithLabel(label, target, selector)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createNodeWith<CGMenuItemLabel>(&CGMenuItemLabel::initWithLabel, label, target, selector);
 }
 
 void CGMenuItemLabel::activate() {
@@ -175,13 +166,7 @@ void CGMenuItemLabel::activate() {
 }
 
 CGMenuItemToggle* CGMenuItemToggle::create(CCObject* target, SEL_MenuHandler selector, CCArray* items) {
-    auto* item = new CGMenuItemToggle();
-    if (item->initWithTargetAndItems(target, selector, items)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createNodeWith<CGMenuItemToggle>(&CGMenuItemToggle::initWithTargetAndItems, target, selector, items);
 }
 
 void CGMenuItemToggle::activate() {
@@ -340,6 +325,21 @@ bool CGameMenuHelper::addItem(_tMenuItem& item) {
     items_->addObject(built);
     item.init();
     return true;
+}
+
+bool CGameMenuHelper::addItem(const _tMenuItem& item, CCObject* target, SEL_MenuHandler selector,
+                              const CCPoint& offset) {
+    _tMenuItem bound = item;
+    bound.target = target;
+    bound.selector = selector;
+    bound.x = static_cast<int>(static_cast<float>(item.x) + offset.x);
+    bound.y = static_cast<int>(static_cast<float>(item.y) + offset.y);
+    return addItem(bound);
+}
+
+void CGameMenuHelper::addItems(std::span<const _tMenuItem> items, CCObject* target, SEL_MenuHandler selector,
+                               const CCPoint& offset) {
+    for (const _tMenuItem& item : items) addItem(item, target, selector, offset);
 }
 
 bool CGameMenuHelper::addCardItem(_tMenuItem& item) {

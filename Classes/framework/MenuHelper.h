@@ -1,15 +1,26 @@
 #ifndef VELKOR_FRAMEWORK_MENUHELPER_H
 #define VELKOR_FRAMEWORK_MENUHELPER_H
 
-// The builder through which screens make their buttons: fill one descriptor
-// per button, add it, and wrap the collected items in a menu on a parent. The
-// descriptor is reset after every add, so nothing carries over to the next
-// button. The builder also holds the touch-priority rule every control
+// The builder through which screens make their buttons: one descriptor per
+// button, added, then the collected items wrapped in a menu on a parent. A
+// screen writes its buttons as a constexpr table of descriptors and adds
+// them with one call that binds the target and selector (and moves them by
+// the screen's offset); what a button does is the screen's switch on its tag:
+//
+//   constexpr CGameMenuHelper::_tMenuItem kButtons[] = {
+//       {.normal = "btn_ok.png", .selected = "btn_ok_1.png", .x = 320, .y = 270, .tag = kTagOk},
+//   };
+//   builder.addItems(kButtons, this, menu_selector(CMyDialog::onButton));
+//
+// A descriptor filled in place is reset after its add, so nothing carries
+// over to the next button. The builder also holds the touch-priority rule every control
 // registers with, and the shared tracker that tells a tap from a drag.
 //
 // Touch priority (lower numbers are asked first), with L the touch level:
 // a dialog back layer -10 L, a control inside a list row -10 L - 1, any
 // other control -10 L - 2.
+
+#include <span>
 
 #include "CCArray.h"
 #include "CCMenu.h"
@@ -179,6 +190,12 @@ public:
     ~CGameMenuHelper();
 
     bool addItem(_tMenuItem& item);
+    // One descriptor of a table, with the target and selector bound here and
+    // its position moved by the offset.
+    bool addItem(const _tMenuItem& item, cocos2d::CCObject* target, cocos2d::SEL_MenuHandler selector,
+                 const cocos2d::CCPoint& offset = {});
+    void addItems(std::span<const _tMenuItem> items, cocos2d::CCObject* target, cocos2d::SEL_MenuHandler selector,
+                  const cocos2d::CCPoint& offset = {});
     // A card image from the file `normal`; callers set the anchor to (0, 0).
     bool addCardItem(_tMenuItem& item);
     CGMenuItemToggle* addToggleItem(_tMenuItem& item, bool activate);

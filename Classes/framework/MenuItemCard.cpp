@@ -2,8 +2,8 @@
 
 #include "CCLabelTTF.h"
 #include "CCSprite.h"
-#include "framework/SpriteManage.h"
-#include "framework/UIConstants.h"
+#include "framework/CreateNode.h"
+#include "framework/NodeSpec.h"
 
 using namespace cocos2d;
 
@@ -11,56 +11,56 @@ namespace velkor {
 
 namespace {
 
-CCSprite* frame(const char* name) { return name ? CCSprite::createWithSpriteFrameName(name) : nullptr; }
+constexpr NodeSpec kLineupBack = frameNode("UI_button_dwzx000.png").anchored(0, 0);
+constexpr NodeSpec kLineupGrid = frameNode("UI_button_dwzx005.png").anchored(0, 0).zOrder(1);
+constexpr NodeSpec kLineupCell = frameNode("UI_button_dwzx001.png").anchored(0, 0);  // at its row and column
+constexpr float kCellStep = 38, kCellMargin = 2;
 
-CCSprite* file(const char* name) { return name ? CSpriteManage::createSprite(name) : nullptr; }
+// The two images of a pair lie on each other at the item's origin.
+constexpr NodeSpec kPairFile = imageNode(nullptr).anchored(0, 0);
+constexpr NodeSpec kPairFrame = frameNode(nullptr).anchored(0, 0);
 
-// Adds `node` (when there is one) with the anchor at the position.
-template <class Node>
-Node* place(CCNode* parent, Node* node, const CCPoint& anchor, const CCPoint& at, int z = 0, int tag = -1) {
-    if (!node) return nullptr;
-    node->setAnchorPoint(anchor);
-    node->setPosition(at);
-    parent->addChild(node, z, tag);
-    return node;
-}
+// The captioned item: both images centred over the caption.
+constexpr NodeSpec kCaptionedImage = frameNode(nullptr).at(65, 90);
+constexpr NodeSpec kCaptionedText = textLabel(25).at(65, 20);
 
-CCLabelTTF* caption(const char* text, float size) { return CCLabelTTF::create(text ? text : "", kDefaultFont, size); }
-
-template <class Item>
-Item* createItem(CCObject* target, SEL_MenuHandler selector) {
-    auto* item = new Item();
-    item->init(target, selector);
-    item->autorelease();
-    return item;
-}
+// The icon item: back and pressed frames under the icon, which is centred,
+// and a ribbon at the bottom carrying the caption. Its content size is the
+// back frame's.
+enum IconTag { kTagBack = 100, kTagPressed, kTagIcon, kTagCaption };
+constexpr NodeSpec kIconBack = frameNode(nullptr).anchored(0, 0).zOrder(-2).tagged(kTagBack);
+constexpr NodeSpec kIconPressed = frameNode(nullptr).anchored(0, 0).zOrder(-1).tagged(kTagPressed).hidden();
+constexpr NodeSpec kIconRibbon =
+    frameNode("UI_button_new_yueka007.png").anchored(0.5f, 0).inParent(0.5f, 0).at(0, 10).zOrder(1);
+constexpr NodeSpec kIconCaption =
+    textLabel(20).anchored(0.5f, 0).inParent(0.5f, 0).at(0, 13).zOrder(2).tagged(kTagCaption);
 
 }  // namespace
 
 // ---- formation grid ----
 
 CMiniLineup* CMiniLineup::create(CCObject* target, SEL_MenuHandler selector) {
-    return createItem<CMiniLineup>(target, selector);
+    return createNode<CMiniLineup>(target, selector);
 }
 
 bool CMiniLineup::init(CCObject* target, SEL_MenuHandler selector) {
     if (!initWithTarget(target, selector)) return false;
-    CCSprite* back = place(this, frame("UI_button_dwzx000.png"), CCPoint(0, 0), CCPoint(0, 0));
-    place(this, frame("UI_button_dwzx005.png"), CCPoint(0, 0), CCPoint(0, 0), 1);
+    CCSprite* back = placeNode<CCSprite>(this, kLineupBack);
+    placeNode(this, kLineupGrid);
     if (back) setContentSize(back->getContentSize());
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            cells[r][c] = place(this, frame("UI_button_dwzx001.png"), CCPoint(0, 0),
-                                CCPoint(static_cast<float>(2 + 38 * c), static_cast<float>(2 + 38 * r)));
+            cells[r][c] = placeNode<CCSprite>(this, kLineupCell.at(kCellMargin + kCellStep * static_cast<float>(c),
+                                                           kCellMargin + kCellStep * static_cast<float>(r)));
     return true;
 }
 
 // ---- dressed item ----
 
 CCanSetMenu* CCanSetMenu::create(CCObject* target, SEL_MenuHandler selector) {
-    return createItem<CCanSetMenu>(target, selector);
+    return createNode<CCanSetMenu>(target, selector);
 }
 
 bool CCanSetMenu::init(CCObject* target, SEL_MenuHandler selector) {
@@ -70,56 +70,51 @@ bool CCanSetMenu::init(CCObject* target, SEL_MenuHandler selector) {
     return true;
 }
 
-void CCanSetMenu::setPair(CCSprite* normal, CCSprite* pressed) {
-    image = place(this, normal, CCPoint(0, 0), CCPoint(0, 0));
-    backImage = place(this, pressed, CCPoint(0, 0), CCPoint(0, 0));
+void CCanSetMenu::setPair(const NodeSpec& normal, const NodeSpec& pressed) {
+    image = placeNode<CCSprite>(this, normal);
+    backImage = placeNode<CCSprite>(this, pressed);
     if (backImage) setContentSize(backImage->getContentSize());
 }
 
 void CCanSetMenu::setFileImages(const char* normalFile, const char* pressedFile) {
-    setPair(file(normalFile), file(pressedFile));
+    setPair(kPairFile.named(normalFile), kPairFile.named(pressedFile));
 }
 
 void CCanSetMenu::setFrameNameImages(const char* normalFrame, const char* pressedFrame) {
-    setPair(frame(normalFrame), frame(pressedFrame));
+    setPair(kPairFrame.named(normalFrame), kPairFrame.named(pressedFrame));
 }
 
 void CCanSetMenu::setImagesWithText(const char* normalFrame, const char* pressedFrame, const char* text) {
-    const CCPoint centre(0.5f, 0.5f);
-    image = place(this, frame(normalFrame), centre, CCPoint(65, 90));
-    backImage = place(this, frame(pressedFrame), centre, CCPoint(65, 90));
+    image = placeNode<CCSprite>(this, kCaptionedImage.named(normalFrame));
+    backImage = placeNode<CCSprite>(this, kCaptionedImage.named(pressedFrame));
     if (backImage) setContentSize(backImage->getContentSize());
-    captionLabel = place(this, caption(text, 25), centre, CCPoint(65, 20));
+    captionLabel = placeNode<CCLabelTTF>(this, kCaptionedText, {}, text ? text : "");
 }
 
 void CCanSetMenu::setIconFileImages(const char* iconFile, const char* backFrame, const char* pressedFrame,
                                     const char* text) {
-    setIconImages(file(iconFile), backFrame, pressedFrame, text);
+    setIconImages(imageNode(iconFile), backFrame, pressedFrame, text);
 }
 
 void CCanSetMenu::setIconFrameNameImages(const char* iconFrame, const char* backFrame, const char* pressedFrame,
                                          const char* text) {
-    setIconImages(frame(iconFrame), backFrame, pressedFrame, text);
+    setIconImages(frameNode(iconFrame), backFrame, pressedFrame, text);
 }
 
-void CCanSetMenu::setIconImages(CCSprite* icon, const char* backFrame, const char* pressedFrame, const char* text) {
-    backImage = place(this, frame(backFrame), CCPoint(0, 0), CCPoint(0, 0), -2, 100);
-    const CCSize size = backImage ? backImage->getContentSize() : CCSize(0, 0);
-    if (CCSprite* pressed = place(this, frame(pressedFrame), CCPoint(0, 0), CCPoint(0, 0), -1, 101))
-        pressed->setVisible(false);
-    image = place(this, icon, CCPoint(0.5f, 0.5f), CCPoint(size.width / 2, size.height / 2), 0, 102);
-    place(this, frame("UI_button_new_yueka007.png"), CCPoint(0.5f, 0), CCPoint(size.width / 2, 10), 1);
-    captionLabel = place(this, caption(text, 20), CCPoint(0.5f, 0), CCPoint(size.width / 2, 13), 2, 103);
-    setContentSize(size);
+void CCanSetMenu::setIconImages(const NodeSpec& icon, const char* backFrame, const char* pressedFrame,
+                                const char* text) {
+    backImage = placeNode<CCSprite>(this, kIconBack.named(backFrame));
+    setContentSize(backImage ? backImage->getContentSize() : CCSize(0, 0));
+    placeNode(this, kIconPressed.named(pressedFrame));
+    image = placeNode<CCSprite>(this, icon.inParent(0.5f, 0.5f).tagged(kTagIcon));
+    placeNode(this, kIconRibbon);
+    captionLabel = placeNode<CCLabelTTF>(this, kIconCaption, {}, text ? text : "");
 }
 
 // ---- card image ----
 
 CCMenuItemCard* CCMenuItemCard::create(CCNode* image, CCObject* target, SEL_MenuHandler selector) {
-    auto* item = new CCMenuItemCard();
-    item->initWithImage(image, target, selector);
-    item->autorelease();
-    return item;
+    return createNodeWith<CCMenuItemCard>(&CCMenuItemCard::initWithImage, image, target, selector);
 }
 
 bool CCMenuItemCard::initWithImage(CCNode* image, CCObject* target, SEL_MenuHandler selector) {

@@ -15,6 +15,8 @@ class CCSprite;
 
 namespace velkor {
 
+struct NodeSpec;
+
 // Three by three cells on a frame.
 class CMiniLineup : public cocos2d::CCMenuItem {
 public:
@@ -47,8 +49,8 @@ public:
     cocos2d::CCLabelTTF* getCaptionLabel() const { return captionLabel; }
 
 private:
-    void setPair(cocos2d::CCSprite* normal, cocos2d::CCSprite* pressed);
-    void setIconImages(cocos2d::CCSprite* icon, const char* backFrame, const char* pressedFrame, const char* caption);
+    void setPair(const NodeSpec& normal, const NodeSpec& pressed);
+    void setIconImages(const NodeSpec& icon, const char* backFrame, const char* pressedFrame, const char* caption);
 
     cocos2d::CCSprite* image = nullptr;
     cocos2d::CCSprite* backImage = nullptr;

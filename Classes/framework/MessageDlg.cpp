@@ -5,6 +5,7 @@
 #include "CCScale9Sprite.h"
 #include "CCSprite.h"
 #include "framework/GameAdapt.h"
+#include "framework/CreateNode.h"
 #include "framework/LabelMgr.h"
 #include "framework/ShowMessage.h"
 #include "framework/SpriteManage.h"
@@ -47,7 +48,7 @@ void CDialog::menuCallback(CCObject* sender) {
             default: break;
         }
     }
-    removeFromParentAndCleanup(true);
+    close();
 }
 
 void CDialog::placeTexts(const char* text, const char* title, const char* background) {
@@ -85,13 +86,7 @@ void CDialog::layout() {
 // ---- CMessageDlg ----
 
 CMessageDlg* CMessageDlg::create() {
-    auto* dialog = new CMessageDlg();
-    if (dialog->init()) {
-        dialog->autorelease();
-        return dialog;
-    }
-    delete dialog;
-    return nullptr;
+    return velkor::createNode<CMessageDlg>();
 }
 
 bool CMessageDlg::init() {
@@ -256,7 +251,7 @@ void CMessageDlg::setTitle(const char* text, CCPoint* at) {
     addChild(label);
 }
 
-void CMessageDlg::onClose(CCObject*) { removeFromParentAndCleanup(true); }
+void CMessageDlg::onClose(CCObject*) { close(); }
 
 CCMenu* CMessageDlg::addCloseButton() {
     if (m_pCloseMenu) m_pCloseMenu->removeFromParentAndCleanup(true);

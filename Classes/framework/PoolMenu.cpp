@@ -3,30 +3,16 @@
 #include "CCDirector.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
 
 using namespace cocos2d;
 
 namespace velkor {
 
-namespace {
-
-template <class Menu, class... Args>
-Menu* createMenu(Args... args) {
-    auto* menu = new Menu(args...);
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
-}
-
-}  // namespace
-
 // ---- pool menus ----
 
-CPoolMenu* CPoolMenu::create() { return createMenu<CPoolMenu>(); }
+CPoolMenu* CPoolMenu::create() { return createNode<CPoolMenu>(); }
 
 void CPoolMenu::registerWithTouchDispatcher() {
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, -1, false);
@@ -64,16 +50,17 @@ void CPoolMenu::ccTouchEnded(CCTouch* touch, CCEvent* event) {
     m_eState = kCCMenuStateWaiting;
 }
 
-MoveLayerMenu* MoveLayerMenu::create() { return createMenu<MoveLayerMenu>(); }
+MoveLayerMenu* MoveLayerMenu::create() { return createNode<MoveLayerMenu>(); }
 
 void MoveLayerMenu::registerWithTouchDispatcher() { CGameMenuHelper::addTouchDelegate(this, this, false); }
 
 // ---- radio menu ----
 
 CRadioMenu* CRadioMenu::create(int priority) {
-    CRadioMenu* menu = createMenu<CRadioMenu>();
-    if (menu) menu->priority = priority;
-    return menu;
+    return createNodeWith<CRadioMenu>([&](CRadioMenu* menu) {
+        menu->priority = priority;
+        return menu->init();
+    });
 }
 
 void CRadioMenu::registerWithTouchDispatcher() {

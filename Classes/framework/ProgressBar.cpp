@@ -1,3 +1,4 @@
+#include "framework/CreateNode.h"
 #include "framework/ProgressBar.h"
 
 #include <cstdio>
@@ -7,20 +8,22 @@
 #include "CCSpriteFrame.h"
 #include "CCSpriteFrameCache.h"
 #include "framework/SpriteManage.h"
+#include "framework/UIConstants.h"
 
 using namespace cocos2d;
 
 CScale9SpriteBar* CScale9SpriteBar::createWithFile(const char* file, const CCRect& rect, const CCRect& capInsets) {
-    return ccCreate<CScale9SpriteBar>([&](CScale9SpriteBar* b) { return b->initWithFile(file, rect, capInsets); });
+    return velkor::createNodeWith<CScale9SpriteBar>(
+        [&](CScale9SpriteBar* b) { return b->initWithFile(file, rect, capInsets); });
 }
 
 CScale9SpriteBar* CScale9SpriteBar::create(const char* frameName, const CCRect& capInsets) {
-    return ccCreate<CScale9SpriteBar>(
+    return velkor::createNodeWith<CScale9SpriteBar>(
         [&](CScale9SpriteBar* b) { return b->initWithSpriteFrameName(frameName, capInsets); });
 }
 
 C9ProgressBar* C9ProgressBar::create(const char* frameName, float fullWidth) {
-    return ccCreate<C9ProgressBar>([&](C9ProgressBar* b) { return b->initWithSpriteFrame(frameName, fullWidth); });
+    return velkor::createNodeWith<C9ProgressBar>(&C9ProgressBar::initWithSpriteFrame, frameName, fullWidth);
 }
 
 bool C9ProgressBar::addBar(CScale9SpriteBar* bar, float height, float minWidth, float fullWidth) {
@@ -93,7 +96,7 @@ void C9ProgressBar::setLabel(const char* text, int style) {
     }
     m_pLabelNode->removeAllChildren();
     if (style != 1) return;
-    CCLabelTTF* label = CCLabelTTF::create(text, "STHeitiSC-Medium", (m_fHeight / 2 - 2) * 2);
+    CCLabelTTF* label = CCLabelTTF::create(text, kDefaultFont, (m_fHeight / 2 - 2) * 2);
     label->setAnchorPoint(ccp(0.5f, 0));
     label->setPosition(ccp(m_fMaxWidth / 2, 0));
     m_pLabelNode->addChild(label);

@@ -1,3 +1,4 @@
+#include "framework/CreateNode.h"
 #include "framework/ScriptAction.h"
 
 #include "CCNode.h"
@@ -10,7 +11,7 @@ namespace {
 
 template <class T>
 T* createScript(const std::vector<SCRIPT_DATA>& frames, float frameTime) {
-    return cocos2d::ccCreate<T>([&](T* action) { return action->initWithFrames(frames, frameTime); });
+    return velkor::createNodeWith<T>(&T::initWithFrames, frames, frameTime);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "framework/CreateNode.h"
 #include "framework/ScrollMoveMenu.h"
 
 #include "CCMenu.h"
@@ -78,7 +79,7 @@ void CScrollMoveMenu::setScrollCallback(CCObject* target, SEL_CallFuncO selector
 // ---- with arrows ----
 
 CScrollMoveMenuWithLR* CScrollMoveMenuWithLR::create(const CCSize& viewSize, CCNode* content) {
-    return ccCreate<CScrollMoveMenuWithLR>([&](CScrollMoveMenuWithLR* m) { return m->initWithLR(viewSize, content); });
+    return velkor::createNodeWith<CScrollMoveMenuWithLR>(&CScrollMoveMenuWithLR::initWithLR, viewSize, content);
 }
 
 bool CScrollMoveMenuWithLR::initWithLR(const CCSize& viewSize, CCNode* content) {

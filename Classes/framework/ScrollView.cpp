@@ -1,3 +1,4 @@
+#include "framework/CreateNode.h"
 #include "framework/ScrollView.h"
 
 #include "CCTouch.h"
@@ -24,7 +25,7 @@ bool horizontal(int direction) {
 }  // namespace
 
 CScrollView* CScrollView::create() {
-    return ccCreate<CScrollView>([](CScrollView* v) { return v->init(); });
+    return velkor::createNode<CScrollView>();
 }
 
 void CScrollView::registerWithTouchDispatcher() { velkor::CGameMenuHelper::registerTouchSwallow(this, false); }
@@ -181,7 +182,7 @@ void CScrollView::ccTouchEnded(CCTouch* touch, CCEvent* event) {
 // ---- horizontal view ----
 
 CScrollViewMoveX* CScrollViewMoveX::create(const CCSize& viewSize, CCNode* container) {
-    return ccCreate<CScrollViewMoveX>([&](CScrollViewMoveX* v) { return v->initWithViewSize(viewSize, container); });
+    return velkor::createNodeWith<CScrollViewMoveX>(&CScrollViewMoveX::initWithViewSize, viewSize, container);
 }
 
 void CScrollViewMoveX::setTouchEndedCallback(CCObject* target, SEL_CallFuncO selector) {

@@ -1,64 +1,92 @@
 #include "framework/ShengJiInfoBox.h"
 
-#include <cstdio>
+#include <string>
 
 #include "CCActionInterval.h"
-#include "CCDirector.h"
-#include "CCLabelBMFont.h"
-#include "CCLabelTTF.h"
-#include "CCSprite.h"
 #include "data/GameInfo.h"
-#include "framework/GameAdapt.h"
-#include "framework/LabelMgr.h"
-#include "framework/MenuHelper.h"
-#include "framework/SpriteManage.h"
-#include "framework/UIConstants.h"
 #include "data/SceneIds.h"
+#include "framework/CreateNode.h"
+#include "framework/GameAdapt.h"
+#include "framework/MenuHelper.h"
+#include "framework/NodeSpec.h"
 #include "gamescene.h"
 #include "taskmanage/TaskCarbonInfo.h"
 
 using namespace cocos2d;
 using velkor::CGameAdapt;
 using velkor::CGameMenuHelper;
+using velkor::NodeSpec;
+using velkor::fontLabel;
+using velkor::formatText;
+using velkor::frameNode;
 
 namespace {
 
-constexpr int kTagOk = 1;
+enum Tag {
+    kTagOk = 1,
+    kTagGlow,
+    kTagStamina,
+    kTagOldLevel,
+    kTagNewLevel,
+    kTagPlusA,
+    kTagPlusB,
+    kTagValue1,
+    kTagValue2,
+};
 
-template <class Node>
-Node* place(CCNode* parent, Node* node, const CCPoint& anchor, const CCPoint& at, float scale = 1) {
-    if (!node) return nullptr;
-    node->setAnchorPoint(anchor);
-    node->setPosition(at);
-    if (scale != 1) node->setScale(scale);
-    parent->addChild(node);
-    return node;
-}
+// Laid out on the design's 640-point width; the whole box moves up by a
+// third of a tall screen's extra height.
+constexpr NodeSpec kLevelUpNodes[] = {
+    frameNode("UI_button_zzjg013.png").at(320, 666).scaled(0.7f).tagged(kTagGlow),
+    frameNode("UI_button_new_jssj0000.png").at(320, 500),
+    fontLabel(5200, "%d").anchored(0, 0).at(415, 582).tagged(kTagStamina),
+    fontLabel(5101, "LV%d").at(320, 543).tagged(kTagOldLevel),
+    fontLabel(5102, "LV%d").at(440, 543).tagged(kTagNewLevel),
+    frameNode("UI_button_new_wjqh0016.png").at(380, 543),
+    fontLabel(5300, "+%d").anchored(0, 0.5f).at(280, 440).tagged(kTagPlusA),
+    fontLabel(5300, "+%d").anchored(0, 0.5f).at(280, 490).tagged(kTagPlusB),
+    frameNode("UI_button_shangcheng001.png").anchored(0, 0).at(290, 372).scaled(1.1f),
+    frameNode("UI_button_shangcheng002.png").anchored(0, 0).at(395, 372),
+    fontLabel(5300, "%d").anchored(0, 0.5f).at(335, 387).tagged(kTagValue1),
+    fontLabel(5300, "%d").anchored(0, 0.5f).at(440, 387).tagged(kTagValue2),
+};
 
-CCLabelBMFont* number(const char* format, int value, int fontId) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return CLAbelMgr::getInstance()->createLabel(text, fontId);
-}
+// Both buttons close the box.
+constexpr CGameMenuHelper::_tMenuItem kLevelUpButtons[] = {
+    {.normal = "UI_button_new_wjqh0018.png",
+     .selected = "UI_button_new_wjqh0018_1.png",
+     .text = "确定",
+     .textOffset = {0, -1},
+     .x = 320,
+     .y = 270,
+     .normalFont = 8,
+     .selectedFont = 8,
+     .tag = kTagOk},
+    {.normal = "UI_button_new_jssj0001.png",
+     .selected = "UI_button_new_jssj0001_1.png",
+     .x = 610,
+     .y = 724,
+     .tag = kTagOk},
+};
 
-CCSprite* frame(const char* name) { return CCSprite::createWithSpriteFrameName(name); }
+constexpr NodeSpec kNetWaitNodes[] = {
+    velkor::imageNode("UI_button_new_bbkc0000.png").at(320, 500),
+    fontLabel(2900, "提示").anchored(0.5f, 0).at(320, 565),
+    velkor::textLabel(22, "主公网络不给力啊！\n正在为您加载，请耐心等待!").at(320, 510),
+};
 
-// Adds one captionless or captioned button with tag 1 to the builder.
-void addButton(CGameMenuHelper& builder, const char* normal, const char* pressed, const char* disabled,
-               const char* caption, int x, int y, CCObject* target, SEL_MenuHandler selector) {
-    CGameMenuHelper::_tMenuItem item;
-    item.normal = normal;
-    item.selected = pressed;
-    item.disabled = disabled;
-    item.text = caption;
-    if (caption) item.normalFont = item.selectedFont = item.disabledFont = 8;
-    item.x = x;
-    item.y = y;
-    item.tag = kTagOk;
-    item.target = target;
-    item.selector = selector;
-    builder.addItem(item);
-}
+constexpr CGameMenuHelper::_tMenuItem kNetWaitButtons[] = {
+    {.normal = "UI_button_new_wjbb0004.png",
+     .selected = "UI_button_new_wjbb0004_1.png",
+     .disabled = "UI_button_new_wjbb0004_2.png",
+     .text = "确定",
+     .x = 320,
+     .y = 415,
+     .normalFont = 8,
+     .selectedFont = 8,
+     .disabledFont = 8,
+     .tag = kTagOk},
+};
 
 }  // namespace
 
@@ -66,13 +94,8 @@ void addButton(CGameMenuHelper& builder, const char* normal, const char* pressed
 
 CShengJiInfoBox* CShengJiInfoBox::create(short level) {
     const auto& record = GameInfo::getInstance()->getUserUpdateInfo();
-    auto* box = new CShengJiInfoBox();
-    if (!box->init(level, static_cast<short>(record.values[0]), record.values[1], record.values[2], 0, 20)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return velkor::createNode<CShengJiInfoBox>(level, static_cast<short>(record.values[0]), record.values[1],
+                                               record.values[2], 0, 20);
 }
 
 bool CShengJiInfoBox::init(short level, short value, int value1, int value2, int plusA, int plusB) {
@@ -83,42 +106,28 @@ bool CShengJiInfoBox::init(short level, short value, int value1, int value2, int
     }
     GameInfo::getInstance()->addSpriteFramesFile("char_levelup.mp3");
 
-    const float e = CGameAdapt::getInstance()->getExtraHeight() / 3;
-    const float designWidth = CGameAdapt::getInstance()->getDesignSize().width;
     CCLayer* layer = CCLayer::create();
     layer->setAnchorPoint(CCPoint(0.5f, 0.5f));
     addChild(layer);
 
-    const CCPoint centre(0.5f, 0.5f), corner(0, 0), left(0, 0.5f);
-    if (CCSprite* glow = place(layer, frame("UI_button_zzjg013.png"), centre, CCPoint(320, 666 + e), 0.7f))
+    const CCPoint raised(0, CGameAdapt::getInstance()->getExtraHeight() / 3);
+    velkor::placeNodes(layer, kLevelUpNodes, raised, [&](const NodeSpec& node) {
+        switch (node.tag) {
+            case kTagStamina: return formatText(node, value);
+            case kTagOldLevel: return formatText(node, level - 1);
+            case kTagNewLevel: return formatText(node, level);
+            case kTagPlusA: return formatText(node, plusA);
+            case kTagPlusB: return formatText(node, plusB);
+            case kTagValue1: return formatText(node, value1);
+            case kTagValue2: return formatText(node, value2);
+            default: return std::string(node.text);
+        }
+    });
+    if (CCNode* glow = layer->getChildByTag(kTagGlow))
         glow->runAction(CCRepeatForever::create(CCRotateBy::create(0.5f, 360)));
-    place(layer, frame("UI_button_new_jssj0000.png"), centre, CCPoint(designWidth / 2, 500 + e));
-    place(layer, number("%d", value, 5200), corner, CCPoint(415, 582 + e));
-    place(layer, number("LV%d", level - 1, 5101), centre, CCPoint(320, 543 + e));
-    place(layer, number("LV%d", level, 5102), centre, CCPoint(440, 543 + e));
-    place(layer, frame("UI_button_new_wjqh0016.png"), centre, CCPoint(380, 543 + e));
-    place(layer, number("+%d", plusA, 5300), left, CCPoint(280, 440 + e));
-    place(layer, number("+%d", plusB, 5300), left, CCPoint(280, 490 + e));
-    place(layer, frame("UI_button_shangcheng001.png"), corner, CCPoint(290, 372 + e), 1.1f);
-    place(layer, frame("UI_button_shangcheng002.png"), corner, CCPoint(395, 372 + e));
-    place(layer, number("%d", value1, 5300), left, CCPoint(335, 387 + e));
-    place(layer, number("%d", value2, 5300), left, CCPoint(440, 387 + e));
 
     CGameMenuHelper builder;
-    CGameMenuHelper::_tMenuItem ok;
-    ok.normal = "UI_button_new_wjqh0018.png";
-    ok.selected = "UI_button_new_wjqh0018_1.png";
-    ok.text = "确定";
-    ok.normalFont = ok.selectedFont = 8;
-    ok.textOffset = CCPoint(0, -1);
-    ok.x = 320;
-    ok.y = static_cast<int>(270 + e);
-    ok.tag = kTagOk;
-    ok.target = this;
-    ok.selector = menu_selector(CShengJiInfoBox::onButton);
-    builder.addItem(ok);
-    addButton(builder, "UI_button_new_jssj0001.png", "UI_button_new_jssj0001_1.png", nullptr, nullptr, 610,
-              static_cast<int>(724 + e), this, menu_selector(CShengJiInfoBox::onButton));
+    builder.addItems(kLevelUpButtons, this, menu_selector(CShengJiInfoBox::onButton), raised);
     builder.createMenu(layer);
     return true;
 }
@@ -136,7 +145,7 @@ void CShengJiInfoBox::onButton(CCObject* sender) {
             return;
         }
     }
-    removeFromParentAndCleanup(true);
+    close();
 }
 
 void CShengJiInfoBox::onExit() {
@@ -146,28 +155,14 @@ void CShengJiInfoBox::onExit() {
 
 // ---- network-wait box ----
 
-CNetLoadingInfo* CNetLoadingInfo::create(int sceneId) {
-    auto* box = new CNetLoadingInfo();
-    if (!box->init(sceneId)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
-}
+CNetLoadingInfo* CNetLoadingInfo::create(int sceneId) { return velkor::createNode<CNetLoadingInfo>(sceneId); }
 
 bool CNetLoadingInfo::init(int sceneId) {
     if (!CGameDlgBase::init()) return false;
     m_iSceneId = sceneId;
-    const float designWidth = CGameAdapt::getInstance()->getDesignSize().width;
-    place(this, CSpriteManage::createSprite("UI_button_new_bbkc0000.png"), CCPoint(0.5f, 0.5f),
-          CCPoint(designWidth / 2, 500));
-    place(this, CLAbelMgr::getInstance()->createLabel("提示", 2900), CCPoint(0.5f, 0), CCPoint(320, 565));
-    place(this, CCLabelTTF::create("主公网络不给力啊！\n正在为您加载，请耐心等待!", kDefaultFont, 22),
-          CCPoint(0.5f, 0.5f), CCPoint(320, 510));
+    velkor::placeNodes(this, kNetWaitNodes);
     CGameMenuHelper builder;
-    addButton(builder, "UI_button_new_wjbb0004.png", "UI_button_new_wjbb0004_1.png", "UI_button_new_wjbb0004_2.png",
-              "确定", 320, 415, this, menu_selector(CNetLoadingInfo::onButton));
+    builder.addItems(kNetWaitButtons, this, menu_selector(CNetLoadingInfo::onButton));
     builder.createMenu(this);
     return true;
 }
@@ -179,5 +174,5 @@ void CNetLoadingInfo::onButton(CCObject*) {
     } else if (m_iSceneId == kSceneLogin) {
         gameScene::exitProgram();
     }
-    removeFromParentAndCleanup(true);
+    close();
 }

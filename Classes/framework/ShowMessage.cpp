@@ -223,12 +223,12 @@ void CShowMessage::closeMessageDlg() {
 void CShowMessage::closeAllDlg() {
     CCArray* children = getChildren();
     if (!children) return;
-    std::vector<CCNode*> dialogs;
+    std::vector<CGameDlgBase*> dialogs;
     for (unsigned i = 0; i < children->count(); ++i) {
         auto* node = static_cast<CCNode*>(children->objectAtIndex(i));
-        if (dynamic_cast<CGameDlgBase*>(node)) dialogs.push_back(node);
+        if (auto* dialog = dynamic_cast<CGameDlgBase*>(node)) dialogs.push_back(dialog);
     }
-    for (CCNode* dialog : dialogs) dialog->removeFromParentAndCleanup(true);
+    for (CGameDlgBase* dialog : dialogs) dialog->close();
 }
 
 void CShowMessage::showGoodsInfoDlg(int tid, int level, int kind) {

@@ -16,6 +16,7 @@
 #include "data/Card.h"
 #include "data/GameInfo.h"
 #include "data/ItemRecords.h"
+#include "framework/CreateNode.h"
 #include "framework/IconData.h"
 #include "framework/LabelMgr.h"
 #include "framework/SpriteManage.h"
@@ -156,23 +157,12 @@ CCSprite* addLoop(CCNode* parent, CCAnimation* animation) {
     return sprite;
 }
 
-template <class Node>
-Node* autoreleased(Node* node, bool made) {
-    if (!made) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
 }  // namespace
 
 // ---- reward grid ----
 
 CShowResult* CShowResult::create() {
-    auto* grid = new CShowResult();
-    return autoreleased(grid, grid->init());
+    return velkor::createNode<CShowResult>();
 }
 
 CShowResult::~CShowResult() {
@@ -440,8 +430,7 @@ CSuitEffect::TextureHolder* CSuitEffect::sharedTextureHolder() {
 
 CSuitEffect* CSuitEffect::create(TextureHolder* holder, bool grey) {
     CCTexture2D* texture = grey && holder ? holder->greyTexture() : nullptr;
-    auto* glow = new CSuitEffect();
-    return autoreleased(glow, glow->initWithTexture(texture));
+    return velkor::createNodeWith<CSuitEffect>(&CSuitEffect::initWithTexture, texture);
 }
 
 bool CSuitEffect::initWithTexture(CCTexture2D* texture) {
@@ -463,8 +452,7 @@ C3SEffect* C3SEffect::getInstance() {
 }
 
 C3SEffect* C3SEffect::create() {
-    auto* glow = new C3SEffect();
-    return autoreleased(glow, glow->init());
+    return velkor::createNode<C3SEffect>();
 }
 
 bool C3SEffect::init() {
@@ -489,8 +477,8 @@ CAnimation* CAnimation::create(int first, int last, const char* format, CCObject
 
 CAnimation* CAnimation::create(int first, int last, const char* format, float framesPerSecond, bool reversed,
                                CCObject* target, SEL_CallFuncN callback) {
-    auto* node = new CAnimation();
-    return autoreleased(node, node->initWithFrames(first, last, format, framesPerSecond, reversed, target, callback));
+    return velkor::createNodeWith<CAnimation>(&CAnimation::initWithFrames, first, last, format, framesPerSecond,
+                                              reversed, target, callback);
 }
 
 bool CAnimation::initWithFrames(int first, int last, const char* format, float framesPerSecond, bool reversed,

@@ -28,8 +28,9 @@ class CCTexture2D;
 class CShowResult : public cocos2d::CCNode {
 public:
     struct FontInfo {
+        FontInfo() { setDefaultFontName(fontName); }
         int32_t labelType = 1;  // 0 bitmap font, 1 system font, other: no caption
-        char fontName[128] = "STHeitiSC-Medium";  // kDefaultFont
+        char fontName[128];
         int32_t fontSize = 17;
         bool fontByStar = false;  // the bitmap font id is fontId + the item's star
         int32_t fontId = 1900;

@@ -1,3 +1,4 @@
+#include "framework/CreateNode.h"
 #include "framework/ShowTime.h"
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include "CCLabelTTF.h"
 #include "data/GameInfo.h"
 #include "framework/LabelMgr.h"
+#include "framework/UIConstants.h"
 #include "taskmanage/TaskManage.h"
 #include "tcpengine/util/Clock.h"
 
@@ -24,7 +26,7 @@ void formatTimeText(char* out, size_t size, int seconds, const char* format) {
 time_t timeWidgetNow() { return static_cast<time_t>(Clock::nowMs() / 1000); }
 
 CShowTime* CShowTime::create() {
-    return ccCreate<CShowTime>([](CShowTime* t) { return t->init(); });
+    return velkor::createNode<CShowTime>();
 }
 
 bool CShowTime::init() {
@@ -57,7 +59,7 @@ bool CShowTime::startCountDown(time_t endTime, CCNode* parent, const CCPoint& po
         m_pFontLabel = CLAbelMgr::getInstance()->createLabel("", fontId);
         label = m_pFontLabel;
     } else {
-        m_pLabel = CCLabelTTF::create("", "STHeitiSC-Medium", 20);
+        m_pLabel = CCLabelTTF::create("", kDefaultFont, 20);
         m_pLabel->setColor(ccc3(140, 140, 140));
         label = m_pLabel;
     }

@@ -11,6 +11,7 @@
 #include "CCSpriteFrameCache.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
+#include "framework/CreateNode.h"
 
 using namespace cocos2d;
 
@@ -118,13 +119,7 @@ CSuperSprite* CSuperSprite::createWithSpriteFrameName(const char* name) {
 
 CSuperSprite* CSuperSprite::createWithSpriteFrame(CCSpriteFrame* frame) {
     if (!frame) return nullptr;
-    auto* sprite = new CSuperSprite();
-    if (!sprite->initWithSpriteFrame(frame)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return velkor::createNodeWith<CSuperSprite>(&CSuperSprite::initWithSpriteFrame, frame);
 }
 
 void CSuperSprite::update(float) {

@@ -1,3 +1,4 @@
+#include "framework/CreateNode.h"
 #include "framework/TimeCountDownWidget.h"
 
 #include <algorithm>
@@ -10,11 +11,11 @@
 using namespace cocos2d;
 
 TimeCountDownWidget* TimeCountDownWidget::create() {
-    return ccCreate<TimeCountDownWidget>([](TimeCountDownWidget* w) { return w->init(); });
+    return velkor::createNode<TimeCountDownWidget>();
 }
 
 TimeCountDownWidget* TimeCountDownWidget::create(int seconds, int fontId) {
-    return ccCreate<TimeCountDownWidget>([&](TimeCountDownWidget* w) { return w->initWithSeconds(seconds, fontId); });
+    return velkor::createNodeWith<TimeCountDownWidget>(&TimeCountDownWidget::initWithSeconds, seconds, fontId);
 }
 
 bool TimeCountDownWidget::initWithSeconds(int seconds, int fontId) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CCLayer.h"
+#include "framework/UIConstants.h"
 
 namespace cocos2d {
 class CCLabelTTF;
@@ -60,7 +61,7 @@ private:
     TimeCountDownCallbackInterface* m_pDelegate = nullptr;
     // Copied, so a caller's temporary text cannot dangle.
     std::string m_timeOver = "00：00：00";
-    std::string m_fontType = "STHeitiSC-Medium";
+    std::string m_fontType = kDefaultFont;
     int m_nFontSize = 33;
 };
 

@@ -3,18 +3,13 @@
 #include "CCDirector.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
 
 using namespace cocos2d;
 
 CTouchHelper* CTouchHelper::create() {
-    auto* helper = new CTouchHelper();
-    if (!helper->init()) {
-        delete helper;
-        return nullptr;
-    }
-    helper->autorelease();
-    return helper;
+    return velkor::createNode<CTouchHelper>();
 }
 
 bool CTouchHelper::init() { return CCNode::init(); }

@@ -4,6 +4,8 @@
 // The colours every screen shares and the two values of the "bgm" and "se"
 // settings. Several colours share a value on purpose: each names a use.
 
+#include <cstddef>
+
 #include "ccTypes.h"
 
 inline constexpr cocos2d::ccColor3B kColor01{57, 19, 2};
@@ -64,7 +66,15 @@ inline constexpr cocos2d::ccColor3B kColor54{140, 42, 22};
 inline constexpr const char* kSettingOff = "off";
 inline constexpr const char* kSettingOn = "on";
 
-// The font of every TrueType label.
+// The font of every TrueType label: the only place its name is written.
 inline constexpr const char* kDefaultFont = "STHeitiSC-Medium";
+
+// Puts the default font's name into a record's fixed font-name field.
+template <std::size_t N>
+constexpr void setDefaultFontName(char (&field)[N]) {
+    std::size_t i = 0;
+    for (; kDefaultFont[i] != '\0' && i + 1 < N; ++i) field[i] = kDefaultFont[i];
+    field[i] = '\0';
+}
 
 #endif

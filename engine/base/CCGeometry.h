@@ -10,8 +10,8 @@ class CCSize;
 class CCPoint {
 public:
     float x = 0, y = 0;
-    CCPoint() = default;
-    CCPoint(float px, float py) : x(px), y(py) {}
+    constexpr CCPoint() = default;
+    constexpr CCPoint(float px, float py) : x(px), y(py) {}
     explicit CCPoint(const CCSize& s);
     void setPoint(float px, float py) { x = px; y = py; }
     bool equals(const CCPoint& o) const { return x == o.x && y == o.y; }
@@ -40,8 +40,8 @@ public:
 class CCSize {
 public:
     float width = 0, height = 0;
-    CCSize() = default;
-    CCSize(float w, float h) : width(w), height(h) {}
+    constexpr CCSize() = default;
+    constexpr CCSize(float w, float h) : width(w), height(h) {}
     explicit CCSize(const CCPoint& p) : width(p.x), height(p.y) {}
     void setSize(float w, float h) { width = w; height = h; }
     bool equals(const CCSize& o) const { return width == o.width && height == o.height; }

@@ -1,0 +1,118 @@
+#ifndef VELKOR_FRAMEWORK_NODESPEC_H
+#define VELKOR_FRAMEWORK_NODESPEC_H
+
+// Layout as data. A screen writes its nodes as a constexpr table of specs
+// (what to draw, anchor, position, z, tag, font, text) and builds them with
+// one call; what the nodes do stays one switch on the tag:
+//
+//   constexpr NodeSpec kNodes[] = {
+//       frameNode("UI_box.png").at(320, 500),
+//       fontLabel(2900, "提示").anchored(0.5f, 0).at(320, 565),
+//       textLabel(22).at(320, 510).tagged(kTagMessage),
+//   };
+//   placeNodes(this, kNodes, {0, extra}, [&](const NodeSpec& n) { ... text by n.tag ... });
+//
+// A position is the spec's point plus a fraction of the parent's content
+// size (`within`), plus the offset the call gives (a screen's extra height).
+// Missing art gives what the engine gives; a node the engine or the sprite
+// factory does not make (an image file that is not there) is left out.
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "CCGeometry.h"
+#include "ccTypes.h"
+
+namespace cocos2d {
+class CCNode;
+}
+
+namespace velkor {
+
+struct NodeSpec {
+    enum Kind : unsigned char {
+        kFrame,      // a sprite of a sprite frame
+        kImage,      // a sprite of an image file, through the sprite factory
+        kFontLabel,  // a bitmap-font label by font id
+        kTextLabel,  // a TrueType label in the default font, `font` its point size
+        kEmpty,      // a plain node that holds others
+    };
+
+    Kind kind = kEmpty;
+    const char* source = nullptr;  // the frame or image name
+    const char* text = nullptr;    // a label's text, or the format its screen fills in
+    int font = 0;
+    cocos2d::CCPoint anchor{0.5f, 0.5f};
+    cocos2d::CCPoint pos{0, 0};
+    cocos2d::CCPoint within{0, 0};  // fraction of the parent's content size added to pos
+    int z = 0;
+    int tag = -1;  // the engine's "no tag"
+    float scale = 1;
+    cocos2d::ccColor3B color{255, 255, 255};
+    bool visible = true;
+
+    constexpr NodeSpec at(float x, float y) const { return with([&](NodeSpec& s) { s.pos = {x, y}; }); }
+    constexpr NodeSpec anchored(float x, float y) const { return with([&](NodeSpec& s) { s.anchor = {x, y}; }); }
+    constexpr NodeSpec inParent(float fx, float fy) const { return with([&](NodeSpec& s) { s.within = {fx, fy}; }); }
+    constexpr NodeSpec zOrder(int order) const { return with([&](NodeSpec& s) { s.z = order; }); }
+    constexpr NodeSpec tagged(int t) const { return with([&](NodeSpec& s) { s.tag = t; }); }
+    constexpr NodeSpec scaled(float f) const { return with([&](NodeSpec& s) { s.scale = f; }); }
+    constexpr NodeSpec coloured(cocos2d::ccColor3B c) const { return with([&](NodeSpec& s) { s.color = c; }); }
+    constexpr NodeSpec hidden() const { return with([](NodeSpec& s) { s.visible = false; }); }
+    // The same node drawn from another frame or file, or in another font.
+    constexpr NodeSpec named(const char* name) const { return with([&](NodeSpec& s) { s.source = name; }); }
+    constexpr NodeSpec inFont(int id) const { return with([&](NodeSpec& s) { s.font = id; }); }
+
+private:
+    template <class Change>
+    constexpr NodeSpec with(Change change) const {
+        NodeSpec copy = *this;
+        change(copy);
+        return copy;
+    }
+};
+
+constexpr NodeSpec frameNode(const char* frame) { return NodeSpec{NodeSpec::kFrame, frame}; }
+constexpr NodeSpec imageNode(const char* file) { return NodeSpec{NodeSpec::kImage, file}; }
+constexpr NodeSpec fontLabel(int fontId, const char* text = "") {
+    return NodeSpec{NodeSpec::kFontLabel, nullptr, text, fontId};
+}
+constexpr NodeSpec textLabel(int pointSize, const char* text = "") {
+    return NodeSpec{NodeSpec::kTextLabel, nullptr, text, pointSize};
+}
+constexpr NodeSpec emptyNode() { return NodeSpec{}.anchored(0, 0); }  // a node's own anchor
+
+// Builds one spec on the parent (text, when given, in place of the spec's);
+// null when the art or font is missing.
+cocos2d::CCNode* placeNode(cocos2d::CCNode* parent, const NodeSpec& spec, const cocos2d::CCPoint& offset = {},
+                           const char* text = nullptr);
+
+template <class Node>
+Node* placeNode(cocos2d::CCNode* parent, const NodeSpec& spec, const cocos2d::CCPoint& offset = {},
+                const char* text = nullptr) {
+    return dynamic_cast<Node*>(placeNode(parent, spec, offset, text));
+}
+
+// Places a node made elsewhere (a widget, an effect) where the spec says; the
+// spec's kind, source and text are not used. Null stays null.
+template <class Node>
+Node* placeMade(cocos2d::CCNode* parent, Node* node, const NodeSpec& spec, const cocos2d::CCPoint& offset = {}) {
+    return dynamic_cast<Node*>(placeMadeNode(parent, node, spec, offset));
+}
+cocos2d::CCNode* placeMadeNode(cocos2d::CCNode* parent, cocos2d::CCNode* node, const NodeSpec& spec,
+                               const cocos2d::CCPoint& offset = {});
+
+// The text a label gets when its screen fills it in.
+using NodeText = std::function<std::string(const NodeSpec&)>;
+
+// Builds every spec in order. With `textOf`, each label takes its text from it.
+void placeNodes(cocos2d::CCNode* parent, std::span<const NodeSpec> specs, const cocos2d::CCPoint& offset = {},
+                const NodeText& textOf = {});
+
+// A label text with one number put into the spec's format ("LV%d").
+std::string formatText(const NodeSpec& spec, int value);
+
+}  // namespace velkor
+
+#endif
