@@ -8,6 +8,7 @@
 #include "CCScene.h"
 #include "CCScheduler.h"
 #include "CCTouchDispatcher.h"
+#include "framework/CreateNode.h"
 #include "framework/UIConstants.h"
 
 using namespace cocos2d;
@@ -21,12 +22,12 @@ constexpr int kPanelZ = 9000;
 class CPanelBack : public CCLayerColor {
 public:
     static CPanelBack* create() {
-        auto* back = new CPanelBack();
-        const CCSize win = CCDirector::sharedDirector()->getWinSize();
-        back->initWithColor(ccc4(0, 0, 0, 140), win.width, win.height);
-        back->setTouchEnabled(true);
-        back->autorelease();
-        return back;
+        return velkor::createNodeWith<CPanelBack>([](CPanelBack* back) {
+            const CCSize win = CCDirector::sharedDirector()->getWinSize();
+            if (!back->initWithColor(ccc4(0, 0, 0, 140), win.width, win.height)) return false;
+            back->setTouchEnabled(true);
+            return true;
+        });
     }
     void registerWithTouchDispatcher() override {
         CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kPanelPriority, true);

@@ -11,6 +11,7 @@
 #include "CCUserDefault.h"
 #include "data/GameInfo.h"
 #include "data/ToLua.h"
+#include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/GameLabel.h"
 #include "framework/LoadShow.h"
@@ -152,9 +153,8 @@ std::string guestName() {
 // ---------------------------------------------------------------- scene
 
 LoginScene* LoginScene::build(bool cameBack) {
-    auto* scene = new LoginScene();
-    scene->init();
-    scene->autorelease();
+    LoginScene* scene = velkor::createNode<LoginScene>();
+    if (!scene) return nullptr;
     if (LoginLayer* layer = LoginLayer::create()) {
         scene->addChild(layer);
         layer->setCameBack(cameBack);
@@ -201,7 +201,7 @@ void LoginScene::onNetError(int) {
     gameScene* running = getCurrentScene();
     auto* host = running ? running->firstChildOf<velkor::CShowMessage>() : nullptr;
     if (!host) return;
-    if (CNetLoadingInfo* notice = CNetLoadingInfo::create(kSceneId)) host->addChild(notice);
+    if (CNetLoadingInfo* notice = CNetLoadingInfo::create(kSceneLogin)) host->addChild(notice);
 }
 
 void LoginScene::onServerListReady() {
@@ -222,13 +222,7 @@ void LoginScene::onCheckBindInfo(int bound) {
 // ---------------------------------------------------------------- footer
 
 LoginLayer::CCopyRight* LoginLayer::CCopyRight::create() {
-    auto* node = new CCopyRight();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return velkor::createNode<CCopyRight>();
 }
 
 bool LoginLayer::CCopyRight::init() {
@@ -245,13 +239,7 @@ bool LoginLayer::CCopyRight::init() {
 // ---------------------------------------------------------------- layer
 
 LoginLayer* LoginLayer::create() {
-    auto* layer = new LoginLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return velkor::createNode<LoginLayer>();
 }
 
 LoginLayer::~LoginLayer() = default;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "data/SceneIds.h"
 #include "framework/ShowMessage.h"
 #include "gamescene.h"
 #include "login/NativeDialog.h"
@@ -34,9 +35,7 @@ class CCLabelTTF;
 
 class LoginScene : public gameScene {
 public:
-    static constexpr int16_t kSceneId = 200;
-
-    LoginScene() : gameScene(kSceneId) {}
+    LoginScene() : gameScene(kSceneLogin) {}
 
     // The first scene of the program: run, not replace.
     static void runLoginScene();

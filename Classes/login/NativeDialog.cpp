@@ -7,6 +7,7 @@
 #include "CCMenuItem.h"
 #include "CCScene.h"
 #include "CCTouchDispatcher.h"
+#include "framework/CreateNode.h"
 #include "framework/UIConstants.h"
 #include "tcpengine/util/log.h"
 
@@ -23,13 +24,7 @@ constexpr int kAlertZ = 10000;
 class CAlertView : public CCLayerColor {
 public:
     static CAlertView* create(const char* title, const char* message) {
-        auto* view = new CAlertView();
-        if (!view->build(title, message)) {
-            delete view;
-            return nullptr;
-        }
-        view->autorelease();
-        return view;
+        return velkor::createNodeWith<CAlertView>(&CAlertView::build, title, message);
     }
 
     void registerWithTouchDispatcher() override {
@@ -118,13 +113,10 @@ void AlertDialog::clearCallback() {
 }
 
 NativeDialog* NativeDialog::create(const char* title, const char* message, DialogCallbackInterface* listener) {
-    auto* dialog = new NativeDialog(listener);
-    if (!dialog->initDialog(title, message)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return velkor::createNodeWith<NativeDialog>([&](NativeDialog* dialog) {
+        dialog->listener_ = listener;
+        return dialog->initDialog(title, message);
+    });
 }
 
 NativeDialog::~NativeDialog() {

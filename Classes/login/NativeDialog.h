@@ -53,6 +53,7 @@ class NativeDialog : public cocos2d::CCNode, public DialogNativeInterface {
 public:
     // Null while another alert is up.
     static NativeDialog* create(const char* title, const char* message, DialogCallbackInterface* listener);
+    NativeDialog() = default;
     ~NativeDialog() override;
 
     virtual bool initDialog(const char* title, const char* message);
@@ -60,9 +61,7 @@ public:
     bool isShowing() const { return showing_; }
 
 private:
-    explicit NativeDialog(DialogCallbackInterface* listener) : listener_(listener) {}
-
-    DialogCallbackInterface* listener_;
+    DialogCallbackInterface* listener_ = nullptr;
     bool showing_ = false;
 };
 
