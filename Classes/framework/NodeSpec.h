@@ -52,25 +52,17 @@ struct NodeSpec {
     cocos2d::ccColor3B color{255, 255, 255};
     bool visible = true;
 
-    constexpr NodeSpec at(float x, float y) const { return with([&](NodeSpec& s) { s.pos = {x, y}; }); }
-    constexpr NodeSpec anchored(float x, float y) const { return with([&](NodeSpec& s) { s.anchor = {x, y}; }); }
-    constexpr NodeSpec inParent(float fx, float fy) const { return with([&](NodeSpec& s) { s.within = {fx, fy}; }); }
-    constexpr NodeSpec zOrder(int order) const { return with([&](NodeSpec& s) { s.z = order; }); }
-    constexpr NodeSpec tagged(int t) const { return with([&](NodeSpec& s) { s.tag = t; }); }
-    constexpr NodeSpec scaled(float f) const { return with([&](NodeSpec& s) { s.scale = f; }); }
-    constexpr NodeSpec coloured(cocos2d::ccColor3B c) const { return with([&](NodeSpec& s) { s.color = c; }); }
-    constexpr NodeSpec hidden() const { return with([](NodeSpec& s) { s.visible = false; }); }
+    constexpr NodeSpec at(float x, float y) const { NodeSpec s = *this; s.pos = {x, y}; return s; }
+    constexpr NodeSpec anchored(float x, float y) const { NodeSpec s = *this; s.anchor = {x, y}; return s; }
+    constexpr NodeSpec inParent(float fx, float fy) const { NodeSpec s = *this; s.within = {fx, fy}; return s; }
+    constexpr NodeSpec zOrder(int order) const { NodeSpec s = *this; s.z = order; return s; }
+    constexpr NodeSpec tagged(int t) const { NodeSpec s = *this; s.tag = t; return s; }
+    constexpr NodeSpec scaled(float f) const { NodeSpec s = *this; s.scale = f; return s; }
+    constexpr NodeSpec coloured(cocos2d::ccColor3B c) const { NodeSpec s = *this; s.color = c; return s; }
+    constexpr NodeSpec hidden() const { NodeSpec s = *this; s.visible = false; return s; }
     // The same node drawn from another frame or file, or in another font.
-    constexpr NodeSpec named(const char* name) const { return with([&](NodeSpec& s) { s.source = name; }); }
-    constexpr NodeSpec inFont(int id) const { return with([&](NodeSpec& s) { s.font = id; }); }
-
-private:
-    template <class Change>
-    constexpr NodeSpec with(Change change) const {
-        NodeSpec copy = *this;
-        change(copy);
-        return copy;
-    }
+    constexpr NodeSpec named(const char* name) const { NodeSpec s = *this; s.source = name; return s; }
+    constexpr NodeSpec inFont(int id) const { NodeSpec s = *this; s.font = id; return s; }
 };
 
 constexpr NodeSpec frameNode(const char* frame) { return NodeSpec{NodeSpec::kFrame, frame}; }
