@@ -56,6 +56,8 @@ constexpr ErrorText kErrorTexts[] = {
     {1000, 1009, 0}, {5000, 5000, 0}, {9000, 9000, 0}, {9001, 9001, 2},  {9002, 9002, 6},
     {9005, 9005, 5}, {9012, 9012, 13}, {9015, 9015, 16},
 };
+constexpr const char* kBindingQuestion = "是否将当前游戏账号与QQ账号绑定？";
+constexpr int kTagConfirmBinding = 1;
 constexpr int kErrorDatabase = 9001;
 constexpr int kErrorClientUpdate = 9050;
 
@@ -601,7 +603,18 @@ void gameScene::stopBackgroundMusic(bool release) {
 void gameScene::onThirdPartyLogout(const char* openId, int kind) {
     CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
     if (!defaults->getBoolForKey("Third_Party_logined", false)) return;
-    beginRequest()->snToGetBindingThirdPartyAccount(kind, openId);
+    // A page must not bind the player's game account behind their back.
+    CShowMessage* host = firstChildOf<CShowMessage>();
+    if (!host) return;
+    bindingOpenId_ = openId ? openId : "";
+    bindingKind_ = kind;
     defaults->setBoolForKey("Third_Party_logined", false);
     defaults->flush();
+    host->showMessageSimple(kBindingQuestion, kTagConfirmBinding, this,
+                            menu_selector(gameScene::onBindingConfirmed));
+}
+
+void gameScene::onBindingConfirmed(cocos2d::CCObject*) {
+    if (CShowMessage* host = firstChildOf<CShowMessage>()) host->closeMessageDlg();
+    beginRequest()->snToGetBindingThirdPartyAccount(static_cast<short>(bindingKind_), bindingOpenId_.c_str());
 }

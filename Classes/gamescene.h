@@ -412,7 +412,11 @@ public:
     virtual void onRechargeGoods() {}
     virtual void onMonthCard(int /*tid*/) {}
     virtual void onRechargeDone() {}
+    // A web sign-in that came back in a game scene: the player is asked, and
+    // only when they agree is the outside account bound to the game account
+    // (10075). Without a message host nothing is asked and nothing sent.
     virtual void onThirdPartyLogout(const char* openId, int kind);
+    void onBindingConfirmed(cocos2d::CCObject* sender);
     virtual void onCheckBindInfo(int) {}
     virtual void setCoinTreeRewarded(bool) {}
     virtual bool isCoinTreeRewarded() { return false; }
@@ -452,6 +456,9 @@ private:
 
     bool enterBackground_ = false;
     int16_t sceneId_;
+    // The outside account waiting for the player's answer.
+    std::string bindingOpenId_;
+    int bindingKind_ = 0;
 };
 
 template <typename T>

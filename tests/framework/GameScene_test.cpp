@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "CCMenuItem.h"
 #include "data/WorldBossRecords.h"
+#include "framework/MessageDlg.h"
 #include "msgqueue.h"
+#include "protocol/ProtocolTestSupport.h"
 #include "servers/GameTestServer.h"
 #include "support/NetTestKit.h"
 
@@ -289,6 +292,70 @@ TEST_F(GameSceneTest, SoundNamesThatNameNothingAreRefused) {
     EXPECT_FALSE(gameScene::checkSoundFile("0"));
     EXPECT_EQ(gameScene::toBagKind(4), 4);
     EXPECT_EQ(gameScene::toBagKind(3), 0);
+}
+
+// A web sign-in that comes back in a game scene binds the outside account
+// to the game account only once the player agrees.
+class WebBindingTest : public HostSceneTest {
+protected:
+    void SetUp() override {
+        HostSceneTest::SetUp();
+        Session::getInstance()->snClear();
+    }
+    void TearDown() override {
+        Session::getInstance()->snClear();
+        HostSceneTest::TearDown();
+    }
+    static void setSignedIn(bool on) { cocos2d::CCUserDefault::sharedUserDefault()->setBoolForKey("Third_Party_logined", on); }
+    static bool signedIn() { return cocos2d::CCUserDefault::sharedUserDefault()->getBoolForKey("Third_Party_logined"); }
+    static std::vector<char> sent() { return Session::getInstance()->snGetLastRequest(); }
+};
+
+TEST_F(WebBindingTest, TheBindingGoesOutOnlyAfterThePlayerAgrees) {
+    const std::string openId(99, 'q');
+    setSignedIn(true);
+    scene->onThirdPartyLogout(openId.c_str(), 1);
+    ASSERT_NE(velkor::CShowMessage::currentMessageDlg(), nullptr) << "the player is asked";
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(EventLog::saw(kEventBusyLock));
+    EXPECT_FALSE(signedIn()) << "the return is answered once";
+
+    auto* question = dynamic_cast<CMessageDlg*>(velkor::CShowMessage::currentMessageDlg());
+    ASSERT_NE(question, nullptr);
+    ASSERT_EQ(question->getButtonMenu()->getChildrenCount(), 1u);
+    static_cast<cocos2d::CCMenuItem*>(question->getButtonMenu()->getChildren()->objectAtIndex(0))->activate();  // bind
+    EXPECT_EQ(velkor::CShowMessage::currentMessageDlg(), nullptr);
+    EXPECT_EQ(sent(), protocol_test::request(10075, {protocol_test::i16(1), protocol_test::str(openId)}));
+    EXPECT_TRUE(EventLog::saw(kEventBusyLock));
+}
+
+TEST_F(WebBindingTest, NothingGoesOutWhenThePlayerDeclinesOrCannotBeAsked) {
+    struct Case {
+        const char* name;
+        bool signedInOnPage;
+        bool withHost;
+        bool asked;
+    };
+    const Case kCases[] = {
+        {"declined", true, true, true},
+        {"no web sign-in behind the return", false, true, false},
+        {"no message host to ask with", true, false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EventLog::seen().clear();
+        setSignedIn(c.signedInOnPage);
+        host->retain();
+        if (!c.withHost) host->removeFromParent();
+        scene->onThirdPartyLogout("OPENID", 1);
+        EXPECT_EQ(velkor::CShowMessage::currentMessageDlg() != nullptr, c.asked);
+        if (c.asked) host->closeMessageDlg();  // the question closed without binding
+        frames(2);
+        EXPECT_TRUE(sent().empty());
+        EXPECT_FALSE(EventLog::saw(kEventBusyLock));
+        if (!c.withHost) scene->addChild(host);
+        host->release();
+    }
 }
 
 }  // namespace
