@@ -17,6 +17,7 @@ extern "C" {
 #include "CCSprite.h"
 #include "CCTexture2D.h"
 #include "CCTouchDispatcher.h"
+#include "framework/CreateNode.h"
 #include "tcpengine/util/log.h"
 
 using namespace cocos2d;
@@ -52,7 +53,7 @@ void DesktopMoviePlayer::play() {
 }
 
 MoviePlayerContorl* MoviePlayerContorl::create(CMoviePlayer* listener, const std::string& path, bool skipButton) {
-    return ccCreate<MoviePlayerContorl>([&](MoviePlayerContorl* m) { return m->init(listener, path, skipButton); });
+    return velkor::createNode<MoviePlayerContorl>(listener, path, skipButton);
 }
 
 MoviePlayerContorl::~MoviePlayerContorl() { closeMovie(); }

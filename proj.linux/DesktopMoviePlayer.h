@@ -37,9 +37,9 @@ public:
     bool ccTouchBegan(cocos2d::CCTouch*, cocos2d::CCEvent*) override { return true; }
     void JumpOver(cocos2d::CCObject*);
     bool isDecoding() const { return codec_ != nullptr; }
+    bool init(CMoviePlayer* listener, const std::string& path, bool skipButton);
 
 private:
-    bool init(CMoviePlayer* listener, const std::string& path, bool skipButton);
     bool openMovie(const std::string& path);
     void closeMovie();
     // Decodes up to the frame due at `seconds`; false at the end or on error.

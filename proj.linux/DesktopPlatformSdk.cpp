@@ -1,39 +1,17 @@
 #include "DesktopPlatformSdk.h"
 
 #include "CCDirector.h"
-#include "CCLabelTTF.h"
-#include "CCLayer.h"
-#include "CCMenu.h"
-#include "CCMenuItem.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
-#include "CCTouchDispatcher.h"
-#include "framework/CreateNode.h"
-#include "framework/UIConstants.h"
+#include "login/SystemPanel.h"
 
 using namespace cocos2d;
 
 namespace {
 
+// Under the system's alerts, above the game's dialogs and the busy layer.
 constexpr int kPanelPriority = -350;
 constexpr int kPanelZ = 9000;
-
-// A dimmed screen that takes every touch under the panel.
-class CPanelBack : public CCLayerColor {
-public:
-    static CPanelBack* create() {
-        return velkor::createNodeWith<CPanelBack>([](CPanelBack* back) {
-            const CCSize win = CCDirector::sharedDirector()->getWinSize();
-            if (!back->initWithColor(ccc4(0, 0, 0, 140), win.width, win.height)) return false;
-            back->setTouchEnabled(true);
-            return true;
-        });
-    }
-    void registerWithTouchDispatcher() override {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kPanelPriority, true);
-    }
-    bool ccTouchBegan(CCTouch*, CCEvent*) override { return true; }
-};
 
 }  // namespace
 
@@ -90,32 +68,20 @@ void DesktopPlatformSdk::showPanel(const std::string& title, const std::string& 
     closePanel();
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     if (!scene) return;
-    const CCSize win = CCDirector::sharedDirector()->getWinSize();
-    CPanelBack* back = CPanelBack::create();
-    CCLayerColor* frame = CCLayerColor::create(ccc4(30, 36, 48, 245), 460, 240);
-    frame->setPosition(ccp(win.width / 2 - 230, win.height / 2 - 120));
-    back->addChild(frame);
-    CCLabelTTF* titleLabel = CCLabelTTF::create(title.c_str(), kDefaultFont, 26);
-    titleLabel->setPosition(ccp(230, 205));
-    frame->addChild(titleLabel);
-    CCLabelTTF* textLabel = CCLabelTTF::create(text.c_str(), kDefaultFont, 22);
-    textLabel->setPosition(ccp(230, 135));
-    frame->addChild(textLabel);
-    CCMenu* menu = CCMenu::create();
-    menu->setTouchPriority(kPanelPriority - 1);
-    menu->setPosition(ccp(0, 0));
     buttons_ = std::move(buttons);
-    for (size_t i = 0; i < buttons_.size(); ++i) {
-        CCMenuItemLabel* item = CCMenuItemLabel::create(CCLabelTTF::create(buttons_[i].caption.c_str(), kDefaultFont, 26),
-                                                        this, menu_selector(DesktopPlatformSdk::onButton));
-        item->setTag(static_cast<int>(i));
-        item->setPosition(ccp(460.0f * (i + 1) / (buttons_.size() + 1), 45));
-        menu->addChild(item);
-    }
-    frame->addChild(menu);
-    scene->addChild(back, kPanelZ);
-    back->retain();
-    panel_ = back;
+    std::vector<std::string> captions;
+    for (const Button& b : buttons_) captions.push_back(b.caption);
+    CSystemPanel* panel = CSystemPanel::create(title, text, captions, kPanelPriority, [this](int index) {
+        if (index < 0 || static_cast<size_t>(index) >= buttons_.size()) return;
+        // The view goes before its button acts: the action may open the next one.
+        const std::function<void()> action = buttons_[static_cast<size_t>(index)].action;
+        closePanel();
+        action();
+    });
+    if (!panel) return;
+    scene->addChild(panel, kPanelZ);
+    panel->retain();
+    panel_ = panel;
 }
 
 void DesktopPlatformSdk::closePanel() {
@@ -125,21 +91,4 @@ void DesktopPlatformSdk::closePanel() {
     panel_ = nullptr;
 }
 
-void DesktopPlatformSdk::onButton(CCObject* sender) {
-    const size_t index = static_cast<size_t>(static_cast<CCNode*>(sender)->getTag());
-    if (index >= buttons_.size()) return;
-    const std::function<void()> action = buttons_[index].action;
-    closePanel();
-    action();
-}
-
-bool DesktopPlatformSdk::press(const std::string& caption) {
-    for (size_t i = 0; i < buttons_.size(); ++i) {
-        if (buttons_[i].caption != caption || !panel_) continue;
-        const std::function<void()> action = buttons_[i].action;
-        closePanel();
-        action();
-        return true;
-    }
-    return false;
-}
+bool DesktopPlatformSdk::press(const std::string& caption) { return panel_ && panel_->press(caption); }

@@ -17,9 +17,7 @@
 #include "CCObject.h"
 #include "login/PlatformSdk.h"
 
-namespace cocos2d {
-class CCNode;
-}
+class CSystemPanel;
 
 class DesktopPlatformSdk : public PlatformSdk, public cocos2d::CCObject {
 public:
@@ -33,7 +31,7 @@ public:
     void showPayView(const PlatformPayOrder& order) override;
 
     // The panel on show, for the screen's readers; null when none.
-    cocos2d::CCNode* panel() const { return panel_; }
+    CSystemPanel* panel() const { return panel_; }
     // Presses the panel's button by its caption; false without such a button.
     bool press(const std::string& caption);
 
@@ -44,7 +42,6 @@ private:
     };
     void showPanel(const std::string& title, const std::string& text, std::vector<Button> buttons);
     void closePanel();
-    void onButton(cocos2d::CCObject* sender);
     void autoSignIn(float);
 
     std::string accountName_;
@@ -52,7 +49,7 @@ private:
     bool autoSignIn_;
     bool autoSignInUsed_ = false;
     PlatformSdkDelegate* delegate_ = nullptr;
-    cocos2d::CCNode* panel_ = nullptr;  // retained while shown
+    CSystemPanel* panel_ = nullptr;  // retained while shown
     std::vector<Button> buttons_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "CCUserDefault.h"
+#include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
 #include "framework/ShowMessage.h"
@@ -15,6 +16,24 @@
 #include "tcpengine/http/WebService.h"
 
 using namespace cocos2d;
+
+namespace {
+
+// The one button, lifted by half a tall screen's extra height.
+constexpr velkor::CGameMenuHelper::_tMenuItem kOkButton = {
+    .normal = "UI_button_new_wjbb0004.png",
+    .selected = "UI_button_new_wjbb0004_1.png",
+    .disabled = "UI_button_new_wjbb0004_2.png",
+    .text = "确定",
+    .x = 333,
+    .y = 310,
+    .normalFont = 8,
+    .selectedFont = 8,
+    .disabledFont = 8,
+    .tag = 1,
+};
+
+}  // namespace
 
 bool CNetUpdataInfo::onGetPage(const std::string* page, int) {
     if (CCUserDefault::sharedUserDefault()->getIntegerForKey("lastLoginState", 0) == 3) {
@@ -37,7 +56,7 @@ bool CNetUpdataInfo::onGetPage(const std::string* page, int) {
 }
 
 CGameUpdataDlg* CGameUpdataDlg::create(const char* image, unsigned int x, unsigned int y) {
-    return ccCreate<CGameUpdataDlg>([&](CGameUpdataDlg* d) { return d->init(image, x, y); });
+    return velkor::createNode<CGameUpdataDlg>(image, x, y);
 }
 
 std::string CGameUpdataDlg::versionPath(const char* model, unsigned version) {
@@ -47,18 +66,8 @@ std::string CGameUpdataDlg::versionPath(const char* model, unsigned version) {
 
 bool CGameUpdataDlg::initContent() {
     velkor::CGameMenuHelper menu;
-    velkor::CGameMenuHelper::_tMenuItem ok;
-    ok.normal = "UI_button_new_wjbb0004.png";
-    ok.selected = "UI_button_new_wjbb0004_1.png";
-    ok.disabled = "UI_button_new_wjbb0004_2.png";
-    ok.text = "确定";
-    ok.normalFont = ok.selectedFont = ok.disabledFont = 8;
-    ok.x = 333;
-    ok.y = static_cast<int>(310 + velkor::CGameAdapt::getInstance()->getExtraHeight() / 2);
-    ok.tag = 1;
-    ok.target = this;
-    ok.selector = menu_selector(CGameUpdataDlg::onOk);
-    menu.addItem(ok);
+    menu.addItem(kOkButton, this, menu_selector(CGameUpdataDlg::onOk),
+                 ccp(0, velkor::CGameAdapt::getInstance()->getExtraHeight() / 2));
     menu.createMenu(this);
 
     char model[256] = {};

@@ -16,6 +16,7 @@
 #include "framework/GameLabel.h"
 #include "framework/LoadShow.h"
 #include "framework/MenuHelper.h"
+#include "framework/NodeSpec.h"
 #include "framework/ShengJiInfoBox.h"
 #include "framework/SoundsHelper.h"
 #include "framework/SpriteManage.h"
@@ -47,101 +48,108 @@ constexpr int kStateNone = 0, kStateGuest = 1, kStateWeb = 2, kStatePlatform = 3
 // GameInfo login types.
 constexpr int kTypePlatform = 0, kTypeWeb = 1, kTypeGuest = 2;
 
-constexpr float kDesignHalfWidth = 320;
 constexpr const char* kNetworkFailed = "您的网络异常！";
-constexpr const char* kDownloadText = "正在下载更新内容，请稍后...";
 constexpr const char* kNotSignedInText = "平台账号尚未登录，请先登录";
 constexpr const char* kOpenIdTooLongText = "账号标识过长，无法登录";
 constexpr const char* kWebSignInUnavailableText = "网页登录暂不可用";
 constexpr const char* kSizeUnknownText = "无法获取更新包的大小。\n确认：继续下载  取消：重新获取";
-
-const ccColor3B kGrey = {133, 144, 143};
-const ccColor3B kGreen = {64, 158, 84};
 
 CCUserDefault* defaults() { return CCUserDefault::sharedUserDefault(); }
 int lastLoginState() { return defaults()->getIntegerForKey("lastLoginState", kStateNone); }
 
 void post(TASK_EVENT id) { CTaskManage::sendEvent(id); }
 
-LoginLayer* loginLayerOf(gameScene* scene) { return scene ? scene->firstChildOf<LoginLayer>() : nullptr; }
+// ---- layout (640 x 960 design points) ----
 
-// ---- layout ----
+using velkor::NodeSpec;
+using velkor::frameNode;
+using velkor::imageNode;
+using velkor::textLabel;
+using MenuItem = CGameMenuHelper::_tMenuItem;
 
-enum class Art { File, Frame };
+constexpr ccColor3B kGrey = {133, 144, 143};
+constexpr ccColor3B kGreen = {64, 158, 84};
+constexpr ccColor3B kSand = {177, 157, 122};
 
-struct Placed {
-    Art art;
-    const char* image;
-    CCPoint anchor;
-    CCPoint pos;
-    int z;
-};
-
-CCNode* makeSprite(Art art, const char* image) {
-    return art == Art::File ? static_cast<CCNode*>(CSpriteManage::createSprite(image))
-                            : static_cast<CCNode*>(CCSprite::createWithSpriteFrameName(image));
-}
-
-CCNode* place(CCNode* parent, CCNode* node, const CCPoint& anchor, const CCPoint& pos, int z = 0) {
-    if (!node) return nullptr;
-    node->setAnchorPoint(anchor);
-    node->setPosition(pos);
-    parent->addChild(node, z);
-    return node;
-}
-
-CCNode* place(CCNode* parent, const Placed& p) { return place(parent, makeSprite(p.art, p.image), p.anchor, p.pos, p.z); }
-
-CCLabelTTF* label(CCNode* parent, const char* text, float size, const CCPoint& anchor, const CCPoint& pos,
-                  const ccColor3B& colour, int z = 0) {
-    CCLabelTTF* l = CCLabelTTF::create(text, kDefaultFont, size);
-    l->setColor(colour);
-    place(parent, l, anchor, pos, z);
-    return l;
-}
-
-// The title screen.
-const Placed kBackground = {Art::File, "dengluye.png", {0.5f, 0}, {320, 0}, -1};
-const Placed kLogo = {Art::File, "logo.png", {0.5f, 0.5f}, {320, 830}, -1};
-
+// The title screen. The clouds drift right and start again from the left.
+constexpr NodeSpec kBackground = imageNode("dengluye.png").anchored(0.5f, 0).at(320, 0).zOrder(-1);
+constexpr NodeSpec kLogo = imageNode("logo.png").at(320, 830).zOrder(-1);
+constexpr NodeSpec kEffect = NodeSpec{}.anchored(0, 0).at(390, 370).zOrder(1).scaled(1.8f);
+constexpr NodeSpec kBottomPlate = NodeSpec{}.anchored(0.5f, 0).at(320, 0).zOrder(-1);
+constexpr NodeSpec kVersionLabel = NodeSpec{}.anchored(0, 1).at(5, 955);
 struct Cloud {
-    const char* frame;
-    float fromX, toX;
+    NodeSpec spec;
+    float toX;
 };
-constexpr Cloud kClouds[] = {{"yun_01.png", -200, 950}, {"yun_02.png", -500, 650}};
-constexpr float kCloudY = 780, kCloudSeconds = 50;
+constexpr Cloud kClouds[] = {
+    {frameNode("yun_01.png").anchored(0, 0).at(-200, 780).zOrder(-1), 950},
+    {frameNode("yun_02.png").anchored(0, 0).at(-500, 780).zOrder(-1), 650},
+};
+constexpr float kCloudSeconds = 50;
+constexpr GLubyte kCloudOpacity = 200;
 
-// The social panel: web sign-in and the two social kinds without a path.
-struct SocialButton {
-    int tag;
-    const char* normal;
-    const char* pressed;
-    CCPoint pos;
-    float scale;
-    const char* caption;
-    CCPoint captionPos;
+// The footer's plate and notice.
+constexpr NodeSpec kFooterPlate = NodeSpec{}.anchored(0.5f, 0).at(320, 0);
+constexpr NodeSpec kFooterNotice =
+    textLabel(22, "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。")
+        .anchored(0.5f, 0)
+        .at(320, 0)
+        .coloured({171, 149, 0});
+
+// The social panel (its origin lifted by half a tall screen's extra height):
+// the web sign-in and the two social kinds without a way in, and the guest.
+constexpr NodeSpec kSocialPanel = velkor::emptyNode().at(66, 130);
+constexpr NodeSpec kSocialNodes[] = {
+    frameNode("UI_button_new_dl0028.png").anchored(0, 0).at(0, 0),
+    textLabel(16, "QQ").at(90, 24),
+    textLabel(16, "微信").at(250, 24),
+    textLabel(16, "新浪微博").at(420, 24),
 };
-const SocialButton kSocialButtons[] = {
-    {LoginLayer::kTagWebSignIn, "UI_button_new_sz0021.png", "UI_button_new_sz0021.png", {90, 60}, 0.8f, "QQ", {90, 24}},
-    {LoginLayer::kTagWeChat, "UI_button_new_sz0022.png", "UI_button_new_sz0022.png", {255, 60}, 0.8f, "微信", {250, 24}},
-    {LoginLayer::kTagWeibo, "UI_button_new_sz0023.png", "UI_button_new_sz0023.png", {420, 60}, 0.8f, "新浪微博",
-     {420, 24}},
-    {LoginLayer::kTagGuest, "UI_button_new_dl0027.png", "UI_button_new_dl0027_1.png", {256, -30}, 1.0f, nullptr, {}},
+constexpr MenuItem kSocialButtons[] = {
+    {.normal = "UI_button_new_sz0021.png", .selected = "UI_button_new_sz0021.png", .x = 90, .y = 60, .scale = 0.8f,
+     .tag = LoginLayer::kTagWebSignIn},
+    {.normal = "UI_button_new_sz0022.png", .selected = "UI_button_new_sz0022.png", .x = 255, .y = 60, .scale = 0.8f,
+     .tag = LoginLayer::kTagWeChat},
+    {.normal = "UI_button_new_sz0023.png", .selected = "UI_button_new_sz0023.png", .x = 420, .y = 60, .scale = 0.8f,
+     .tag = LoginLayer::kTagWeibo},
+    {.normal = "UI_button_new_dl0027.png", .selected = "UI_button_new_dl0027_1.png", .x = 256, .y = -30,
+     .tag = LoginLayer::kTagGuest},
 };
 
-void addButton(CGameMenuHelper& menu, int tag, const char* normal, const char* pressed, const CCPoint& pos, float scale,
-               CCObject* target) {
-    CGameMenuHelper::_tMenuItem item;
-    item.normal = normal;
-    item.selected = pressed;
-    item.x = static_cast<int>(pos.x);
-    item.y = static_cast<int>(pos.y);
-    item.scale = scale;
-    item.tag = tag;
-    item.target = target;
-    item.selector = menu_selector(LoginLayer::menuCallback);
-    menu.addItem(item);
+// The account panel: the account, the chosen server, server choice and
+// enter. The web account carries its mark and a white name.
+constexpr NodeSpec kAccountPlate = frameNode("UI_button_new_dl0001.png").at(320, 257);
+constexpr NodeSpec kAccountLabel = textLabel(22).anchored(0, 0).at(250, 245).coloured(kGrey);
+constexpr NodeSpec kWebAccountMark = frameNode("UI_button_new_sz0021.png").anchored(0, 0).at(200, 237).scaled(0.5f);
+constexpr NodeSpec kAccountIcon = frameNode("UI_button_new_dl0005.png").anchored(0, 0).at(130, 244);
+constexpr ccColor3B kAccountIconColour = {179, 171, 133};
+constexpr NodeSpec kServerLabel = textLabel(24).anchored(0, 0).at(130, 172).zOrder(1).coloured(kGrey);
+constexpr NodeSpec kChangeAccount = textLabel(22, "点击更换").at(460, 257).zOrder(1).coloured(kGreen);
+constexpr NodeSpec kChangeServer = textLabel(22, "点击换区").at(460, 184).zOrder(1).coloured(kGreen);
+constexpr MenuItem kServerButton = {
+    .normal = "UI_button_new_dl0001.png", .selected = "UI_button_new_dl0001.png", .x = 320, .y = 182,
+    .tag = LoginLayer::kTagServer};
+// Tag 2 enters with the platform or guest account, tag 3 with the web account.
+constexpr MenuItem kEnterButtons[] = {
+    {.normal = "UI_button_new_dl0000.png", .selected = "UI_button_new_dl0000.png", .x = 320, .y = 97,
+     .tag = LoginLayer::kTagEnter},
+    {.normal = "UI_button_new_dl0000.png", .selected = "UI_button_new_dl0000.png", .x = 320, .y = 97,
+     .tag = LoginLayer::kTagEnterWeb},
+};
+
+void restartCloud(CCNode* cloud, const Cloud& path) {
+    if (!cloud) return;
+    cloud->stopAllActions();
+    cloud->setPosition(path.spec.pos);
+    cloud->runAction(CCMoveTo::create(kCloudSeconds, ccp(path.toX, path.spec.pos.y)));
 }
+
+// The package download's text and percent, shown once it reports progress.
+constexpr NodeSpec kDownloadLabel = textLabel(22, "正在下载更新内容，请稍后...").anchored(0, 0).at(146, 90).coloured(kSand).hidden();
+constexpr NodeSpec kPercentLabel = textLabel(22, "0%").anchored(0, 0).at(428, 90).coloured(kSand).hidden();
+
+// The client update prompt.
+constexpr NodeSpec kUpdatePrompt = NodeSpec{}.at(320, 500);
 
 std::string guestName() {
     const std::string idx = defaults()->getStringForKey("userPlayerUserIdx");
@@ -229,10 +237,9 @@ bool LoginLayer::CCopyRight::init() {
     if (!CCNode::init()) return false;
     if (auto* plate = extension::CCScale9Sprite::createWithSpriteFrameName("dl.png")) {
         plate->setContentSize(CCSize(720, plate->getOriginalSize().height));
-        place(this, plate, ccp(0.5f, 0), ccp(320, 0));
+        velkor::placeMade(this, plate, kFooterPlate);
     }
-    label(this, "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。", 22,
-          ccp(0.5f, 0), ccp(320, 0), ccc3(171, 149, 0));
+    velkor::placeNode(this, kFooterNotice);
     return true;
 }
 
@@ -319,24 +326,23 @@ bool LoginLayer::init() {
 }
 
 void LoginLayer::buildScreen() {
-    background_ = place(this, kBackground);
+    background_ = velkor::placeNode(this, kBackground);
     for (int i = 0; i < 2; ++i) {
-        CCNode* cloud = place(this, {Art::Frame, kClouds[i].frame, {0, 0}, {kClouds[i].fromX, kCloudY}, -1});
-        if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(cloud)) rgba->setOpacity(200);
+        CCSprite* cloud = velkor::placeNode<CCSprite>(this, kClouds[i].spec);
+        if (cloud) cloud->setOpacity(kCloudOpacity);
         (i == 0 ? cloud1_ : cloud2_) = cloud;
-        restartCloud(cloud, kClouds[i].fromX, kClouds[i].toX);
+        restartCloud(cloud, kClouds[i]);
     }
     CCAnimation* animation = nullptr;
-    if (CCSprite* effect = createAnimationSprite(animation, "shouye_tx_%02d.png", 36, 0.1f)) {
-        effect->setScale(1.8f);
-        place(this, effect, ccp(0, 0), ccp(390, 370), 1);
+    if (CCSprite* effect = velkor::placeMade(this, createAnimationSprite(animation, "shouye_tx_%02d.png", 36, 0.1f),
+                                             kEffect)) {
         if (animation) effect->runAction(CCRepeatForever::create(CCAnimate::create(animation)));
     }
-    place(this, kLogo);
+    velkor::placeNode(this, kLogo);
     if (auto* plate = extension::CCScale9Sprite::createWithSpriteFrameName("UI_button_new_dl0030.png")) {
         const float width = background_ ? background_->getContentSize().width : 640;
         plate->setContentSize(CCSize(width, 273));
-        bottomPlate_ = place(this, plate, ccp(0.5f, 0), ccp(320, 0), -1);
+        bottomPlate_ = velkor::placeMade(this, plate, kBottomPlate);
     }
     progress_ = CLoadShow::create(false);
     if (progress_) {
@@ -352,20 +358,13 @@ void LoginLayer::buildScreen() {
                   kDefaultFont, CGameLabelCustom::escapeMarkup(version).c_str());
     CGameLabelCustom* versionLabel = CGameLabelCustom::create();
     versionLabel->setString(markup);
-    place(this, versionLabel, ccp(0, 1),
-          ccp(5 - GameInfo::getAdaptMarginX(), 955 + GameInfo::getAdaptOffsetX(1.0f)));
+    velkor::placeMade(this, versionLabel, kVersionLabel,
+                      ccp(-GameInfo::getAdaptMarginX(), GameInfo::getAdaptOffsetX(1.0f)));
     copyRight_ = CCopyRight::create();
     if (copyRight_) {
         copyRight_->setVisible(false);
         addChild(copyRight_, 1);
     }
-}
-
-void LoginLayer::restartCloud(CCNode* cloud, float fromX, float toX) {
-    if (!cloud) return;
-    cloud->stopAllActions();
-    cloud->setPosition(ccp(fromX, kCloudY));
-    cloud->runAction(CCMoveTo::create(kCloudSeconds, ccp(toX, kCloudY)));
 }
 
 void LoginLayer::onEnter() {
@@ -413,8 +412,8 @@ void LoginLayer::update(float) {
             bindCheck_.reset();
         }
     }
-    if (cloud1_ && cloud1_->getPositionX() >= kClouds[0].toX) restartCloud(cloud1_, kClouds[0].fromX, kClouds[0].toX);
-    if (cloud2_ && cloud2_->getPositionX() >= kClouds[1].toX) restartCloud(cloud2_, kClouds[1].fromX, kClouds[1].toX);
+    if (cloud1_ && cloud1_->getPositionX() >= kClouds[0].toX) restartCloud(cloud1_, kClouds[0]);
+    if (cloud2_ && cloud2_->getPositionX() >= kClouds[1].toX) restartCloud(cloud2_, kClouds[1]);
     if (serverFetchPending_) {
         const int r = serverList_.updata();
         if (r == -1) {
@@ -437,12 +436,8 @@ void LoginLayer::update(float) {
 void LoginLayer::versionDecision() {
     const unsigned serverVersion = GameInfo::getInstance()->getServerVersion();
     if (getAppVersion(nullptr) < serverVersion) {
-        if (NativeDialog* dialog =
-                NativeDialog::create("更新提示", "您的版本过低，需要更新至最新版本，是否现在更新？", this)) {
-            dialog->setAnchorPoint(ccp(0.5f, 0.5f));
-            dialog->setPosition(ccp(320, 500));
-            addChild(dialog);
-        }
+        velkor::placeMade(this, NativeDialog::create("更新提示", "您的版本过低，需要更新至最新版本，是否现在更新？", this),
+                          kUpdatePrompt);
         if (gameScene* scene = gameScene::getCurrentScene()) scene->onLoginUpdate(true);
         post(kEventReplySeen);
         return;
@@ -510,13 +505,10 @@ void LoginLayer::showSocialPanel() {
         socialPanel_->setVisible(true);
         return;
     }
-    socialPanel_ = place(this, CCNode::create(), ccp(0, 0), ccp(66, 130 + GameInfo::getAdaptOffsetX(1.0f) / 2));
-    place(socialPanel_, {Art::Frame, "UI_button_new_dl0028.png", {0, 0}, {0, 0}, 0});
+    socialPanel_ = velkor::placeNode(this, kSocialPanel, ccp(0, GameInfo::getAdaptOffsetX(1.0f) / 2));
+    velkor::placeNodes(socialPanel_, kSocialNodes);
     CGameMenuHelper menu;
-    for (const SocialButton& b : kSocialButtons) {
-        addButton(menu, b.tag, b.normal, b.pressed, b.pos, b.scale, this);
-        if (b.caption) label(socialPanel_, b.caption, 16, ccp(0.5f, 0.5f), b.captionPos, ccc3(255, 255, 255));
-    }
+    menu.addItems(kSocialButtons, this, menu_selector(LoginLayer::menuCallback));
     menu.createMenu(socialPanel_);
 }
 
@@ -526,8 +518,8 @@ void LoginLayer::showAccountPanel(int kind) {
     if (background_) background_->setVisible(true);
     if (bottomPlate_) bottomPlate_->setVisible(false);
     if (accountPanel_) accountPanel_->removeFromParentAndCleanup(true);
-    accountPanel_ = place(this, CCNode::create(), ccp(0, 0), ccp(0, 0));
-    place(accountPanel_, {Art::Frame, "UI_button_new_dl0001.png", {0.5f, 0.5f}, {kDesignHalfWidth, 257}, 0});
+    accountPanel_ = velkor::placeNode(this, velkor::emptyNode());
+    velkor::placeNode(accountPanel_, kAccountPlate);
 
     const int state = lastLoginState();
     accountKind_ = kind;
@@ -547,30 +539,24 @@ void LoginLayer::showAccountPanel(int kind) {
     if (name.size() > 63) name.resize(63);
 
     CGameMenuHelper menu;
-    addButton(menu, kTagServer, "UI_button_new_dl0001.png", "UI_button_new_dl0001.png", ccp(kDesignHalfWidth, 182),
-              1, this);
-    addButton(menu, accountKind_ == 2 ? kTagEnterWeb : kTagEnter, "UI_button_new_dl0000.png",
-              "UI_button_new_dl0000.png", ccp(kDesignHalfWidth, 97), 1, this);
+    menu.addItem(kServerButton, this, menu_selector(LoginLayer::menuCallback));
+    menu.addItem(kEnterButtons[accountKind_ == 2 ? 1 : 0], this, menu_selector(LoginLayer::menuCallback));
     menu.createMenu(accountPanel_);
 
-    accountLabel_ = label(accountPanel_, name.c_str(), 22, ccp(0, 0), ccp(kDesignHalfWidth - 70, 245), kGrey);
+    accountLabel_ = velkor::placeNode<CCLabelTTF>(accountPanel_, kAccountLabel, {}, name.c_str());
     if (accountKind_ == 2) {
-        if (CCNode* mark = place(accountPanel_, {Art::Frame, "UI_button_new_sz0021.png", {0, 0},
-                                                 {kDesignHalfWidth - 120, 237}, 0}))
-            mark->setScale(0.5f);
-        accountLabel_->setColor(ccc3(255, 255, 255));
+        velkor::placeNode(accountPanel_, kWebAccountMark);
+        if (accountLabel_) accountLabel_->setColor(ccc3(255, 255, 255));
     }
-    if (auto* sprite = static_cast<CCSprite*>(place(
-            accountPanel_, {Art::Frame, "UI_button_new_dl0005.png", {0, 0}, {kDesignHalfWidth - 190, 244}, 0})))
-        sprite->setColor(ccc3(179, 171, 133));
+    if (auto* icon = velkor::placeNode<CCSprite>(accountPanel_, kAccountIcon)) icon->setColor(kAccountIconColour);
     CServerInfo first;
     GameInfo::getInstance()->getServerInfoByIndex(first, 0);
-    serverLabel_ = label(accountPanel_, serverLine(first.name, first.status).c_str(), 24, ccp(0, 0),
-                         ccp(kDesignHalfWidth - 190, 172), kGrey, 1);
+    serverLabel_ = velkor::placeNode<CCLabelTTF>(accountPanel_, kServerLabel, {},
+                                                 serverLine(first.name, first.status).c_str());
     changeAccount_ = nullptr;
-    if (state != kStatePlatform) {
-        CCLabelTTF* change =
-            label(accountPanel_, "点击更换", 22, ccp(0.5f, 0.5f), ccp(kDesignHalfWidth + 140, 257), kGreen, 1);
+    CCLabelTTF* change =
+        state != kStatePlatform ? velkor::placeNode<CCLabelTTF>(accountPanel_, kChangeAccount) : nullptr;
+    if (change) {
         changeAccount_ = CTouchHelper::create();
         const CCSize size = change->getContentSize();
         changeAccount_->setTouchSize(CCSize(size.width + 30, size.height * 2));
@@ -578,7 +564,7 @@ void LoginLayer::showAccountPanel(int kind) {
         changeAccount_->setTarget(this, callfuncN_selector(LoginLayer::menuCallback), CCRect(0, 0, 0, 0));
         change->addChild(changeAccount_);
     }
-    label(accountPanel_, "点击换区", 22, ccp(0.5f, 0.5f), ccp(kDesignHalfWidth + 140, 184), kGreen, 1);
+    velkor::placeNode(accountPanel_, kChangeServer);
 }
 
 void LoginLayer::setAccountPanelVisible(bool visible) {
@@ -615,10 +601,8 @@ void LoginLayer::menuCallback(CCObject* sender) {
         case kTagEnterWeb:
             if (socialPanel_) socialPanel_->setVisible(false);
             if (accountPanel_) accountPanel_->setVisible(false);
-            downloadLabel_ = label(this, kDownloadText, 22, ccp(0, 0), ccp(146, 90), ccc3(177, 157, 122));
-            percentLabel_ = label(this, "0%", 22, ccp(0, 0), ccp(428, 90), ccc3(177, 157, 122));
-            downloadLabel_->setVisible(false);
-            percentLabel_->setVisible(false);
+            downloadLabel_ = velkor::placeNode<CCLabelTTF>(this, kDownloadLabel);
+            percentLabel_ = velkor::placeNode<CCLabelTTF>(this, kPercentLabel);
             GameInfo::getInstance()->SetshowNewUI(false);
             checkPackageUpdates();
             break;

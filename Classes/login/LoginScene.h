@@ -149,7 +149,6 @@ private:
     void startScriptsAndLogin();
     velkor::CMgrAssets* offerPendingPackage(bool markPending);
     void buildScreen();
-    void restartCloud(cocos2d::CCNode* cloud, float fromX, float toX);
     void noticeOnRunningScene(const std::string& text);
 
     int accountKind_ = 0;

@@ -5,7 +5,9 @@
 #include "CCSprite.h"
 #include "CCTouch.h"
 #include "data/GameInfo.h"
+#include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
+#include "framework/NodeSpec.h"
 #include "framework/UIConstants.h"
 #include "gamescene.h"
 #include "login/LoginScene.h"
@@ -15,18 +17,23 @@ using velkor::CGameMenuHelper;
 
 namespace {
 
-constexpr const char* kRowImage = "UI_button_new_dl0016.png";
-const ccColor3B kRowText = {39, 29, 2};
-constexpr float kRowHeight = 100, kColumnWidth = 220;
+using velkor::NodeSpec;
+using velkor::frameNode;
 
-CCLabelTTF* rowLabel(CCNode* parent, const std::string& name, const CCPoint& pos) {
-    CCLabelTTF* l = CCLabelTTF::create(name.c_str(), kDefaultFont, 22);
-    l->setColor(kRowText);
-    l->setAnchorPoint(ccp(0.5f, 0.5f));
-    l->setPosition(pos);
-    parent->addChild(l);
-    return l;
-}
+constexpr NodeSpec kBackground = frameNode("UI_button_new_dl0015.png").at(320, 450);
+constexpr velkor::CGameMenuHelper::_tMenuItem kCloseButton = {
+    .normal = "UI_button_new_dl0024.png", .selected = "UI_button_new_dl0024_1.png", .x = 570, .y = 650, .tag = 1};
+// A row hangs from its top-left corner; its mark sits inside it. The fixed
+// top row holds its name itself, a grid row's name sits beside it in the
+// list layer, both at the row's left plus (80, 24) and (70, 72) from the
+// grid row's top edge.
+constexpr NodeSpec kRow = frameNode("UI_button_new_dl0016.png").anchored(0, 1);
+constexpr NodeSpec kTopRow = kRow.at(100, 594);
+constexpr NodeSpec kMark = frameNode("UI_button_new_dl0022.png").anchored(0, 1).at(130, 48);
+constexpr NodeSpec kName = velkor::textLabel(22).coloured({39, 29, 2});
+constexpr NodeSpec kTopName = kName.at(80, 24);
+constexpr float kRowHeight = 100, kColumnWidth = 220;
+constexpr float kGridRowTop = 98, kGridNameY = 72, kGridNameX = 70;
 
 void showAccountPanel() {
     gameScene* scene = gameScene::getCurrentScene();
@@ -36,17 +43,17 @@ void showAccountPanel() {
 }  // namespace
 
 CLoginSelect::scrollview* CLoginSelect::scrollview::create() {
-    return ccCreate<scrollview>([](scrollview* v) { return v->init(); });
+    return velkor::createNode<scrollview>();
 }
 
 void CLoginSelect::scrollview::registerWithTouchDispatcher() { CGameMenuHelper::registerTouch(this); }
 
 CLoginSelect::modallayer* CLoginSelect::modallayer::create() {
-    return ccCreate<modallayer>([](modallayer* l) { return l->init(); });
+    return velkor::createNode<modallayer>();
 }
 
 CLoginSelect* CLoginSelect::create() {
-    return ccCreate<CLoginSelect>([](CLoginSelect* d) { return d->init(); });
+    return velkor::createNode<CLoginSelect>();
 }
 
 const char* CLoginSelect::statusMark(int status) {
@@ -58,47 +65,28 @@ const char* CLoginSelect::statusMark(int status) {
     }
 }
 
-CCSprite* CLoginSelect::addRow(CCNode* parent, const CCPoint& topLeft, int status) {
-    CCSprite* row = CCSprite::createWithSpriteFrameName(kRowImage);
-    if (!row) row = CCSprite::create();
-    row->setAnchorPoint(ccp(0, 1));
-    row->setPosition(topLeft);
-    parent->addChild(row);
-    if (const char* mark = statusMark(status)) {
-        if (CCSprite* m = CCSprite::createWithSpriteFrameName(mark)) {
-            m->setAnchorPoint(ccp(0, 1));
-            m->setPosition(ccp(130, 48));
-            row->addChild(m);
-        }
-    }
+CCSprite* CLoginSelect::addRow(CCNode* parent, const NodeSpec& spec, int status) {
+    // Without its art a row is still there to be tapped.
+    CCSprite* row = velkor::placeNode<CCSprite>(parent, spec);
+    if (!row) row = velkor::placeMade(parent, CCSprite::create(), spec);
+    if (const char* mark = statusMark(status)) velkor::placeNode(row, kMark.named(mark));
     rows_.push_back(row);
     return row;
 }
 
 bool CLoginSelect::init() {
     if (!CGameDlgBase::init()) return false;
-    if (CCSprite* back = CCSprite::createWithSpriteFrameName("UI_button_new_dl0015.png")) {
-        back->setPosition(ccp(320, 450));
-        addChild(back);
-    }
+    velkor::placeNode(this, kBackground);
     CGameMenuHelper menu;
-    CGameMenuHelper::_tMenuItem close;
-    close.normal = "UI_button_new_dl0024.png";
-    close.selected = "UI_button_new_dl0024_1.png";
-    close.x = 570;
-    close.y = 650;
-    close.tag = 1;
-    close.target = this;
-    close.selector = menu_selector(CLoginSelect::onClose);
-    menu.addItem(close);
+    menu.addItem(kCloseButton, this, menu_selector(CLoginSelect::onClose));
     menu.createMenu(this);
 
     GameInfo* info = GameInfo::getInstance();
     const int n = static_cast<int>(info->getServerInfoCount());
     CServerInfo first;
     const bool hasFirst = info->getServerInfoByIndex(first, 0);
-    CCSprite* top = addRow(this, ccp(100, 594), hasFirst ? first.status : -1);
-    rowLabel(top, first.name, ccp(80, 24));
+    CCSprite* top = addRow(this, kTopRow, hasFirst ? first.status : -1);
+    velkor::placeNode(top, kTopName, {}, first.name.c_str());
 
     scrollview* view = scrollview::create();
     list_ = modallayer::create();
@@ -111,9 +99,9 @@ bool CLoginSelect::init() {
     for (int i = 0; i < n; ++i) {
         CServerInfo server;
         info->getServerInfoByIndex(server, static_cast<unsigned>(i));
-        const float x = (i % 2) * kColumnWidth;
-        addRow(list_, ccp(x, gridTop + 98 - (i / 2) * kRowHeight), server.status);
-        rowLabel(list_, server.name, ccp(x + 70, gridTop + 72 - (i / 2) * kRowHeight));
+        const CCPoint cell((i % 2) * kColumnWidth, gridTop - (i / 2) * kRowHeight);
+        addRow(list_, kRow.at(cell.x, cell.y + kGridRowTop), server.status);
+        velkor::placeNode(list_, kName.at(cell.x + kGridNameX, cell.y + kGridNameY), {}, server.name.c_str());
     }
     list_->setPosition(ccp(0, -50));
     view->setPosition(ccp(100, 280));

@@ -1,14 +1,9 @@
 #include "login/NativeDialog.h"
 
 #include "CCDirector.h"
-#include "CCLabelTTF.h"
-#include "CCLayer.h"
-#include "CCMenu.h"
-#include "CCMenuItem.h"
 #include "CCScene.h"
-#include "CCTouchDispatcher.h"
 #include "framework/CreateNode.h"
-#include "framework/UIConstants.h"
+#include "login/SystemPanel.h"
 #include "tcpengine/util/log.h"
 
 using namespace cocos2d;
@@ -18,56 +13,6 @@ namespace {
 // Above every dialog and the busy layer: the alert is the system's.
 constexpr int kAlertPriority = -400;
 constexpr int kAlertZ = 10000;
-
-// The drawn alert: the screen dimmed, a panel with title, message and the
-// two buttons; it takes every touch while it shows.
-class CAlertView : public CCLayerColor {
-public:
-    static CAlertView* create(const char* title, const char* message) {
-        return velkor::createNodeWith<CAlertView>(&CAlertView::build, title, message);
-    }
-
-    void registerWithTouchDispatcher() override {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kAlertPriority, true);
-    }
-    bool ccTouchBegan(CCTouch*, CCEvent*) override { return true; }
-    void onButton(CCObject* sender) { AlertDialog::shared()->clicked(static_cast<CCNode*>(sender)->getTag()); }
-
-private:
-    bool build(const char* title, const char* message) {
-        const CCSize win = CCDirector::sharedDirector()->getWinSize();
-        if (!initWithColor(ccc4(0, 0, 0, 120), win.width, win.height)) return false;
-        setTouchEnabled(true);
-        CCLayerColor* panel = CCLayerColor::create(ccc4(40, 40, 48, 240), 440, 220);
-        panel->setPosition(ccp(win.width / 2 - 220, win.height / 2 - 110));
-        addChild(panel);
-        CCLabelTTF* titleLabel = CCLabelTTF::create(title ? title : "", kDefaultFont, 26);
-        titleLabel->setPosition(ccp(220, 185));
-        panel->addChild(titleLabel);
-        CCLabelTTF* text = CCLabelTTF::create(message ? message : "", kDefaultFont, 20, CCSize(400, 90),
-                                              kCCTextAlignmentCenter);
-        text->setPosition(ccp(220, 120));
-        panel->addChild(text);
-        struct Button {
-            const char* caption;
-            int tag;
-            float x;
-        };
-        static constexpr Button kButtons[] = {{"取消", AlertDialog::kCancel, 110}, {"确认", AlertDialog::kConfirm, 330}};
-        CCMenu* menu = CCMenu::create();
-        menu->setTouchPriority(kAlertPriority - 1);
-        menu->setPosition(ccp(0, 0));
-        for (const Button& b : kButtons) {
-            CCMenuItemLabel* item = CCMenuItemLabel::create(CCLabelTTF::create(b.caption, kDefaultFont, 24), this,
-                                                            menu_selector(CAlertView::onButton));
-            item->setTag(b.tag);
-            item->setPosition(ccp(b.x, 40));
-            menu->addChild(item);
-        }
-        panel->addChild(menu);
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -82,7 +27,9 @@ bool AlertDialog::showDialog(const char* title, const char* message, DialogNativ
         return false;
     }
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
-    CAlertView* view = CAlertView::create(title, message);
+    // The buttons in the order of their results: 0 cancel, 1 confirm.
+    CSystemPanel* view = CSystemPanel::create(title ? title : "", message ? message : "", {"取消", "确认"},
+                                              kAlertPriority, [](int index) { AlertDialog::shared()->clicked(index); });
     if (!view) return false;
     callback_ = callback;
     view->retain();

@@ -9,8 +9,10 @@
 #include "CCSprite.h"
 #include "data/ClientSettings.h"
 #include "data/GameInfo.h"
+#include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
+#include "framework/NodeSpec.h"
 #include "framework/ShowMessage.h"
 #include "gamescene.h"
 #include "login/CSDKHelper.h"
@@ -24,6 +26,13 @@ namespace {
 // The bridge of the open web view; its presence is the single-instance guard.
 std::unique_ptr<FMUIWebViewBridge> s_bridge;
 CFMLayerWebView* s_layer = nullptr;
+
+// The title strip over the page, lifted by a tall screen's extra height: the
+// bar (stretched to the screen's width), the close button (moved left by
+// half the design area's offset) and the title of the page's kind.
+constexpr velkor::NodeSpec kTitleBar = velkor::imageNode("UI_button_zfb000.png").anchored(0.5f, 0).at(320, 909);
+constexpr velkor::NodeSpec kCloseButton = velkor::NodeSpec{}.anchored(0, 0).at(0, 898);
+constexpr velkor::NodeSpec kTitle = velkor::imageNode("UI_button_zfb002.png").anchored(0, 0).at(207, 915);
 
 constexpr int kCancelledLoad = -999;
 constexpr int kSignInKind = 1;
@@ -129,7 +138,7 @@ void FMUIWebViewBridge::onNavigationRequest(const std::string& url, const std::s
 // ---------------------------------------------------------------- layer
 
 CFMLayerWebView* CFMLayerWebView::create(const char* url, int purpose) {
-    return ccCreate<CFMLayerWebView>([&](CFMLayerWebView* v) { return v->init(url, purpose); });
+    return velkor::createNode<CFMLayerWebView>(url, purpose);
 }
 
 std::string CFMLayerWebView::accountSiteUrl(const std::string& pathAndQuery) {
@@ -176,22 +185,20 @@ CFMLayerWebView::~CFMLayerWebView() {
 
 bool CFMLayerWebView::init(const char* url, int purpose) {
     if (!CCLayer::init() || s_bridge) return false;
-    const float extra = GameInfo::getAdaptOffsetX(1.0f);
+    const CCPoint lift(0, GameInfo::getAdaptOffsetX(1.0f));
     float barWidth = CCEGLView::sharedOpenGLView()->getFrameSize().width;
     if (barWidth < 640) barWidth = 640;
-    CCSprite* bar = CCSprite::create("UI_button_zfb000.png");
-    if (bar->getContentSize().width > 0) bar->setScaleX(barWidth / bar->getContentSize().width);
-    bar->setAnchorPoint(ccp(0.5f, 0));
-    bar->setPosition(ccp(320, 909 + extra));
-    addChild(bar);
-    CCMenuItemSprite* close = CCMenuItemSprite::create(CCSprite::create("UI_button_zfb001.png"),
-                                                       CCSprite::create("UI_button_zfb001_1.png"), this,
-                                                       menu_selector(CFMLayerWebView::onCloseButton));
-    close->setAnchorPoint(ccp(0, 0));
-    close->setPosition(ccp(-0.5f * velkor::CGameAdapt::getInstance()->getOffsetX(), 898 + extra));
-    CCMenu* menu = CCMenu::createWithItem(close);
+    if (CCSprite* bar = velkor::placeNode<CCSprite>(this, kTitleBar, lift)) {
+        if (bar->getContentSize().width > 0) bar->setScaleX(barWidth / bar->getContentSize().width);
+    }
+    CCMenu* menu = CCMenu::create();
     menu->setPosition(ccp(0, 0));
     addChild(menu, 1);
+    velkor::placeMade(menu,
+                      CCMenuItemSprite::create(CCSprite::create("UI_button_zfb001.png"),
+                                               CCSprite::create("UI_button_zfb001_1.png"), this,
+                                               menu_selector(CFMLayerWebView::onCloseButton)),
+                      kCloseButton, lift + ccp(-0.5f * velkor::CGameAdapt::getInstance()->getOffsetX(), 0));
 
     s_bridge = std::make_unique<FMUIWebViewBridge>(this, purpose);
     s_layer = this;
@@ -205,12 +212,9 @@ bool CFMLayerWebView::init(const char* url, int purpose) {
 }
 
 void CFMLayerWebView::setTitleType(int kind) {
-    const char* image = kind == 1 ? "UI_button_zfb003.png" : kind == 2 || kind == 3 ? "UI_button_zfb002.png" : nullptr;
-    if (!image) return;
-    CCSprite* title = CCSprite::create(image);
-    title->setAnchorPoint(ccp(0, 0));
-    title->setPosition(ccp(207, 915 + GameInfo::getAdaptOffsetX(1.0f)));
-    addChild(title);
+    if (kind < 1 || kind > 3) return;
+    velkor::placeNode(this, kTitle.named(kind == 1 ? "UI_button_zfb003.png" : "UI_button_zfb002.png"),
+                      ccp(0, GameInfo::getAdaptOffsetX(1.0f)));
 }
 
 void CFMLayerWebView::onEnter() {
