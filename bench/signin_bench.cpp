@@ -1,0 +1,117 @@
+// Start-up time of the client without art: from starting a process to the
+// first frame of the sign-in scene drawn and finished. Each iteration starts
+// this program again as a child that puts the desktop client together as
+// `main` does (stand-ins, window, GL context, network thread, log,
+// director, the sign-in scene with the platform's splash) and draws one
+// frame, then reports through a pipe; the time runs from the spawn (so it
+// takes in loading the program and its libraries) to that report. The web
+// service has no host, so nothing leaves the machine. Target: 300 ms.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "CCDirector.h"
+#include "DesktopShell.h"
+#include "cocos2d.h"
+#include "data/ClientSettings.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kChildFlag = "--start-and-draw-first-frame";
+
+// The child: the client's start and its first frame, then one byte on the
+// report pipe ('1' drawn, '0' the engine did not start).
+[[noreturn]] void startAndDrawFirstFrame(int report) {
+    ClientSettings settings;
+    DesktopShell shell(settings);
+    char drawn = '0';
+    if (shell.start()) {
+        cocos2d::CCDirector::sharedDirector()->mainLoop();
+        glFinish();
+        drawn = '1';
+    }
+    if (::write(report, &drawn, 1) != 1) std::_Exit(2);
+    // The measure ends with the report; the process is not torn down.
+    std::_Exit(0);
+}
+
+// Everything the client writes goes to a folder of the benchmark's own.
+class BenchHome {
+public:
+    BenchHome() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velkor-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        root_ = pattern;
+        for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+            const std::filesystem::path dir = root_ / variable;
+            std::filesystem::create_directories(dir);
+            setenv(variable, dir.c_str(), 1);
+        }
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    ~BenchHome() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+// Seconds from the spawn to the child's report; negative when it failed.
+double startOnce() {
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The child's end of the pipe is its descriptor 3, kept across the exec.
+    posix_spawn_file_actions_adddup2(&actions, report[1], 3);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(kChildFlag), nullptr};
+    const auto begin = std::chrono::steady_clock::now();
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(report[1]);
+    char drawn = 0;
+    const bool reported = spawned == 0 && ::read(report[0], &drawn, 1) == 1 && drawn == '1';
+    const auto end = std::chrono::steady_clock::now();
+    ::close(report[0]);
+    if (spawned == 0) ::waitpid(child, nullptr, 0);
+    return reported ? std::chrono::duration<double>(end - begin).count() : -1;
+}
+
+void BM_StartToFirstSignInFrame(benchmark::State& state) {
+    BenchHome home;
+    for (auto _ : state) {
+        const double seconds = startOnce();
+        if (seconds < 0) {
+            state.SkipWithError("the client did not start and draw its first frame");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_StartToFirstSignInFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kChildFlag) == 0) startAndDrawFirstFrame(3);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,51 @@
+#ifndef VELKOR_PLATFORM_DESKTOPSHELL_H
+#define VELKOR_PLATFORM_DESKTOPSHELL_H
+
+// The desktop client put together: the engine application, the desktop
+// stand-ins installed (device id and native settings in the user's data
+// folder, the platform SDK with the settings' test account, the web view,
+// the movie player, the sign-in part's scene links), the window and the
+// application controller on the window's events. `main` runs it; the
+// start-up benchmark starts it and draws the first frame.
+
+#include <string>
+
+#include "AppController.h"
+#include "AppDelegate.h"
+#include "DesktopAppHost.h"
+#include "DesktopDeviceIdentity.h"
+#include "DesktopMoviePlayer.h"
+#include "DesktopPlatformSdk.h"
+#include "DesktopWebView.h"
+#include "data/ClientSettings.h"
+#include "login/LoginLinks.h"
+
+class DesktopShell {
+public:
+    // The user's data folder is made private first: everything the client
+    // writes there is the player's alone.
+    explicit DesktopShell(const ClientSettings& settings);
+    ~DesktopShell();
+    DesktopShell(const DesktopShell&) = delete;
+    DesktopShell& operator=(const DesktopShell&) = delete;
+
+    // The launch up to the first frame: false when the engine did not start.
+    bool start();
+    // The launch and then the engine's run loop until the program ends.
+    int run();
+
+private:
+    void launch();
+
+    AppDelegate app_;
+    std::string data_;
+    DesktopDeviceIdentity identity_;
+    DesktopPlatformSdk sdk_;
+    DesktopWebView webView_;
+    DesktopMoviePlayer movies_;
+    CLoginLinks links_;
+    AppController controller_;
+    DesktopAppHost host_;
+};
+
+#endif
