@@ -9,11 +9,10 @@
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCUserDefault.h"
+#include "data/StoreLinks.h"
 #include "data/TextField.h"
-#include "framework/GameAdapt.h"
-#include "framework/ShowMessage.h"
-#include "gamescene.h"
 #include "tcpengine/http/WebService.h"
+#include "tcpengine/session.h"
 #include "tcpengine/util/log.h"
 
 const char* g_clientErrorText[kClientErrorTextCount] = {};
@@ -117,10 +116,7 @@ void restoreChosen(Store& store, Chosen& chosen) {
 
 // ---- life ----
 
-int GameInfo::runningSceneId() {
-    const gameScene* scene = gameScene::getCurrentScene();
-    return scene ? scene->getSceneId() : kSceneNone;
-}
+int GameInfo::runningSceneId() { return velkor::StoreLinks::runningSceneId(); }
 
 velkor::CLocalInfo* velkor::CLocalInfo::getInstance() { return s_instance; }
 
@@ -169,9 +165,7 @@ void GameInfo::changeBattleSpeed() {
     if (m_battleSpeedIndex >= row.allowed) m_battleSpeedIndex = 0;
     // Wrapping early tells the player what unlocks the next speed.
     if (m_battleSpeedIndex == 0 && row.hint) {
-        gameScene* scene = gameScene::getCurrentScene();
-        if (auto* layer = scene ? scene->firstChildOf<velkor::CShowMessage>() : nullptr)
-            layer->showMessageBox(row.hint, false);
+        velkor::StoreLinks::showNotice(row.hint);
     }
     m_battleSpeed = m_battleSpeeds[m_battleSpeedIndex];
 }
@@ -192,11 +186,11 @@ int GameInfo::calcRecoverValue(int elapsed, int secondsPerPoint, int cap, int cu
     return cap - current < gained ? cap : current + gained;
 }
 
-float GameInfo::getAdaptOffsetX(float ratio) { return ratio * velkor::CGameAdapt::getInstance()->getExtraHeight(); }
+float GameInfo::getAdaptOffsetX(float ratio) { return ratio * velkor::StoreLinks::adaptExtraHeight(); }
 
-int GameInfo::getAdaptMarginX() { return static_cast<int>(velkor::CGameAdapt::getInstance()->getOffsetX()); }
+int GameInfo::getAdaptMarginX() { return static_cast<int>(velkor::StoreLinks::adaptOffsetX()); }
 
-int GameInfo::setAdaptType() { return velkor::CGameAdapt::getInstance()->adaptType = 4; }
+int GameInfo::setAdaptType() { return velkor::StoreLinks::useGuideAdaptType(); }
 
 cocos2d::CCSize GameInfo::getFrameSize() {
     cocos2d::CCEGLView* view = cocos2d::CCDirector::sharedDirector()->getOpenGLView();
@@ -607,8 +601,7 @@ void GameInfo::clearSceneID() {
 }
 
 void GameInfo::unloadEffectFiles() {
-    if (gameScene* scene = gameScene::getCurrentScene())
-        for (const std::string& file : m_effectFiles) scene->unloadEffect(file.c_str());
+    for (const std::string& file : m_effectFiles) velkor::StoreLinks::unloadEffect(file.c_str());
     m_effectFiles.clear();
 }
 
@@ -751,8 +744,6 @@ void GameInfo::setUpdataUrl(const char* url) { velkor::copyText(m_updateUrl, url
 
 namespace {
 
-std::atomic<int> s_loginCounter{0};
-
 struct ResolverResult {
     std::mutex lock;
     bool finished = false;
@@ -782,9 +773,10 @@ T loadResolved(T ResolverResult::*field) {
 
 }  // namespace
 
-void GameInfo::initdenglucishu() { s_loginCounter = 0; }
-void GameInfo::biandenglucishi() { ++s_loginCounter; }
-int GameInfo::getdenglucishu() { return s_loginCounter; }
+// The login count is the session's count of handshakes.
+void GameInfo::initdenglucishu() { Session::resetHandshakeCount(); }
+void GameInfo::biandenglucishi() { Session::countHandshake(); }
+int GameInfo::getdenglucishu() { return Session::handshakeCount(); }
 void GameInfo::setThreadFinish(bool finished) { storeResolved(&ResolverResult::finished, finished); }
 bool GameInfo::getThreadFinish() { return loadResolved(&ResolverResult::finished); }
 void GameInfo::setIpAddress(const std::string& address) { storeResolved(&ResolverResult::address, address); }

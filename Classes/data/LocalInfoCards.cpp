@@ -5,15 +5,15 @@
 
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
-#include "decoders/ScreenLinks.h"
-#include "gamescene.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
+#include "data/StoreLinks.h"
 #include "data/bindings/clientInfo.h"
 #include "data/bindings/fateClientInfo.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
+using velkor::StoreLinks;
 
 namespace {
 
@@ -378,7 +378,7 @@ int CLocalInfo::updateGeneral(int silver, int tid, int star, int level, int exp,
 }
 
 int CLocalInfo::updateTreasure(int silver, int tid, int star, int level, int exp, int materials, int32_t o[16]) {
-    if (tid < 1) ScreenLinks::get().messageBox("装备进化 TID 错误", "BUG");
+    if (tid < 1) StoreLinks::messageBox("装备进化 TID 错误", "BUG");
     return status(into<16>(kUpdateTreasure,
                            {{1, &o[0]}, {2, &o[1]}, {3, &o[2]}, {4, &o[3]}, {5, &o[4]}, {6, &o[5]}, {10, &o[8]},
                             {7, &o[9]}, {8, &o[10]}, {9, &o[11]}, {11, &o[12]}, {12, &o[13]}, {13, &o[14]},
@@ -433,8 +433,7 @@ int CLocalInfo::fillSoul4client(int a, int b, int c, MaterialCard& card) {
     results.emplace_back(image, sizeof image);
     auto r = values(kFillSoul, {luaValue(a), luaValue(b), luaValue(c)}, results);
     if (!r) return -1;
-    const gameScene* scene = gameScene::getCurrentScene();
-    if (scene && scene->getSceneId() == kSceneRobbery && (*r)[1].value >= kKeptGrade) return 1;
+    if (StoreLinks::runningSceneId() == kSceneRobbery && (*r)[1].value >= kKeptGrade) return 1;
     const int places[][2] = {{1, 1}, {2, 7}, {3, 2}, {4, 5}, {6, 3}, {7, 4}, {8, 6}};  // {value, result}
     for (const auto& p : places) card.values[p[0]] = static_cast<int16_t>((*r)[p[1] - 1].value);
     copyText(card.name, name, "MaterialCard.name");

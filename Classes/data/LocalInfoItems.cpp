@@ -7,14 +7,15 @@
 
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
+#include "data/StoreLinks.h"
 #include "data/bindings/RewardCenterInfo.h"
 #include "data/bindings/clientInfo.h"
 #include "data/bindings/newGugGuideInfo.h"
 #include "data/bindings/toolData.h"
-#include "decoders/ScreenLinks.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
+using velkor::StoreLinks;
 
 namespace {
 constexpr Script kPropsIndex{"propsbll.lua", "getbasicpropsbytid", "%d"};
@@ -321,7 +322,7 @@ void CLocalInfo::showRewardGoodsText(const char* leading, std::vector<RewardEntr
         if (g.count > 1) std::snprintf(count, sizeof count, "%d", g.count);
         const std::string message = std::string(leading ? leading : "") + name + prefix + " " +
                                     (g.count > 1 ? 'X' : ' ') + " " + count;
-        ScreenLinks::get().showMessageBox(message.c_str());
+        StoreLinks::showMessageBox(message.c_str());
     }
 }
 

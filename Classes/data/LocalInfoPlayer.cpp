@@ -5,12 +5,14 @@
 #include "data/GameInfo.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
+#include "data/StoreLinks.h"
 #include "data/bindings/toolData.h"
-#include "login/CSDKHelper.h"
 #include "tcpengine/PlatformServices.h"
 
 using namespace velkor::query;
 using velkor::CLocalInfo;
+using velkor::StoreLinks;
+using velkor::kGameTitle;
 
 namespace {
 constexpr Script kPlayerLevel{"player.lua", "getPlayerInfo", "%d"};
@@ -170,6 +172,6 @@ int CLocalInfo::getruledescription(int id) {
 std::string CLocalInfo::getLoginAccountName() {
     PlatformServices* services = PlatformServices::get();
     if (services && services->getIntegerForKey("lastLoginState") == kPlatformSignIn)
-        return CSDKHelper::getInstance()->getAccountName();
-    return CSDKHelper::kGameTitle;
+        return StoreLinks::platformAccountName();
+    return kGameTitle;
 }

@@ -105,6 +105,12 @@ struct CServerInfo {
     int32_t gid = 0;
 };
 
+namespace velkor {
+// Remembers a game server in the user defaults ("status", "ip", "port",
+// "name", "gid") and flushes them; nothing without installed services.
+void storeServerInDefaults(const CServerInfo& server);
+}  // namespace velkor
+
 // One bag entry: the owned count and its two states (uses today, purchases).
 struct ToolOnlineInfo {
     int32_t count = 0;

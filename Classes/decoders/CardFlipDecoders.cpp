@@ -9,7 +9,7 @@
 #include "data/GameInfo.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/ScreenLinks.h"
-#include "main/ShouYe/NewActiveLayer.h"
+#include "data/TextNumbers.h"
 #include "msgqueue.h"
 #include "tcpengine/session.h"
 

@@ -1,6 +1,7 @@
 #include "login/CSDKHelper.h"
 
 #include "CCUserDefault.h"
+#include "data/StoreLinks.h"
 #include "gamescene.h"
 #include "login/LoginScene.h"
 #include "login/PlatformBridge.h"
@@ -49,3 +50,5 @@ int CSDKHelper::getLastLoginKind() const {
 }
 
 void CSDKHelper::login() { CPlatformBridge::getInstance()->login(); }
+
+std::string velkor::StoreLinks::platformAccountName() { return CSDKHelper::getInstance()->getAccountName(); }

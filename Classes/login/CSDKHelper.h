@@ -13,12 +13,13 @@
 #include <cstdint>
 #include <string>
 
+#include "data/StoreLinks.h"
 #include "tcpengine/util/Uncopyable.h"
 
 class CSDKHelper : public velkor::CUncopyable {
 public:
     // The name messages fall back to when no platform account is known.
-    static constexpr const char* kGameTitle = "Velkor";
+    static constexpr const char* kGameTitle = velkor::kGameTitle;
     static constexpr const char* kDefaultNickName = "平台接入账号";
     // The social-network kind of a sign-in through the distribution platform.
     static constexpr int kPlatformSnsType = 104;

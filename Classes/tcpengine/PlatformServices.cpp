@@ -48,14 +48,4 @@ std::string EnginePlatformServices::getWritablePath() {
     return cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath();
 }
 
-void storeServerInDefaults(const CServerInfo& server) {
-    if (!s_services) return;
-    s_services->setIntegerForKey("status", server.status);
-    s_services->setStringForKey("ip", server.ip);
-    s_services->setIntegerForKey("port", server.port);
-    s_services->setStringForKey("name", server.name);
-    s_services->setIntegerForKey("gid", server.gid);
-    s_services->flush();
-}
-
 }  // namespace velkor

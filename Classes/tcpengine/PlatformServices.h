@@ -9,8 +9,6 @@
 
 #include <string>
 
-#include "data/PlayerRecords.h"
-
 namespace velkor {
 
 class PlatformServices {
@@ -59,10 +57,6 @@ private:
     int m_appVersion;
     int m_lastLoginType;
 };
-
-// Remembers a game server in the user defaults ("status", "ip", "port",
-// "name", "gid") and flushes them; nothing without installed services.
-void storeServerInDefaults(const CServerInfo& server);
 
 }  // namespace velkor
 

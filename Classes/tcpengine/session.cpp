@@ -1,7 +1,6 @@
 #include "tcpengine/session.h"
 
 #include "data/ClientSettings.h"
-#include "data/GameInfo.h"
 #include "msgqueue.h"
 #include "taskmanage/TaskManage.h"
 #include "tcpengine/Commands.h"
@@ -38,6 +37,14 @@ int16_t commandOfBuiltRequest(const std::vector<char>& frame) {
 }
 
 }  // namespace
+
+namespace {
+std::atomic<int> s_handshakes{0};
+}  // namespace
+
+void Session::resetHandshakeCount() { s_handshakes = 0; }
+void Session::countHandshake() { ++s_handshakes; }
+int Session::handshakeCount() { return s_handshakes; }
 
 Session* Session::getInstance() {
     static Session* instance = new Session();
@@ -206,8 +213,8 @@ void Session::dropKeptIfAnswered(int16_t command) {
 
 void Session::snOnConnectNewIcon(int fd) {
     if (!snConnected(fd)) return;
-    GameInfo::biandenglucishi();
-    if (GameInfo::getdenglucishu() == kUploadAfterHandshakes) snUploadLog();
+    countHandshake();
+    if (handshakeCount() == kUploadAfterHandshakes) snUploadLog();
 }
 
 // The handshake of a new connection; false when the connection belongs to

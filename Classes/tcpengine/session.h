@@ -48,6 +48,12 @@ public:
 
     static Session* getInstance();
 
+    // The handshakes made since the process started (or the count was
+    // reset); the store reads it as its login count.
+    static void resetHandshakeCount();
+    static void countHandshake();
+    static int handshakeCount();
+
     // Main thread.
     // Creates the message queue and starts the network engine; 0 or -1.
     int snInitNet();

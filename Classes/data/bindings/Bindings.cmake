@@ -23,6 +23,6 @@ foreach(pkg IN LISTS BINDING_PACKAGES)
     WORKING_DIRECTORY "${CMAKE_CURRENT_LIST_DIR}/../.."
     COMMENT "tolua++ ${module}.pkg"
     VERBATIM)
-  target_sources(game PRIVATE "${out}")
+  target_sources(store PRIVATE "${out}")
 endforeach()
-target_link_libraries(game PUBLIC tolua_runtime)
+target_link_libraries(store PUBLIC tolua_runtime)

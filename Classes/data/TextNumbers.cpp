@@ -1,4 +1,4 @@
-#include "main/ShouYe/NewActiveLayer.h"
+#include "data/TextNumbers.h"
 
 #include <algorithm>
 #include <climits>

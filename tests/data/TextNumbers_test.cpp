@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "main/ShouYe/NewActiveLayer.h"
+#include "data/TextNumbers.h"
 
 namespace {
 
