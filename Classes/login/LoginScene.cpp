@@ -405,7 +405,11 @@ void LoginLayer::requestServerList() {
     serverFetchPending_ = true;
 }
 
-void LoginLayer::update(float) {
+void LoginLayer::update(float dt) {
+    // The package updaters report from their worker threads through their
+    // message lists; the layer hands those reports on, one per frame each.
+    velkor::CMgrLuaAssets::getInstance()->helper().update(dt);
+    velkor::CMgrImgAssets::getInstance()->helper().update(dt);
     if (bindCheckPending_ && bindCheck_) {
         if (bindCheck_->updata() <= 0) {
             bindCheckPending_ = false;

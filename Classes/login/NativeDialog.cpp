@@ -44,15 +44,16 @@ void AlertDialog::clicked(int index) {
 }
 
 void AlertDialog::dialogCallback(int result) {
+    // The alert closes before its result is heard: the listener may open the
+    // next one (asking again), which must neither be refused nor closed here.
     DialogNativeInterface* callback = callback_;
     callback_ = nullptr;
-    if (callback) callback->onDialogResult(result);
-    if (view_) {
-        CCNode* view = view_;
+    if (CCNode* view = view_) {
         view_ = nullptr;
         view->removeFromParentAndCleanup(true);
         view->release();
     }
+    if (callback) callback->onDialogResult(result);
 }
 
 void AlertDialog::clearCallback() {
@@ -79,10 +80,10 @@ bool NativeDialog::initDialog(const char* title, const char* message) {
 }
 
 void NativeDialog::onDialogResult(int result) {
-    if (listener_ && result == AlertDialog::kDismissed) {
-        showing_ = false;
-        return;
-    }
+    // The alert is answered: leaving the scene later has no alert to close
+    // (and must not close one the listener opens now).
+    showing_ = false;
+    if (listener_ && result == AlertDialog::kDismissed) return;
     if (listener_) {
         if (result == AlertDialog::kConfirm) listener_->onDialogConfirm();
         else if (result == AlertDialog::kCancel) listener_->onDialogCancel();

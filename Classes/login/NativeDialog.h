@@ -8,7 +8,8 @@
 // Results: 0 cancel, 1 confirm, 2 dismissed without a button. At most one
 // alert shows at a time. A NativeDialog calls its listener for 0 and 1 and
 // then removes itself; a node that leaves the scene while its alert is open
-// closes the alert without calling the listener.
+// closes the alert without calling the listener. An alert is closed before
+// its listener hears the result, so the listener may open the next one.
 
 #include "CCNode.h"
 

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "../framework/FrameworkTestSupport.h"
+#include "CCLabelTTF.h"
+#include "CCMenuItem.h"
+#include "framework/FloatingMessage.h"
+#include "framework/ShengJiInfoBox.h"
 #include "AppController.h"
 #include "AppDelegate.h"
 #include "data/ClientSettings.h"
@@ -164,6 +168,67 @@ protected:
             frames(1);
             return done();
         }, std::chrono::seconds(20));
+    }
+
+    // The texts of every label under a node, in tree order.
+    static std::vector<std::string> labelsUnder(cocos2d::CCNode* node) {
+        std::vector<std::string> texts;
+        if (!node) return texts;
+        if (auto* label = dynamic_cast<cocos2d::CCLabelTTF*>(node)) texts.push_back(label->getString());
+        if (cocos2d::CCArray* children = node->getChildren()) {
+            for (unsigned i = 0; i < children->count(); ++i) {
+                const auto more = labelsUnder(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)));
+                texts.insert(texts.end(), more.begin(), more.end());
+            }
+        }
+        return texts;
+    }
+    static bool shows(cocos2d::CCNode* node, const std::string& text) {
+        for (const std::string& t : labelsUnder(node))
+            if (t == text) return true;
+        return false;
+    }
+    // The tags of the menu items under a node.
+    static std::vector<int> buttonTags(cocos2d::CCNode* node) {
+        std::vector<int> tags;
+        if (!node) return tags;
+        if (dynamic_cast<cocos2d::CCMenuItem*>(node)) tags.push_back(node->getTag());
+        if (cocos2d::CCArray* children = node->getChildren()) {
+            for (unsigned i = 0; i < children->count(); ++i) {
+                const auto more = buttonTags(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)));
+                tags.insert(tags.end(), more.begin(), more.end());
+            }
+        }
+        return tags;
+    }
+    // The floating notices shown or waiting, oldest first.
+    static std::vector<std::string> notices() {
+        std::vector<std::string> texts;
+        CMessageBoxManage* manage = CMessageBoxManage::getInstance();
+        for (const auto* list : {&manage->waiting(), &manage->showing()})
+            for (auto it = list->rbegin(); it != list->rend(); ++it) {
+                const auto labels = labelsUnder(*it);
+                texts.insert(texts.end(), labels.begin(), labels.end());
+            }
+        return texts;
+    }
+    // The sign-in scene's exit notice (the network failure).
+    bool showsExitNotice() {
+        cocos2d::CCObject* child = nullptr;
+        bool notice = false;
+        CCARRAY_FOREACH(layer()->getChildren(), child) notice = notice || dynamic_cast<CNetLoadingInfo*>(child);
+        return notice;
+    }
+
+    // The sign-in scene built with "lastLoginState" already stored, its
+    // server list and version fetched.
+    void startScene(int lastLoginState) {
+        cocos2d::CCUserDefault::sharedUserDefault()->setIntegerForKey("lastLoginState", lastLoginState);
+        // A second start in one test comes back to the sign-in, as after a sign-out.
+        if (cocos2d::CCDirector::sharedDirector()->getRunningScene()) LoginScene::backToLogin(false);
+        else LoginScene::runLoginScene();
+        frames();
+        ASSERT_TRUE(framesUntil([&] { return layer() && !layer()->isServerFetchPending(); }));
     }
 
     LoginLayer* layer() {
