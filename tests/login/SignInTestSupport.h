@@ -86,6 +86,16 @@ public:
     bool returnsSignIn = true;
 };
 
+// A game scene that writes down what the web-service readers ask of it.
+class ReplyScene : public TestScene {
+public:
+    ReplyScene() : TestScene(400) {}
+    void showSwitchAccountDlg() override { calls.push_back("switch account"); }
+    void onCheckBindInfo(int bound) override { calls.push_back("bind info " + std::to_string(bound)); }
+    void onNetError(int code) override { calls.push_back("net error " + std::to_string(code)); }
+    void openWebView(const char* url) override { calls.push_back(std::string("web ") + url); }
+};
+
 // The sign-in scene as it starts, against the test servers.
 class SignInTest : public FrameworkTest {
 protected:
@@ -235,6 +245,21 @@ protected:
         gameScene* scene = gameScene::getCurrentScene();
         return scene ? scene->firstChildOf<LoginLayer>() : nullptr;
     }
+
+    // A touch from the window, in design points with the origin bottom left
+    // (the test window is the 640 x 960 design).
+    static void touch(void (cocos2d::CCEGLView::*phase)(int, int[], float[], float[]), cocos2d::CCPoint at) {
+        int id = 0;
+        float x = at.x, y = kScreenHeight - at.y;
+        (cocos2d::CCEGLView::sharedOpenGLView()->*phase)(1, &id, &x, &y);
+    }
+    // A touch that begins at `from` and ends at `to`, moving there first.
+    static void drag(cocos2d::CCPoint from, cocos2d::CCPoint to) {
+        touch(&cocos2d::CCEGLView::handleTouchesBegin, from);
+        if (to.x != from.x || to.y != from.y) touch(&cocos2d::CCEGLView::handleTouchesMove, to);
+        touch(&cocos2d::CCEGLView::handleTouchesEnd, to);
+    }
+    static void tap(cocos2d::CCPoint at) { drag(at, at); }
 
     // A button of the layer pressed by its tag.
     void press(int tag) {
