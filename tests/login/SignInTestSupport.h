@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "../framework/FrameworkTestSupport.h"
-#include "CCLabelTTF.h"
-#include "CCMenuItem.h"
+#include "NodeReaders.h"
 #include "framework/FloatingMessage.h"
 #include "framework/ShengJiInfoBox.h"
 #include "AppController.h"
@@ -180,37 +179,6 @@ protected:
         }, std::chrono::seconds(20));
     }
 
-    // The texts of every label under a node, in tree order.
-    static std::vector<std::string> labelsUnder(cocos2d::CCNode* node) {
-        std::vector<std::string> texts;
-        if (!node) return texts;
-        if (auto* label = dynamic_cast<cocos2d::CCLabelTTF*>(node)) texts.push_back(label->getString());
-        if (cocos2d::CCArray* children = node->getChildren()) {
-            for (unsigned i = 0; i < children->count(); ++i) {
-                const auto more = labelsUnder(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)));
-                texts.insert(texts.end(), more.begin(), more.end());
-            }
-        }
-        return texts;
-    }
-    static bool shows(cocos2d::CCNode* node, const std::string& text) {
-        for (const std::string& t : labelsUnder(node))
-            if (t == text) return true;
-        return false;
-    }
-    // The tags of the menu items under a node.
-    static std::vector<int> buttonTags(cocos2d::CCNode* node) {
-        std::vector<int> tags;
-        if (!node) return tags;
-        if (dynamic_cast<cocos2d::CCMenuItem*>(node)) tags.push_back(node->getTag());
-        if (cocos2d::CCArray* children = node->getChildren()) {
-            for (unsigned i = 0; i < children->count(); ++i) {
-                const auto more = buttonTags(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)));
-                tags.insert(tags.end(), more.begin(), more.end());
-            }
-        }
-        return tags;
-    }
     // The floating notices shown or waiting, oldest first.
     static std::vector<std::string> notices() {
         std::vector<std::string> texts;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 
 #include "login/DeviceIdentity.h"
@@ -29,6 +30,9 @@ TEST(DesktopDeviceIdentity, TheIdIsAnUpperCaseUuidKeptPrivateAndTheSameAcrossRun
         EXPECT_EQ(modeOf(folder), 0700);
     }
     DesktopDeviceIdentity again(folder, "m", "1.0");
+    EXPECT_EQ(again.deviceId(), first);
+    // Read once per process: the file going away changes nothing in this run.
+    std::filesystem::remove(again.idFile());
     EXPECT_EQ(again.deviceId(), first);
     // A damaged file gives way to a new id.
     std::ofstream(again.idFile()) << "not an id";
