@@ -164,6 +164,9 @@ TEST_F(SignInRoad, WebSignInCountsOnlyFromTheAccountSiteInASignInView) {
     EXPECT_EQ(h.kind, 1);
     EXPECT_EQ(h.openId, kOpenId);
     EXPECT_EQ(GameInfo::getInstance()->getLoginType(), 1);
+    // The return address carried the open id; the log does not.
+    const std::string log = readLog(logs);
+    for (const char* secret : {kOpenId, device.id.c_str()}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
 TEST_F(SignInRoad, FailedTokenExchangeLeavesThePlayerSignedOutWithTheSignInReopened) {
