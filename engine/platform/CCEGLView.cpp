@@ -36,7 +36,9 @@ CCEGLView::~CCEGLView() {
 }
 
 void CCEGLView::createWindow(int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Initialised once: SDL counts initialisations in a byte, and the 256th
+    // would start video anew, losing the window and the context.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         CCLog("cocos2d: SDL video init failed: %s", SDL_GetError());
         return;
     }

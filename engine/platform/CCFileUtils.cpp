@@ -12,6 +12,7 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "CCString.h"
+#include "PrivateFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -157,10 +158,7 @@ std::string CCFileUtils::getWritablePath() {
     if (xdg && *xdg == '/') dir = fs::path(xdg) / "velkor";
     else if (home && *home) dir = fs::path(home) / ".local" / "share" / "velkor";
     else dir = fs::temp_directory_path() / "velkor";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    // The player's settings, log and ids live here: the user's alone.
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+    makePrivateFolder(dir.string());
     return withSlash(dir.string());
 }
 

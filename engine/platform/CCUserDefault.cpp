@@ -1,15 +1,13 @@
 #include "CCUserDefault.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <tinyxml2.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
 #include "CCFileUtils.h"
+#include "PrivateFiles.h"
 
 namespace cocos2d {
 
@@ -50,14 +48,8 @@ CCUserDefault::~CCUserDefault() = default;
 // The settings hold the player's accounts: the file is the user's alone,
 // whatever the process's file-creation mask (a wider file is narrowed).
 bool CCUserDefault::save() {
-    const int fd = ::open(getXMLFilePath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    ::fchmod(fd, 0600);
-    FILE* out = ::fdopen(fd, "w");
-    if (!out) {
-        ::close(fd);
-        return false;
-    }
+    FILE* out = openPrivateFile(getXMLFilePath(), "w");
+    if (!out) return false;
     const bool saved = m_doc->SaveFile(out) == tinyxml2::XML_SUCCESS;
     return std::fclose(out) == 0 && saved;
 }

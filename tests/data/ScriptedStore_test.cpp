@@ -1,5 +1,6 @@
 // The parts of the store that ask the rule scripts, driven through small
 // fixture scripts next to this file.
+#include "support/TempDir.h"
 #include <lua.hpp>
 
 #include <cstring>
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         bridge->setScriptFolders({kScripts});
-        bridge->setLogFolder("/tmp/velkor-log");
+        bridge->setLogFolder(scratchFolder("velkor-log").c_str());
         testing::internal::CaptureStdout();
         const bool started = static_cast<velkor::CLocalInfo*>(store)->init();
         testing::internal::GetCapturedStdout();

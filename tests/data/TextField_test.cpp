@@ -41,11 +41,16 @@ TEST(TextField, CountsAreClampedToTheArray) {
 }
 
 TEST(TextField, EachFieldsClampIsLoggedOnce) {
+    // Field names of their own on every run: the once-per-field rule lasts
+    // for the process.
+    static int run = 0;
+    const std::string field = "test.once." + std::to_string(++run);
+    const std::string other = field + ".other";
     const std::size_t before = velkor::clampedFieldCount();
     char small[2];
-    for (int i = 0; i < 3; ++i) velkor::copyText(small, "long text", "test.once");
+    for (int i = 0; i < 3; ++i) velkor::copyText(small, "long text", field.c_str());
     EXPECT_EQ(velkor::clampedFieldCount(), before + 1);
-    velkor::clampCount(99, 1, "test.once.other");
+    velkor::clampCount(99, 1, other.c_str());
     EXPECT_EQ(velkor::clampedFieldCount(), before + 2);
 }
 

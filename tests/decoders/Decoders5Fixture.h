@@ -8,6 +8,7 @@
 // maximum experience 50; formations 3000 to 3999 of template star 4; skills
 // 6000 to 6999).
 
+#include "support/TempDir.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,7 +144,7 @@ protected:
     void startScripts() {
         CToLua* bridge = CToLua::getInstance();
         bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/../data/scripts"});
-        bridge->setLogFolder("/tmp/velkor-log");
+        bridge->setLogFolder(scratchFolder("velkor-log").c_str());
         testing::internal::CaptureStdout();
         const bool started = static_cast<velkor::CLocalInfo*>(store)->init();
         testing::internal::GetCapturedStdout();

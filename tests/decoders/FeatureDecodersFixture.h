@@ -5,6 +5,7 @@
 // prop, arena, activity and world boss replies, the badge and bag links of
 // the tasks, the data items of the task events, and small rule scripts.
 
+#include "support/TempDir.h"
 #include <memory>
 #include <string>
 #include <utility>
@@ -132,7 +133,7 @@ protected:
         CToLua* bridge = CToLua::getInstance();
         const std::string here = std::string(VELKOR_FIXTURES) + "/../decoders/scripts";
         bridge->setScriptFolders({here, std::string(VELKOR_FIXTURES) + "/../data/scripts"});
-        bridge->setLogFolder("/tmp/velkor-log");
+        bridge->setLogFolder(scratchFolder("velkor-log").c_str());
         testing::internal::CaptureStdout();
         const bool started = static_cast<velkor::CLocalInfo*>(store)->init();
         testing::internal::GetCapturedStdout();

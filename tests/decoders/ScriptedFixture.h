@@ -5,6 +5,7 @@
 // gems (flashequipmenteffect.lua), guild halls (legionbll.lua) and event
 // dungeons (actionwarlevelnewbll.lua).
 
+#include "support/TempDir.h"
 #include <lua.hpp>
 
 #include <string>
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         FeatureTest::SetUp();
         bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/../decoders/scripts"});
-        bridge->setLogFolder("/tmp/velkor-log");
+        bridge->setLogFolder(scratchFolder("velkor-log").c_str());
         ASSERT_TRUE(static_cast<velkor::CLocalInfo*>(store)->init());
     }
     void TearDown() override {

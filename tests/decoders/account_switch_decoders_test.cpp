@@ -29,11 +29,7 @@ class AccountSwitchDecoders : public ReplyTest {
 protected:
     void SetUp() override {
         ReplyTest::SetUp();
-        static const std::string folder = [] {
-            char pattern[] = "/tmp/velkor-switch-XXXXXX";
-            return std::string(mkdtemp(pattern));
-        }();
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        // The settings file is the one of the program's own data folder.
         cocos2d::CCUserDefault::purgeSharedUserDefault();
         std::filesystem::remove(cocos2d::CCUserDefault::getXMLFilePath());
         // A request the previous account was waiting for.

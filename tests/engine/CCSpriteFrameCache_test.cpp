@@ -142,16 +142,18 @@ TEST_F(SpriteSheets, AnimateShowsEachFrameForItsDelayAndRestoresTheOriginal) {
 }
 
 TEST_F(SpriteSheets, AnUnknownFrameNameIsNoneAndWhatWouldFailOnItShowsThePlaceholder) {
+    static int run = 0;  // a name of its own on every run: each is reported once per process
+    const std::string name = "nowhere" + std::to_string(++run) + ".png";
     testing::internal::CaptureStderr();
-    EXPECT_EQ(cache()->spriteFrameByName("nowhere.png"), nullptr);
-    EXPECT_EQ(cache()->spriteFrameByName("nowhere.png"), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName(name.c_str()), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName(name.c_str()), nullptr);
     EXPECT_EQ(cache()->spriteFrameByName(nullptr), nullptr);
-    CCSprite* sprite = CCSprite::createWithSpriteFrameName("nowhere.png");
-    extension::CCScale9Sprite* nine = extension::CCScale9Sprite::createWithSpriteFrameName("nowhere.png");
+    CCSprite* sprite = CCSprite::createWithSpriteFrameName(name.c_str());
+    extension::CCScale9Sprite* nine = extension::CCScale9Sprite::createWithSpriteFrameName(name.c_str());
     const std::string log = testing::internal::GetCapturedStderr();
+    const std::string line = "'" + name + "' not found";
     size_t lines = 0;
-    for (size_t at = log.find("'nowhere.png' not found"); at != std::string::npos; at = log.find("'nowhere.png'", at + 1))
-        ++lines;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
     EXPECT_EQ(lines, 1u) << log;
     CCTexture2D* placeholder = CCTextureCache::sharedTextureCache()->placeholderTexture();
     ASSERT_NE(sprite, nullptr);

@@ -144,13 +144,18 @@ TEST_F(SpritePixels, RenderTextureCapturesAndShowsWhatWasVisited) {
 }
 
 TEST_F(SpritePixels, MissingArtGivesALoggedPlaceholderOncePerName) {
+    // Names of their own on every run: each is reported once per process.
+    static int run = 0;
+    const std::string tag = std::to_string(++run);
+    const std::string image = "no/such/image" + tag + ".png", frame = "no_such_frame" + tag + ".png",
+                      sheet = "no_such_sheet" + tag + ".plist";
     testing::internal::CaptureStderr();
-    CCSprite* a = CCSprite::create("no/such/image.png");
-    CCSprite* b = CCSprite::create("no/such/image.png");
-    CCSprite* c = CCSprite::createWithSpriteFrameName("no_such_frame.png");
-    CCSprite* d = CCSprite::createWithSpriteFrameName("no_such_frame.png");
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("no_such_sheet.plist");
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("no_such_sheet.plist");
+    CCSprite* a = CCSprite::create(image.c_str());
+    CCSprite* b = CCSprite::create(image.c_str());
+    CCSprite* c = CCSprite::createWithSpriteFrameName(frame.c_str());
+    CCSprite* d = CCSprite::createWithSpriteFrameName(frame.c_str());
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet.c_str());
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet.c_str());
     const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(a && b && c && d);
     auto count = [&](const std::string& needle) {
@@ -158,9 +163,9 @@ TEST_F(SpritePixels, MissingArtGivesALoggedPlaceholderOncePerName) {
         for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) ++n;
         return n;
     };
-    EXPECT_EQ(count("no/such/image.png"), 1u) << log;
-    EXPECT_EQ(count("no_such_frame.png"), 1u) << log;
-    EXPECT_EQ(count("no_such_sheet.plist"), 1u) << log;
+    EXPECT_EQ(count(image + " "), 1u) << log;
+    EXPECT_EQ(count(frame + "'"), 1u) << log;
+    EXPECT_EQ(count(sheet), 1u) << log;
     EXPECT_TRUE(a->getContentSize().equals(CCSize(32, 32)));
     EXPECT_TRUE(c->getContentSize().equals(CCSize(32, 32)));
     a->setPosition(ccp(30, 30));

@@ -59,20 +59,26 @@ protected:
     }
 };
 
-// A fresh folder for files a test writes; it is also the writable folder
-// (XDG_DATA_HOME) and the first search path.
+// A fresh folder for files a test writes; while it lives it is also the
+// writable folder (XDG_DATA_HOME) and the first search path.
 struct TempFolder {
     std::string path;
-    TempFolder() {
-        char tmpl[] = "/tmp/velkor-engine-XXXXXX";
-        path = std::string(mkdtemp(tmpl)) + "/";
+    TempFolder() : savedSearchPaths(cocos2d::CCFileUtils::sharedFileUtils()->getSearchPaths()) {
+        if (const char* data = std::getenv("XDG_DATA_HOME")) savedData = data;
+        std::string tmpl = (std::filesystem::temp_directory_path() / "velkor-engine-XXXXXX").string();
+        path = std::string(mkdtemp(tmpl.data())) + "/";
         setenv("XDG_DATA_HOME", path.c_str(), 1);
         cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(path.c_str());
     }
     ~TempFolder() {
+        cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(savedSearchPaths);
+        if (savedData.empty()) unsetenv("XDG_DATA_HOME");
+        else setenv("XDG_DATA_HOME", savedData.c_str(), 1);
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
     // Writes an RGBA image (rows from the top) as PNG; returns its file name.
     std::string png(const std::string& name, int w, int h,
                     const std::function<cocos2d::ccColor4B(int x, int y)>& colour) const {
@@ -97,6 +103,10 @@ struct TempFolder {
         fclose(f);
         return name;
     }
+
+private:
+    std::vector<std::string> savedSearchPaths;
+    std::string savedData;
 };
 
 // Wraps data in a .ccz container, enciphered with the current pack key when asked.

@@ -1,6 +1,7 @@
 #ifndef VELKOR_TESTS_FRAMEWORK_SUPPORT_H
 #define VELKOR_TESTS_FRAMEWORK_SUPPORT_H
 
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -251,7 +252,7 @@ struct QueryScripts {
     QueryScripts() {
         files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/scripts/queries"});
         files->purgeCachedEntries();
-        CToLua::getInstance()->setLogFolder("/tmp/velkor-log");
+        CToLua::getInstance()->setLogFolder(scratchFolder("velkor-log").c_str());
         testing::internal::CaptureStdout();
         started = static_cast<velkor::CLocalInfo*>(GameInfo::getInstance())->init();
         testing::internal::GetCapturedStdout();

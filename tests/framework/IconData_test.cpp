@@ -1,3 +1,4 @@
+#include "support/TempDir.h"
 #include "framework/IconData.h"
 
 #include <lua.hpp>
@@ -65,7 +66,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/scripts/queries"});
-        bridge->setLogFolder("/tmp/velkor-log");
+        bridge->setLogFolder(scratchFolder("velkor-log").c_str());
         ASSERT_TRUE(static_cast<velkor::CLocalInfo*>(GameInfo::getInstance())->init());
         addSolidFrame("UI_button_new_duiwu003.png", kBackSize, kBackSize, {200, 30, 30, 255});
         addSolidFrame("UI_button_new_fb0010.png", 20, 20);

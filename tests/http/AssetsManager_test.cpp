@@ -16,6 +16,7 @@
 #include "data/GameInfo.h"
 #include "http/FakePlatformServices.h"
 #include "servers/HttpTestServer.h"
+#include "support/ScopedUmask.h"
 #include "tcpengine/http/WebService.h"
 
 namespace fs = std::filesystem;
@@ -164,6 +165,7 @@ TEST_F(AssetsManagerTest, ANewApplicationVersionResetsTheStoredPackageVersion) {
 }
 
 TEST_F(AssetsManagerTest, DownloadsUnpacksAndSwitchesInANewPackage) {
+    const ScopedUmask open(0);  // the player's files stay private whatever the umask
     installOldPackage();
     const std::string zip =
         makeZip(root / "tmp", {{"a/", ""}, {"a/b.lua", "return 2"}, {"c.png", std::string(300000, 'x')}});
@@ -181,8 +183,9 @@ TEST_F(AssetsManagerTest, DownloadsUnpacksAndSwitchesInANewPackage) {
     EXPECT_EQ(delegate.progress.back(), 100);
     EXPECT_EQ(readFile(storage / "a" / "b.lua"), "return 2");
     EXPECT_EQ(readFile(storage / "c.png").size(), 300000u);
-    EXPECT_EQ(fs::status(storage / "c.png").permissions() & fs::perms::all, fs::perms(0644));
-    EXPECT_EQ(fs::status(storage / "a").permissions() & fs::perms::all, fs::perms(0755));
+    EXPECT_EQ(modeOf((storage / "c.png").c_str()), 0600);
+    EXPECT_EQ(modeOf((storage / "a").c_str()), 0700);
+    EXPECT_EQ(modeOf(storage.c_str()), 0700);
     EXPECT_FALSE(fs::exists(storage / "cocos2dx-update-lua-package.zip"));
     EXPECT_EQ(host.strings["current-version-lua"], "v2");
     EXPECT_EQ(host.strings["downloaded-version-code"], "");
@@ -202,6 +205,7 @@ TEST_F(AssetsManagerTest, TheSameVersionIsNoUpdate) {
 }
 
 TEST_F(AssetsManagerTest, AFailedPackageLeavesTheOldOneInUse) {
+    const ScopedUmask open(0);
     struct Case {
         const char* name;
         std::vector<Entry> entries;  // empty: not a zip at all
@@ -232,6 +236,8 @@ TEST_F(AssetsManagerTest, AFailedPackageLeavesTheOldOneInUse) {
         EXPECT_FALSE(fs::exists(storage / "a" / "link"));
         EXPECT_FALSE(fs::exists(root / "updata.staging"));
         EXPECT_EQ(host.strings["current-version-lua"], "v1");
+        const fs::path kept = storage / "cocos2dx-update-lua-package.zip";
+        EXPECT_EQ(modeOf(kept.c_str()), 0600) << "what was downloaded stays, private";
     }
 }
 

@@ -4,6 +4,7 @@
 // User defaults in maps, search paths in a list, a writable folder of the
 // test's choice.
 
+#include "support/TempDir.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     std::map<std::string, std::string> strings;
     std::map<std::string, int> ints;
     std::vector<std::string> searchPaths;
-    std::string writable = "/tmp/";
+    std::string writable = scratchFolder("writable") + "/";
     int flushes = 0;
 };
 

@@ -5,6 +5,7 @@
 // web service on the HTTPS test server, a loopback game server, the
 // writable folder and the log in a temporary folder, a stepped clock.
 
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -157,7 +158,7 @@ protected:
         DeviceIdentity::install(nullptr);
         ClientSettings::current() = saved;
         FrameworkTest::TearDown();
-        log_init(LOG_DEBUG, "/tmp/velkor-log/");
+        log_init(LOG_DEBUG, (scratchFolder("velkor-log") + "/").c_str());
     }
 
     void serveServerList() {

@@ -331,10 +331,18 @@ public:
     }
 };
 
-std::vector<std::string> linesOf(const std::string& text) {
+// The lines the dispatch wrote. A follow-up request of a decoder sets the
+// network thread connecting, and the lines of that thread (the engine's and
+// the session's callbacks) fall among them at any place.
+std::vector<std::string> dispatchLinesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.find("tcpengine/network/") != std::string::npos ||
+            line.find("tcpengine/session.cpp") != std::string::npos)
+            continue;
+        lines.push_back(line);
+    }
     return lines;
 }
 
@@ -342,6 +350,11 @@ std::vector<std::string> linesOf(const std::string& text) {
 const std::set<std::string> kSilentOnEmptyBody = {"onStartWarPvp", "onGetMessageBattle", "onGetReadMessage"};
 
 TEST(FrameDispatchOrder, EachDecoderRunsBetweenTheTwoHooksAndNoOtherDecoderRuns) {
+    // The same network whatever ran before: running, and aimed at no server
+    // (an empty host fails at once), so that follow-up requests reach nobody.
+    startNetworkOnce();
+    Session::getInstance()->snClear();
+    ASSERT_TRUE(Session::getInstance()->snSetConnectInfo("", 0, 1, 1, "", 0, "", 0));
     MarkingScene scene;
     for (const auto& r : kDecoderRoutes) {
         SCOPED_TRACE(r.name);
@@ -350,7 +363,7 @@ TEST(FrameDispatchOrder, EachDecoderRunsBetweenTheTwoHooksAndNoOtherDecoderRuns)
         Bytes frame = reply(r.id, {});
         msgQueue::getInstance()->parsePKG(frame.data(), static_cast<int>(frame.size()), true);
         log_init(0, "");
-        const auto lines = linesOf(readLog(dir));
+        const auto lines = dispatchLinesOf(readLog(dir));
         ASSERT_GE(lines.size(), 1u);
         EXPECT_NE(lines.front().find("== reply hook"), std::string::npos);
         const bool guideHook = r.id != 10048;
@@ -371,6 +384,10 @@ TEST(FrameDispatchOrder, EachDecoderRunsBetweenTheTwoHooksAndNoOtherDecoderRuns)
         EXPECT_TRUE(decoderLines > 0 || quiet)
             << "the decoder left no line; when an empty body is valid for it, list it in kSilentOnEmptyBody";
     }
+    ASSERT_TRUE(waitNetworkTurns());
+    Session::getInstance()->snClear();
+    msgQueue::getInstance()->emptyMsgQueue();
+    CTaskManage::cancelDelayEvent(kEventRequestTimeout);
 }
 
 TEST_F(FrameDispatchTest, AShortHeaderIsDroppedWithoutHookOrEvent) {

@@ -1,3 +1,4 @@
+#include "support/TempDir.h"
 #include "data/LocalInfo.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         files->setSearchPaths({kQueries});
         files->purgeCachedEntries();
-        bridge->setLogFolder("/tmp/velkor-log");
+        bridge->setLogFolder(scratchFolder("velkor-log").c_str());
         GameInfo::getInstance()->setCarbonDegreeOfDifficulty(1);
         testing::internal::CaptureStdout();
         ASSERT_TRUE(info.init());
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(LocalInfoTest, InitStartsTheScriptsFromThePlayerScriptsFolder) {
     EXPECT_EQ(kQueries, info.getScriptDir());
-    EXPECT_EQ("/tmp/velkor-log", g_LualogFileDir[0].strDir);
+    EXPECT_EQ(scratchFolder("velkor-log"), g_LualogFileDir[0].strDir);
     lua_State* L = bridge->getLuaState();
     lua_getglobal(L, "package");
     lua_getfield(L, -1, "path");
@@ -498,7 +499,7 @@ struct Platform : velkor::PlatformServices {
     void setIntegerForKey(const char*, int) override {}
     void flush() override {}
     void addSearchPathFirst(const std::string&) override {}
-    std::string getWritablePath() override { return "/tmp/"; }
+    std::string getWritablePath() override { return scratchFolder("writable") + "/"; }
     int appVersion() override { return 121; }
     int lastLoginType() override { return 7; }
 };

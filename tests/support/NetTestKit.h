@@ -68,8 +68,10 @@ inline bool waitUntil(const std::function<bool()>& done, std::chrono::millisecon
 }
 
 // Waits until the network thread has run every command queued so far and
-// handled what was then due.
+// handled what was then due: the thread takes five commands a turn, so first
+// until none waits, then two whole turns more.
 inline bool waitNetworkTurns() {
+    if (!waitUntil([] { return queuedCommands() == 0; })) return false;
     const long long start = engineTurns();
     return waitUntil([start] { return engineTurns() >= start + 2; });
 }

@@ -23,4 +23,13 @@ private:
     std::filesystem::path path_;
 };
 
+// A folder of that name in the program's own temporary folder, which goes
+// with the program (TestMain); for what many tests share, such as the
+// scripts' log folder.
+inline std::string scratchFolder(const char* name) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
 #endif

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "data/GameInfo.h"
+#include "msgqueue.h"
+#include "support/NetTestKit.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,6 +46,21 @@ private:
     std::filesystem::path root_;
 };
 
+// What one test leaves is gone before the next begins, whatever the order:
+// the session let go and aimed at no server, the network thread done with
+// every command, no record waiting, no time-out pending, no data store.
+class FreshState : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        Session* session = Session::getInstance();
+        session->snClear();
+        session->snSetConnectInfo("", 0, 0, 0, "", 0, "", 0);
+        if (engineTurns() > 0) waitNetworkTurns();
+        msgQueue::getInstance()->emptyMsgQueue();
+        CTaskManage::cancelDelayEvent(kEventRequestTimeout);
+        GameInfo::destroyInstance();
+    }
+};
+
 }  // namespace
 
 // Tests never open a real window or sound device.
@@ -48,6 +69,10 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Static, so that the folders go even when a test ends the program.
     static TestHome home;
+    // The strictest setting a player may have: whatever a test needs of file
+    // modes must not come from a lenient umask.
+    umask(077);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState());
     return RUN_ALL_TESTS();
 }

@@ -3,7 +3,9 @@
 #include "servers/GameTestServer.h"
 #include "support/NetTestKit.h"
 
+#include <fcntl.h>
 #include <linux/sockios.h>
+#include <unistd.h>
 #include <sys/ioctl.h>
 
 #include <gtest/gtest.h>
@@ -175,4 +177,20 @@ TEST(tcpengine, SixQueuedCommandsRunFiveInOneTurnAndTheSixthInTheNext) {
     const auto turns = failTurns();
     EXPECT_EQ(std::count(turns.begin(), turns.end(), turns[0]), 5);
     EXPECT_EQ(turns[5], turns[0] + 1);
+}
+
+// The engine closes its own connections only: a close or send for a number
+// that is no connection's (any more) leaves whatever holds it open.
+TEST(tcpengine, ACloseOrSendForADescriptorThatIsNoConnectionClosesNothing) {
+    startNetworkOnce();
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const char byte = 1;
+    ASSERT_EQ(sendToSrv(pipeFds[0], &byte, 1), 0);
+    closeSocket(pipeFds[1]);
+    ASSERT_TRUE(waitNetworkTurns());
+    EXPECT_NE(fcntl(pipeFds[0], F_GETFD), -1) << "still open";
+    EXPECT_NE(fcntl(pipeFds[1], F_GETFD), -1) << "still open";
+    close(pipeFds[0]);
+    close(pipeFds[1]);
 }

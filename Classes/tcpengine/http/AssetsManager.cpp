@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "PrivateFiles.h"
 #include "data/GameInfo.h"
 #include "tcpengine/http/WebService.h"
 
@@ -65,9 +66,7 @@ bool isLinkEntry(const unz_file_info64& info) {
 // leaving out `skipName` (the package file itself) and any link.
 bool copyTree(const fs::path& folder, const fs::path& staging, const std::string& skipName) {
     std::error_code ec;
-    fs::create_directories(staging, ec);
-    if (ec) return false;
-    fs::permissions(staging, fs::perms(0755), ec);
+    if (!cocos2d::makePrivateFolder(staging.string())) return false;
     if (!fs::exists(folder)) return true;
     for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
@@ -79,8 +78,7 @@ bool copyTree(const fs::path& folder, const fs::path& staging, const std::string
             continue;
         }
         if (fs::is_directory(st)) {
-            fs::create_directory(staging / rel, ec);
-            if (ec) return false;
+            if (!cocos2d::makePrivateFolder((staging / rel).string())) return false;
         } else if (fs::is_regular_file(st) && rel.generic_string() != skipName) {
             fs::create_hard_link(it->path(), staging / rel, ec);
             if (ec) fs::copy_file(it->path(), staging / rel, ec);
@@ -94,9 +92,8 @@ bool copyTree(const fs::path& folder, const fs::path& staging, const std::string
 // a hard link to the file in use is never written through.
 bool writeEntry(unzFile zip, const std::string& path) {
     unlink(path.c_str());
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = cocos2d::openPrivateDescriptor(path, O_WRONLY | O_EXCL | O_NOFOLLOW);
     if (fd < 0) return false;
-    fchmod(fd, 0644);
     char buffer[8192];
     bool ok = true;
     for (;;) {
@@ -120,9 +117,9 @@ bool unpackEntries(unzFile zip, const std::string& staging) {
         if (info.size_filename >= sizeof name || !isSafeEntryName(name) || isLinkEntry(info)) return false;
         const std::string full = staging + name;
         if (full.back() == '/') {
-            if (mkdir(full.c_str(), 0755) != 0 && errno != EEXIST) return false;
+            if (mkdir(full.c_str(), 0700) != 0 && errno != EEXIST) return false;
             struct stat st;
-            if (lstat(full.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+            if (lstat(full.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || chmod(full.c_str(), 0700) != 0) return false;
         } else {
             if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
             const bool written = writeEntry(zip, full);
@@ -237,12 +234,11 @@ void AssetsManager::downloadAndUnzip() {
 }
 
 bool AssetsManager::downloadPackage() {
-    FILE* file = fopen(packageFile().c_str(), "wb");
+    FILE* file = cocos2d::openPrivateFile(packageFile(), "wb");
     if (!file) {
         postError(kCreateFile);
         return false;
     }
-    fchmod(fileno(file), 0644);
     CURL* curl = curl_easy_init();
     m_lastPercent = -1;
     curl_easy_setopt(curl, CURLOPT_URL, m_packageUrl.c_str());
@@ -347,7 +343,7 @@ int chosenServerGid() {
 // The one storage folder of both packages, created on first use.
 std::string storageFolder() {
     const std::string folder = PlatformServices::get()->getWritablePath() + "updata";
-    mkdir(folder.c_str(), 0755);  // an existing folder is what we want
+    cocos2d::makePrivateFolder(folder);
     return folder;
 }
 

@@ -84,13 +84,10 @@ c2sCHANNEL* findChannel(int fd) {
     return it == s_engine->channels.end() ? nullptr : it->get();
 }
 
-void forgetDescriptor(int fd) {
-    loopDeleteFileEvent(s_engine->loop, fd, LOOP_READABLE | LOOP_WRITABLE);
-    close(fd);
-}
-
 void freeChannel(c2sCHANNEL* chl) {
-    if (chl->fd > 0) forgetDescriptor(chl->fd);
+    if (chl->fd <= 0) return;
+    loopDeleteFileEvent(s_engine->loop, chl->fd, LOOP_READABLE | LOOP_WRITABLE);
+    close(chl->fd);
 }
 
 void enqueue(Command&& cmd) {
@@ -98,20 +95,19 @@ void enqueue(Command&& cmd) {
     s_engine->commands.push_back(std::move(cmd));
 }
 
-// Network thread: closes every channel (there is at most one) and, when the
-// descriptor was none of them, the descriptor itself. No callback runs. A
-// descriptor of 0 closes the channel still connecting, which has told nobody
-// its descriptor yet.
+// Network thread: closes every channel (there is at most one); no callback
+// runs. A descriptor of 0 closes the channel still connecting, which has told
+// nobody its descriptor yet. Only channels are closed: a descriptor number
+// that is no channel's any more may by now belong to another part of the
+// process, whose file it must not close.
 void closeOnNetworkThread(int fd) {
-    if (fd <= 0 && s_engine->channels.empty()) LOGE("closeSocket fd <= 0");
-    bool wasChannel = false;
-    for (const auto& chl : s_engine->channels) {
-        wasChannel = wasChannel || chl->fd == fd;
-        freeChannel(chl.get());
+    if (s_engine->channels.empty()) {
+        if (fd <= 0) LOGE("closeSocket fd <= 0");
+        else LOGE("closeSocket fd = %d is no connection", fd);
     }
+    for (const auto& chl : s_engine->channels) freeChannel(chl.get());
     s_engine->channels.clear();
     s_engine->connecting.clear();
-    if (!wasChannel && fd > 0) forgetDescriptor(fd);
 }
 
 void fail(c2sCHANNEL* chl, int code) {
@@ -262,7 +258,6 @@ void sendCommand(const Command& cmd) {
     c2sCHANNEL* chl = findChannel(cmd.fd);
     if (!chl) {
         LOGE("channel not found fd = %d\n", cmd.fd);
-        if (cmd.fd > 0) forgetDescriptor(cmd.fd);
         return;
     }
     LOG_ASSERT(chl->fd == cmd.fd);
@@ -414,3 +409,9 @@ void closeSocket(int fd) {
 bool closeQueued() { return s_engine && s_engine->closesQueued.load() > 0; }
 
 long long engineTurns() { return s_engine ? s_engine->turns.load() : 0; }
+
+size_t queuedCommands() {
+    if (!s_engine) return 0;
+    std::lock_guard<std::mutex> lock(s_engine->mutex);
+    return s_engine->commands.size();
+}

@@ -14,6 +14,8 @@
 // completed 8 whole seconds after it began is given up (checked every fourth
 // 500 ms timer call, so 9 to about 11 s after the command).
 
+#include <cstddef>
+
 // Engine error codes, reported through c2sOnError.
 enum EngineError {
     kErrConnect = 1000,       // connect failed or timed out
@@ -56,5 +58,7 @@ bool closeQueued();
 // since a command was queued, that command and the events and timers then
 // due have been handled (tests wait on it instead of sleeping).
 long long engineTurns();
+// How many commands wait for the network thread to take them.
+size_t queuedCommands();
 
 #endif

@@ -2,10 +2,9 @@
 
 #include "tcpengine/util/Clock.h"
 
+#include "PrivateFiles.h"
+
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cctype>
@@ -24,18 +23,6 @@ constexpr size_t kDayFileNameLength = 14;  // "YYYY-MM-DD.log"
 std::atomic<int> s_minLevel{0};
 std::mutex s_folderLock;  // trivially destructible: threads may log while the process exits
 char s_folder[kFolderMax] = "";
-
-// The log names the player's account and device: the day file is the
-// user's alone, whatever the process's file-creation mask (a file left wider
-// by an older run is narrowed).
-FILE* openDayFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return nullptr;
-    ::fchmod(fd, 0600);
-    FILE* out = ::fdopen(fd, "a");
-    if (!out) ::close(fd);
-    return out;
-}
 
 std::tm localTime(std::time_t when) {
     std::tm tm{};
@@ -112,7 +99,7 @@ void log_write(int level, const char* file, int line, const char* function, cons
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
 
     const std::string path = log_day_file(now);
-    FILE* out = path.empty() ? stdout : openDayFile(path);
+    FILE* out = path.empty() ? stdout : cocos2d::openPrivateFile(path, "a");
     if (!out) return;
     std::fprintf(out, "[%s][%s] (%s:%d:%s)  ", stamp, levelName(level), file, line, function);
     va_list args;
