@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include "support/ScopedUmask.h"
-
 using namespace cocos2d;
 
 class UserDefaults : public EngineTest {
@@ -42,17 +40,6 @@ TEST_F(UserDefaults, ValuesSurviveARestart) {
 
     u->setIntegerForKey("heronum", 43);
     EXPECT_EQ(restart()->getIntegerForKey("heronum"), 43);
-}
-
-TEST_F(UserDefaults, TheSettingsFileAndItsFolderArePrivateWhateverTheUmask) {
-    const ScopedUmask open(0);
-    const std::string folder = CCFileUtils::sharedFileUtils()->getWritablePath();
-    std::ofstream(CCUserDefault::getXMLFilePath()) << "<?xml version=\"1.0\"?><userDefaultRoot/>";
-    std::filesystem::permissions(CCUserDefault::getXMLFilePath(), std::filesystem::perms(0644));
-    std::filesystem::permissions(folder, std::filesystem::perms(0755));
-    restart()->setIntegerForKey("heronum", 1);
-    EXPECT_EQ(modeOf(CCUserDefault::getXMLFilePath().c_str()), 0600);
-    EXPECT_EQ(modeOf(CCFileUtils::sharedFileUtils()->getWritablePath().c_str()), 0700);
 }
 
 TEST_F(UserDefaults, KeysThatAreNotXmlNamesAreRefusedAndDoNotSpoilTheFile) {

@@ -183,9 +183,9 @@ TEST_F(AssetsManagerTest, DownloadsUnpacksAndSwitchesInANewPackage) {
     EXPECT_EQ(delegate.progress.back(), 100);
     EXPECT_EQ(readFile(storage / "a" / "b.lua"), "return 2");
     EXPECT_EQ(readFile(storage / "c.png").size(), 300000u);
-    EXPECT_EQ(modeOf((storage / "c.png").c_str()), 0600);
-    EXPECT_EQ(modeOf((storage / "a").c_str()), 0700);
-    EXPECT_EQ(modeOf(storage.c_str()), 0700);
+    EXPECT_EQ(modeOf(storage / "c.png"), 0600);
+    EXPECT_EQ(modeOf(storage / "a"), 0700);
+    EXPECT_EQ(modeOf(storage), 0700);
     EXPECT_FALSE(fs::exists(storage / "cocos2dx-update-lua-package.zip"));
     EXPECT_EQ(host.strings["current-version-lua"], "v2");
     EXPECT_EQ(host.strings["downloaded-version-code"], "");
@@ -237,7 +237,7 @@ TEST_F(AssetsManagerTest, AFailedPackageLeavesTheOldOneInUse) {
         EXPECT_FALSE(fs::exists(root / "updata.staging"));
         EXPECT_EQ(host.strings["current-version-lua"], "v1");
         const fs::path kept = storage / "cocos2dx-update-lua-package.zip";
-        EXPECT_EQ(modeOf(kept.c_str()), 0600) << "what was downloaded stays, private";
+        EXPECT_EQ(modeOf(kept), 0600) << "what was downloaded stays, private";
     }
 }
 

@@ -8,14 +8,10 @@
 #include <fstream>
 
 #include "login/DeviceIdentity.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
 namespace {
-
-int modeOf(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
-}
 
 TEST(DesktopDeviceIdentity, TheIdIsAnUpperCaseUuidKeptPrivateAndTheSameAcrossRuns) {
     TempDir dir;

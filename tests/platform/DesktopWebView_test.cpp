@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "support/NetTestKit.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
 namespace {
-
-int modeOf(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
-}
 
 struct Heard : WebViewListener {
     void onNavigationRequest(const std::string& url, const std::string& mainFrame) override {

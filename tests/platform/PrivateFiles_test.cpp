@@ -16,27 +16,17 @@
 #include "DesktopDeviceIdentity.h"
 #include "DesktopWebView.h"
 #include "support/NetTestKit.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 #include "tcpengine/util/log.h"
 
 namespace {
-
-int modeOf(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
-}
 
 // A file as an older, careless run would have left it.
 void leaveWide(const std::string& path) {
     std::ofstream(path) << "";
     ::chmod(path.c_str(), 0666);
 }
-
-struct Umask {
-    explicit Umask(mode_t mask) : saved(::umask(mask)) {}
-    ~Umask() { ::umask(saved); }
-    mode_t saved;
-};
 
 struct NoListener : WebViewListener {
     void onNavigationRequest(const std::string&, const std::string&) override { ++reports; }
@@ -49,7 +39,7 @@ struct NoListener : WebViewListener {
 TEST(PrivateFiles, EveryFileAboutThePlayerIsTheUsersAloneInAFolderOfTheirOwn) {
     for (const mode_t mask : {mode_t(0), mode_t(022)}) {
         SCOPED_TRACE("umask " + std::to_string(mask));
-        Umask umask(mask);
+        const ScopedUmask umask(mask);
         TempDir dir;
         const std::string folder = dir.folder() + "velkor/";
 

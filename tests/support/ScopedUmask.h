@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <string>
+
 // The process's umask for the life of the object, then the one before.
 class ScopedUmask {
 public:
@@ -15,10 +17,11 @@ private:
     mode_t before_;
 };
 
-// The permission bits of a file or folder; -1 when it cannot be read.
-inline int modeOf(const char* path) {
+// The permission bits of a file or folder (a link's own); -1 when there is
+// none.
+inline int modeOf(const std::string& path) {
     struct stat st;
-    return stat(path, &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+    return lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
 #endif

@@ -1,6 +1,5 @@
 #include "tcpengine/util/log.h"
 
-#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 #include "tcpengine/util/Clock.h"
 
@@ -62,19 +61,6 @@ TEST_F(LogTest, WritesOneFormattedLinePerCallToTheDayFile) {
     EXPECT_EQ(readFile(dir_.path() / "2025-07-14.log"),
               "[2025-07-14 09:05:03][ERROR] (Classes/x.cpp:42:void f(int))  value 7 of seven\n"
               "[2025-07-14 09:05:03][DEBUG] (y.cpp:1:g)  no conversions\n");
-}
-
-TEST_F(LogTest, DayFilesArePrivateWhateverTheUmask) {
-    const ScopedUmask open(0);
-    log_init(0, dir_.folder().c_str());
-    at(localMoment(2025, 7, 14, 9, 0, 0));
-    std::ofstream(dir_.path() / "2025-07-15.log") << "an older file readable by all\n";
-    std::filesystem::permissions(dir_.path() / "2025-07-15.log", std::filesystem::perms(0644));
-    LOGD("new file");
-    at(localMoment(2025, 7, 15, 9, 0, 0));
-    LOGD("old file");
-    EXPECT_EQ(modeOf((dir_.path() / "2025-07-14.log").c_str()), 0600);
-    EXPECT_EQ(modeOf((dir_.path() / "2025-07-15.log").c_str()), 0600);
 }
 
 TEST_F(LogTest, CallsAroundMidnightGoToTwoDayFiles) {
