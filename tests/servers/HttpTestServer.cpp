@@ -121,7 +121,10 @@ void HttpTestServer::serve() {
 }
 
 void HttpTestServer::handle(int fd) {
-    timeval tv{0, 500000};
+    // Long enough for a client driven by a frame loop on a loaded machine
+    // (its TLS handshake advances once per frame); only a client that never
+    // sends holds the server up this long.
+    timeval tv{10, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     Connection conn(fd, static_cast<SSL_CTX*>(sslCtx_));
     if (!conn.ok()) return;
@@ -131,6 +134,9 @@ void HttpTestServer::handle(int fd) {
         long n = conn.read(buf, sizeof buf);
         if (n <= 0) return;
         head.append(buf, static_cast<std::size_t>(n));
+        // A plain server hangs up on a TLS client at once (its first record
+        // is a handshake, 0x16) rather than wait for a request never sent.
+        if (!tls_ && head[0] == '\x16') return;
     }
     const std::size_t sp1 = head.find(' ');
     const std::size_t sp2 = head.find(' ', sp1 + 1);
