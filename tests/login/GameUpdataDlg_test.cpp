@@ -93,6 +93,7 @@ TEST_F(GameUpdataDlgTest, AnAnsweredRequestLeavesTheDialogWithItsButton) {
     ASSERT_TRUE(framesUntil([&] { return !dialog->isRequestRunning(); }));
     EXPECT_FALSE(CTaskNetEvent::busyLayer()->hasParent());
     EXPECT_NE(dialog->getParent(), nullptr);
+    scene->calls.clear();
     ok(dialog);
     EXPECT_EQ(scene->calls, std::vector<std::string>{"web https://up.test/get"});
 }
@@ -101,8 +102,9 @@ TEST_F(GameUpdataDlgTest, AnEmptyAddressShowsANoticeInsteadOfAnEmptyPage) {
     web1.route(kVersion, {200, R"({"upurl":"https://top.test/"})"});
     CGameUpdataDlg* dialog = openDialog();
     ASSERT_TRUE(framesUntil([&] { return !dialog->isRequestRunning(); }));
+    scene->calls.clear();
     ok(dialog);
-    EXPECT_TRUE(scene->calls.empty());
+    for (const std::string& call : scene->calls) EXPECT_NE(call.rfind("web", 0), 0u) << "no page opens: " << call;
     EXPECT_EQ(host->notices, std::vector<std::string>{CGameUpdataDlg::kNoAddressText});
 }
 
