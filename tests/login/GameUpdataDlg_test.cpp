@@ -102,7 +102,7 @@ TEST_F(GameUpdataDlgTest, AnEmptyAddressShowsANoticeInsteadOfAnEmptyPage) {
     web1.route(kVersion, {200, R"({"upurl":"https://top.test/"})"});
     CGameUpdataDlg* dialog = openDialog();
     ASSERT_TRUE(framesUntil([&] { return !dialog->isRequestRunning(); }));
-    scene->calls.clear();
+    ASSERT_EQ(scene->calls, std::vector<std::string>{}) << "the request was answered";
     ok(dialog);
     for (const std::string& call : scene->calls) EXPECT_NE(call.rfind("web", 0), 0u) << "no page opens: " << call;
     EXPECT_EQ(host->notices, std::vector<std::string>{CGameUpdataDlg::kNoAddressText});
