@@ -70,7 +70,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     CCDirector::sharedDirector()->stopAnimation();
-    Session::getInstance()->snClear();
+    // The connection goes; the request awaiting its reply is sent again
+    // after the handshake of the return.
+    Session::getInstance()->snForgetConnection();
     if (gameScene* scene = gameScene::getCurrentScene()) {
         scene->onResumeScene(true);
         scene->setEnterBackground(true);

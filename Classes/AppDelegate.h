@@ -6,10 +6,11 @@
 // to the window, and runs the sign-in scene; then the started hook (the
 // rest of the application controller's launch) runs before the first frame.
 //
-// Going to the background forgets the connection and tells the running
-// scene; coming back restarts the network engine (behind the busy layer in
-// every scene but sign-in and nickname) and leaves the reconnection to the
-// scene's next message scan.
+// Going to the background forgets the connection (keeping the request that
+// awaits its reply, which the handshake of the return sends again) and tells
+// the running scene; coming back restarts the network engine (behind the
+// busy layer in every scene but sign-in and nickname) and leaves the
+// reconnection to the scene's next message scan.
 
 #include <functional>
 

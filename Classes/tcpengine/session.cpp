@@ -177,8 +177,15 @@ int Session::snClear() {
     return 0;
 }
 
+int Session::snForgetConnection() {
+    std::lock_guard<std::mutex> lock(connLock_);
+    if (fd_ > 0 || connecting_) closeSocket(fd_);
+    forget(true);
+    return 0;
+}
+
 // Called with connLock_ held.
-void Session::forget() {
+void Session::forget(bool keepRequest) {
     fd_ = 0;
     connecting_ = false;
     handshakePending_ = false;
@@ -187,6 +194,7 @@ void Session::forget() {
         keyReady_ = false;
         std::memset(key_, 0, sizeof key_);
     }
+    if (keepRequest) return;
     std::lock_guard<std::mutex> lock(keptLock_);
     kept_.clear();
 }

@@ -77,6 +77,10 @@ public:
     int snSendEncrypted(const char* frame, int len);
     void snClose();
     int snClear();
+    // As snClear, but the kept request stays: the next handshake sends it
+    // again (a request whose reply arrived is no longer kept). The return
+    // from the background uses it.
+    int snForgetConnection();
 
     // Network thread: the engine's callbacks.
     void snOnConnectNewIcon(int fd);
@@ -288,7 +292,7 @@ public:
 private:
     Session() = default;
 
-    void forget();
+    void forget(bool keepRequest = false);
     int connectStored();
     bool snConnected(int fd);
     bool keyWords(uint32_t words[4]);

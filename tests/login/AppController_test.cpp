@@ -65,7 +65,12 @@ TEST_F(LifeCycleTest, TheBackgroundForgetsTheConnectionAndTellsTheScene) {
         SCOPED_TRACE(c.sceneId);
         LifeScene* scene = runScene(c.sceneId);
         GameInfo::getInstance()->setReInConnectFlag(true);
+        Session::getInstance()->snToReLoadPlayerinfo();  // awaiting its reply
         controller.didEnterBackground();
+        const std::vector<char> kept = Session::getInstance()->snGetLastRequest();
+        ASSERT_GE(kept.size(), 5u) << "kept for the handshake of the return";
+        EXPECT_EQ((static_cast<uint8_t>(kept[3]) << 8) | static_cast<uint8_t>(kept[4]), 10064);
+        Session::getInstance()->snClear();
         EXPECT_EQ(scene->calls, c.calls);
         EXPECT_TRUE(scene->isEnterBackground());
         EXPECT_FALSE(GameInfo::getInstance()->getReInConnectFlag());

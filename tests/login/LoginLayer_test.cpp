@@ -186,6 +186,35 @@ TEST_F(LoginLayerTest, TheButtonsOfThePanels) {
     EXPECT_TRUE(choosing);
 }
 
+TEST_F(LoginLayerTest, TheWebSignInNeedsAViewThatCanHandItBack) {
+    struct Case {
+        const char* name;
+        bool viewReturns;
+        const char* accountHost;
+        bool opens;
+    };
+    const Case kCases[] = {
+        {"the helper's view", true, "127.0.0.1", true},
+        {"the browser only", false, "127.0.0.1", false},
+        {"no account site", true, "", false},
+    };
+    startScene(0);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CMessageBoxManage::destroyInstance();
+        web.returnsSignIn = c.viewReturns;
+        ClientSettings::current().accountSiteHost = c.accountHost;
+        press(LoginLayer::kTagWebSignIn);
+        EXPECT_EQ(CFMLayerWebView::isOpen(), c.opens);
+        EXPECT_EQ(notices(), c.opens ? std::vector<std::string>{} : std::vector<std::string>{"网页登录暂不可用"});
+        if (!c.opens) continue;
+        // The account site's page over HTTPS, told the device kind.
+        EXPECT_EQ(web.opened.back(),
+                  "https://127.0.0.1:" + std::to_string(web1.port()) + "/account/login?returnUrl=iphone");
+        web.navigate("hackCloseWindowFrame://", web.opened.back());
+    }
+}
+
 // ---- client version ----
 
 TEST_F(LoginLayerTest, AnOlderClientIsSentToTheUpdatePageOrOutAndNeverToThePanels) {
