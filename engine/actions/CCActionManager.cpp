@@ -141,8 +141,7 @@ void CCActionManager::update(float dt) {
         if (!element->paused) {
             for (element->actionIndex = 0; element->actionIndex < (int)element->actions.count();
                  ++element->actionIndex) {
-                element->currentAction =
-                    static_cast<CCAction*>(element->actions.objectAtIndex((unsigned int)element->actionIndex));
+                element->currentAction = static_cast<CCAction*>(element->actions.items()[(size_t)element->actionIndex]);
                 element->currentActionSalvaged = false;
                 element->currentAction->step(dt);
                 if (element->currentActionSalvaged) {

@@ -120,8 +120,7 @@ void CCClippingNode::visit() {
                                           m_fAlphaThreshold);
         setProgramRecursive(m_pStencil, program);
     }
-    kmGLPushMatrix();
-    transform();
+    pushModelView();
     m_pStencil->visit();
     kmGLPopMatrix();
     renderer->flush();

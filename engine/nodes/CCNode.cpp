@@ -1,6 +1,7 @@
 #include "CCNode.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CCAction.h"
 #include "CCActionManager.h"
@@ -15,8 +16,8 @@ namespace cocos2d {
 static unsigned int s_globalOrderOfArrival = 1;
 
 CCNode::CCNode()
-    : m_sAdditionalTransform(CCAffineTransformIdentity),
-      m_sTransform(CCAffineTransformIdentity),
+    : m_sTransform(CCAffineTransformIdentity),
+      m_sAdditionalTransform(CCAffineTransformIdentity),
       m_sInverse(CCAffineTransformIdentity) {
     CCDirector* director = CCDirector::sharedDirector();
     m_pActionManager = director->getActionManager();
@@ -230,39 +231,68 @@ void CCNode::cleanup() {
 
 void CCNode::visit() {
     if (!m_bVisible) return;
-    kmGLPushMatrix();
-    transform();
+    pushModelView();
     if (m_pChildren && m_pChildren->count() > 0) {
         if (m_bReorderChildDirty) sortAllChildren();
-        // A child's visit may remove siblings; the bounds are checked each step.
-        unsigned int i = 0;
-        for (; i < m_pChildren->count(); ++i) {
-            CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
+        // A child's visit may add or remove siblings; the bounds are checked each step.
+        const std::vector<CCObject*>& children = m_pChildren->items();
+        size_t i = 0;
+        for (; i < children.size(); ++i) {
+            CCNode* child = static_cast<CCNode*>(children[i]);
             if (child->m_nZOrder >= 0) break;
             child->visit();
         }
         draw();
-        for (; i < m_pChildren->count(); ++i) static_cast<CCNode*>(m_pChildren->objectAtIndex(i))->visit();
+        for (; i < children.size(); ++i) static_cast<CCNode*>(children[i])->visit();
     } else {
         draw();
     }
     kmGLPopMatrix();
 }
 
-static void affineToGL(const CCAffineTransform& t, float z, kmMat4* m) {
-    kmMat4Identity(m);
-    m->mat[0] = t.a;
-    m->mat[1] = t.b;
-    m->mat[4] = t.c;
-    m->mat[5] = t.d;
-    m->mat[12] = t.tx;
-    m->mat[13] = t.ty;
-    m->mat[14] = z;
+// parent * [a c 0 tx; b d 0 ty; 0 0 1 z; 0 0 0 1], with the zero terms of the
+// 2D transform left out.
+static void multiplyAffine(kmMat4* __restrict out, const kmMat4& __restrict parent, const CCAffineTransform& t,
+                           float z) {
+    const float* p = parent.mat;
+    float* m = out->mat;
+    for (int row = 0; row < 4; ++row) {
+        const float p0 = p[row], p1 = p[4 + row], p2 = p[8 + row], p3 = p[12 + row];
+        m[row] = t.a * p0 + t.b * p1;
+        m[4 + row] = t.c * p0 + t.d * p1;
+        m[8 + row] = p2;
+        m[12 + row] = t.tx * p0 + t.ty * p1 + z * p2 + p3;
+    }
+}
+
+void CCNode::pushModelView() {
+    if (m_pCamera) {
+        // A camera keeps no stamp of its own; such a node is placed afresh each time.
+        kmGLPushMatrix();
+        transform();
+        return;
+    }
+    const kmGLStamp parent = kmGLModelViewStamp();
+    if (m_bModelViewDirty || parent != m_uParentStamp) {
+        multiplyAffine(&m_sModelView, kmGLCurrentModelView(), nodeToParentTransform(), m_fVertexZ);
+        m_uParentStamp = parent;
+        m_uModelViewStamp = kmGLNewStamp();
+        m_bModelViewDirty = false;
+    }
+    kmGLPushModelView(m_sModelView, m_uModelViewStamp);
 }
 
 void CCNode::transform() {
     kmMat4 m;
-    affineToGL(nodeToParentTransform(), m_fVertexZ, &m);
+    kmMat4Identity(&m);
+    const CCAffineTransform t = nodeToParentTransform();
+    m.mat[0] = t.a;
+    m.mat[1] = t.b;
+    m.mat[4] = t.c;
+    m.mat[5] = t.d;
+    m.mat[12] = t.tx;
+    m.mat[13] = t.ty;
+    m.mat[14] = m_fVertexZ;
     kmGLMultMatrix(&m);
     if (m_pCamera) {
         const bool translate = m_obAnchorPointInPoints.x != 0 || m_obAnchorPointInPoints.y != 0;
@@ -369,10 +399,13 @@ CCAffineTransform CCNode::nodeToParentTransform() {
         float cx = 1, sx = 0, cy = 1, sy = 0;
         if (m_fRotationX != 0 || m_fRotationY != 0) {
             const float rx = -CC_DEGREES_TO_RADIANS(m_fRotationX), ry = -CC_DEGREES_TO_RADIANS(m_fRotationY);
-            cx = std::cos(rx);
-            sx = std::sin(rx);
-            cy = std::cos(ry);
-            sy = std::sin(ry);
+            sincosf(rx, &sx, &cx);
+            if (ry == rx) {
+                sy = sx;
+                cy = cx;
+            } else {
+                sincosf(ry, &sy, &cy);
+            }
         }
         const bool skew = m_fSkewX != 0 || m_fSkewY != 0;
         const CCPoint& ap = m_obAnchorPointInPoints;
@@ -398,7 +431,7 @@ CCAffineTransform CCNode::nodeToParentTransform() {
 
 void CCNode::setAdditionalTransform(const CCAffineTransform& additionalTransform) {
     m_sAdditionalTransform = additionalTransform;
-    m_bTransformDirty = true;
+    m_bTransformDirty = m_bModelViewDirty = true;
     m_bAdditionalTransformDirty = true;
 }
 

@@ -6,6 +6,7 @@
 #include "CCGLProgram.h"
 #include "CCProtocols.h"
 #include "ccTypes.h"
+#include "kmGL.h"
 
 namespace cocos2d {
 
@@ -32,7 +33,7 @@ public:
     virtual void setZOrder(int zOrder);
     virtual void _setZOrder(int z) { m_nZOrder = z; }
     virtual int getZOrder() { return m_nZOrder; }
-    virtual void setVertexZ(float vertexZ) { m_fVertexZ = vertexZ; }
+    virtual void setVertexZ(float vertexZ) { m_fVertexZ = vertexZ; m_bModelViewDirty = true; }
     virtual float getVertexZ() { return m_fVertexZ; }
 
     virtual void setScaleX(float fScaleX);
@@ -170,38 +171,49 @@ protected:
     void childrenAlloc();
     void insertChild(CCNode* child, int z);
     void detachChild(CCNode* child, bool doCleanup);
-    void setDirty() { m_bTransformDirty = m_bInverseDirty = true; }
+    void setDirty() { m_bTransformDirty = m_bInverseDirty = m_bModelViewDirty = true; }
+    // Pushes this node's model-view (the parent's times this node's transform),
+    // computed again only when this node's transform or the parent's matrix
+    // changed since the last visit.
+    void pushModelView();
 
+    // What every visit reads comes first, so it shares few cache lines.
+    CCArray* m_pChildren = 0;
+    CCCamera* m_pCamera = 0;
+    CCGLProgram* m_pShaderProgram = 0;
+    int m_nZOrder = 0;
+    bool m_bVisible = true;
+    bool m_bTransformDirty = true;
+    bool m_bInverseDirty = true;
+    // Separate from m_bTransformDirty, which any transform query clears: this
+    // one is only cleared once the model-view has been computed again.
+    bool m_bModelViewDirty = true;
+    bool m_bAdditionalTransformDirty = false;
+    bool m_bIgnoreAnchorPointForPosition = false;
+    bool m_bReorderChildDirty = false;
+    bool m_bRunning = false;
     float m_fRotationX = 0, m_fRotationY = 0;
     float m_fScaleX = 1, m_fScaleY = 1;
     float m_fVertexZ = 0;
     CCPoint m_obPosition;
     float m_fSkewX = 0, m_fSkewY = 0;
     CCPoint m_obAnchorPointInPoints;
+    CCAffineTransform m_sTransform;
+    kmGLStamp m_uModelViewStamp = 0;
+    kmGLStamp m_uParentStamp = 0;
+    kmMat4 m_sModelView;
     CCPoint m_obAnchorPoint;
     CCSize m_obContentSize;
     CCAffineTransform m_sAdditionalTransform;
-    CCAffineTransform m_sTransform;
     CCAffineTransform m_sInverse;
-    CCCamera* m_pCamera = 0;
-    int m_nZOrder = 0;
-    CCArray* m_pChildren = 0;
     CCNode* m_pParent = 0;
     int m_nTag = kCCNodeTagInvalid;
     void* m_pUserData = 0;
     CCObject* m_pUserObject = 0;
-    CCGLProgram* m_pShaderProgram = 0;
     ccGLServerState m_eGLServerState = 0;
     unsigned int m_uOrderOfArrival = 0;
     CCScheduler* m_pScheduler = 0;
     CCActionManager* m_pActionManager = 0;
-    bool m_bRunning = false;
-    bool m_bTransformDirty = true;
-    bool m_bInverseDirty = true;
-    bool m_bAdditionalTransformDirty = false;
-    bool m_bVisible = true;
-    bool m_bIgnoreAnchorPointForPosition = false;
-    bool m_bReorderChildDirty = false;
 };
 
 // The colour/opacity cascade shared by every RGBA node family: a node's

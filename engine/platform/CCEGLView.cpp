@@ -31,7 +31,10 @@ CCEGLView::CCEGLView() = default;
 
 CCEGLView::~CCEGLView() {
     for (auto& t : m_touches) t.second->release();
-    if (m_pContext) SDL_GL_DeleteContext(m_pContext);
+    if (m_pContext) {
+        CCRenderer::sharedRenderer()->contextLost();
+        SDL_GL_DeleteContext(m_pContext);
+    }
     if (m_pWindow) SDL_DestroyWindow(m_pWindow);
 }
 

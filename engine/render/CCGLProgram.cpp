@@ -12,18 +12,25 @@ namespace cocos2d {
 CCGLProgram::~CCGLProgram() {
     if (m_uVertShader) glDeleteShader(m_uVertShader);
     if (m_uFragShader) glDeleteShader(m_uFragShader);
-    if (m_uProgram) glDeleteProgram(m_uProgram);
+    if (m_uProgram) ccGLDeleteProgram(m_uProgram);
 }
 
 bool CCGLProgram::compileShader(GLuint* shader, GLenum type, const GLchar* source) {
     if (!source) return false;
+    // Full precision wherever the GPU offers it: medium precision saves
+    // nothing on desktop drivers and makes the software rasteriser's shaders
+    // markedly slower.
+    const GLchar* precision = type == GL_VERTEX_SHADER
+                                  ? "#ifdef GL_ES\nprecision highp float;\n#endif\n"
+                                  : "#ifdef GL_ES\n#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n"
+                                    "#else\nprecision mediump float;\n#endif\n#endif\n";
     const GLchar* sources[] = {
-        "#ifdef GL_ES\nprecision mediump float;\n#endif\n"
+        precision,
         "uniform mat4 CC_MVPMatrix;\nuniform sampler2D CC_Texture0;\n",
         source,
     };
     *shader = glCreateShader(type);
-    glShaderSource(*shader, 2, sources, 0);
+    glShaderSource(*shader, 3, sources, 0);
     glCompileShader(*shader);
     GLint status = 0;
     glGetShaderiv(*shader, GL_COMPILE_STATUS, &status);
@@ -56,6 +63,7 @@ void CCGLProgram::addAttribute(const char* attributeName, GLuint index) {
 }
 
 bool CCGLProgram::link() {
+    m_uEyeSpaceProjection = 0;
     glLinkProgram(m_uProgram);
     GLint status = 0;
     glGetProgramiv(m_uProgram, GL_LINK_STATUS, &status);
@@ -90,9 +98,12 @@ void CCGLProgram::setUniformsForBuiltins() {
 }
 
 void CCGLProgram::setUniformsForEyeSpace() {
+    const kmGLStamp projection = kmGLProjectionStamp();
+    if (projection == m_uEyeSpaceProjection) return;
     kmMat4 p;
     kmGLGetMatrix(KM_GL_PROJECTION, &p);
     setUniformLocationWithMatrix4fv(m_uUniforms[kCCUniformMVPMatrix], p.mat, 1);
+    m_uEyeSpaceProjection = projection;
 }
 
 GLint CCGLProgram::getUniformLocationForName(const char* name) { return glGetUniformLocation(m_uProgram, name); }
@@ -108,12 +119,16 @@ void CCGLProgram::setUniformLocationWith4fv(GLint l, const GLfloat* floats, unsi
     if (l >= 0) { use(); glUniform4fv(l, (GLsizei)n, floats); }
 }
 void CCGLProgram::setUniformLocationWithMatrix4fv(GLint l, const GLfloat* m, unsigned int n) {
-    if (l >= 0) { use(); glUniformMatrix4fv(l, (GLsizei)n, GL_FALSE, m); }
+    if (l < 0) return;
+    use();
+    glUniformMatrix4fv(l, (GLsizei)n, GL_FALSE, m);
+    if (l == m_uUniforms[kCCUniformMVPMatrix]) m_uEyeSpaceProjection = 0;
 }
 
 void CCGLProgram::reset() {
-    if (m_uProgram) glDeleteProgram(m_uProgram);
+    if (m_uProgram) ccGLDeleteProgram(m_uProgram);
     m_uProgram = 0;
+    m_uEyeSpaceProjection = 0;
 }
 
 // The built-in shader sources, by key. The common prefix declares
@@ -218,28 +233,84 @@ CCGLProgram* CCShaderCache::programForKey(const char* key) {
 
 void CCShaderCache::addProgram(CCGLProgram* program, const char* key) { m_pPrograms->setObject(program, key); }
 
-void ccGLUseProgram(GLuint program) { glUseProgram(program); }
-void ccGLDeleteProgram(GLuint program) { glDeleteProgram(program); }
+// ---- GL state cache ------------------------------------------------------
+
+namespace {
+// What the helpers last set; kUnknown where GL may hold anything.
+const GLuint kUnknown = 0xffffffffu;
+const GLuint kTextureUnits = 16;
+struct GLStateCache {
+    GLuint program, activeUnit, blendSrc, blendDst, attribs;
+    GLuint textures[kTextureUnits];
+    GLStateCache() { invalidate(); }
+    void invalidate() {
+        program = activeUnit = blendSrc = blendDst = attribs = kUnknown;
+        for (GLuint& t : textures) t = kUnknown;
+    }
+};
+GLStateCache& glState() {
+    static GLStateCache cache;
+    return cache;
+}
+} // namespace
+
+void ccGLInvalidateStateCache() { glState().invalidate(); }
+
+void ccGLUseProgram(GLuint program) {
+    if (glState().program == program) return;
+    glState().program = program;
+    glUseProgram(program);
+}
+
+void ccGLDeleteProgram(GLuint program) {
+    if (glState().program == program) glState().program = kUnknown;
+    glDeleteProgram(program);
+}
+
 void ccGLBlendFunc(GLenum sfactor, GLenum dfactor) {
+    GLStateCache& s = glState();
+    if (s.blendSrc == sfactor && s.blendDst == dfactor) return;
     if (sfactor == GL_ONE && dfactor == GL_ZERO) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
         glBlendFunc(sfactor, dfactor);
     }
+    s.blendSrc = sfactor;
+    s.blendDst = dfactor;
 }
+
 void ccGLBlendResetToCache() { ccGLBlendFunc(CC_BLEND_SRC, CC_BLEND_DST); }
 void ccGLBindTexture2D(GLuint textureId) { ccGLBindTexture2DN(0, textureId); }
+
 void ccGLBindTexture2DN(GLuint textureUnit, GLuint textureId) {
-    glActiveTexture(GL_TEXTURE0 + textureUnit);
+    GLStateCache& s = glState();
+    if (textureUnit < kTextureUnits && s.textures[textureUnit] == textureId) return;
+    if (s.activeUnit != textureUnit) {
+        glActiveTexture(GL_TEXTURE0 + textureUnit);
+        s.activeUnit = textureUnit;
+    }
     glBindTexture(GL_TEXTURE_2D, textureId);
+    if (textureUnit < kTextureUnits) s.textures[textureUnit] = textureId;
 }
-void ccGLDeleteTexture(GLuint textureId) { glDeleteTextures(1, &textureId); }
+
+// A deleted name may come back from glGenTextures; GL has unbound it meanwhile.
+void ccGLDeleteTexture(GLuint textureId) {
+    for (GLuint& t : glState().textures)
+        if (t == textureId) t = 0;
+    glDeleteTextures(1, &textureId);
+}
+
 void ccGLEnableVertexAttribs(unsigned int flags) {
+    GLStateCache& s = glState();
+    if (s.attribs == flags) return;
     for (GLuint i = 0; i < kCCVertexAttrib_MAX; ++i) {
-        if (flags & (1u << i)) glEnableVertexAttribArray(i);
+        const GLuint bit = 1u << i;
+        if (s.attribs != kUnknown && (s.attribs & bit) == (flags & bit)) continue;
+        if (flags & bit) glEnableVertexAttribArray(i);
         else glDisableVertexAttribArray(i);
     }
+    s.attribs = flags;
 }
 
 } // namespace cocos2d

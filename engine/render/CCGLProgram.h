@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "kmGL.h"
 
 namespace cocos2d {
 
@@ -51,7 +52,8 @@ public:
     void updateUniforms();
     // Sets CC_MVPMatrix from the current projection and model-view.
     void setUniformsForBuiltins();
-    // Sets CC_MVPMatrix to the projection alone, for vertices already in eye space.
+    // Sets CC_MVPMatrix to the projection alone, for vertices already in eye
+    // space; nothing is sent while the projection is the one last sent.
     void setUniformsForEyeSpace();
 
     GLint getUniformLocationForName(const char* name);
@@ -74,6 +76,8 @@ private:
     GLuint m_uProgram = 0;
     GLuint m_uVertShader = 0;
     GLuint m_uFragShader = 0;
+    // The projection CC_MVPMatrix holds for eye-space vertices, 0 when it holds anything else.
+    kmGLStamp m_uEyeSpaceProjection = 0;
 };
 
 // The built-in programs by key.
@@ -92,7 +96,10 @@ private:
     class CCDictionary* m_pPrograms = 0;
 };
 
-// The 2.x state helpers; they set GL state directly.
+// The 2.x state helpers. They remember what they set and skip a call that
+// would change nothing, so every change of program, texture, blend function
+// or vertex attributes must go through them (or be followed by
+// ccGLInvalidateStateCache).
 enum {
     kCCVertexAttribFlag_None = 0,
     kCCVertexAttribFlag_Position = 1 << 0,
@@ -111,6 +118,7 @@ void ccGLBindTexture2D(GLuint textureId);
 void ccGLBindTexture2DN(GLuint textureUnit, GLuint textureId);
 void ccGLDeleteTexture(GLuint textureId);
 void ccGLEnableVertexAttribs(unsigned int flags);
+void ccGLInvalidateStateCache();
 
 } // namespace cocos2d
 

@@ -149,8 +149,7 @@ void CCRenderTexture::clearStencil(int stencilValue) {
 
 void CCRenderTexture::visit() {
     if (!m_bVisible) return;
-    kmGLPushMatrix();
-    transform();
+    pushModelView();
     m_pSprite->visit();
     draw();
     kmGLPopMatrix();

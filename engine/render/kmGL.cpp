@@ -135,54 +135,55 @@ kmVec3* kmVec3Transform(kmVec3* pOut, const kmVec3* v, const kmMat4* pM) {
     return pOut;
 }
 
-namespace {
-struct MatrixStacks {
-    std::vector<kmMat4> modelview{1}, projection{1};
-    std::vector<kmMat4>* current = &modelview;
-    MatrixStacks() {
-        kmMat4Identity(&modelview.back());
-        kmMat4Identity(&projection.back());
-    }
-};
-MatrixStacks& stacks() {
-    static MatrixStacks s;
-    return s;
+kmGLStacks::kmGLStacks() : current(&modelview), lastStamp(0) {
+    // Deep enough for any scene graph, so a push never allocates.
+    modelview.reserve(64);
+    projection.reserve(8);
+    kmGLLevel identity;
+    kmMat4Identity(&identity.matrix);
+    identity.stamp = ++lastStamp;
+    modelview.push_back(identity);
+    identity.stamp = ++lastStamp;
+    projection.push_back(identity);
 }
+
+kmGLStacks g_kmGLStacks;
+
+namespace {
 // Queued quads were transformed with the old projection's companion model-view;
 // they must reach the screen before the projection changes under them.
 void beforeChange() {
-    if (stacks().current == &stacks().projection) cocos2d::CCRenderer::sharedRenderer()->flush();
+    if (g_kmGLStacks.current == &g_kmGLStacks.projection) cocos2d::CCRenderer::sharedRenderer()->flush();
+}
+// The top of the current stack, about to be changed.
+kmMat4& changeTop() {
+    beforeChange();
+    kmGLLevel& top = g_kmGLStacks.current->back();
+    top.stamp = kmGLNewStamp();
+    return top.matrix;
 }
 } // namespace
 
 void kmGLMatrixMode(unsigned int mode) {
-    stacks().current = mode == KM_GL_PROJECTION ? &stacks().projection : &stacks().modelview;
+    g_kmGLStacks.current = mode == KM_GL_PROJECTION ? &g_kmGLStacks.projection : &g_kmGLStacks.modelview;
 }
 
 void kmGLPushMatrix() {
-    std::vector<kmMat4>& s = *stacks().current;
+    std::vector<kmGLLevel>& s = *g_kmGLStacks.current;
     s.push_back(s.back());
 }
 
-void kmGLPopMatrix() {
+void kmGLPopProjection() {
     beforeChange();
-    std::vector<kmMat4>& s = *stacks().current;
-    if (s.size() > 1) s.pop_back();
+    if (g_kmGLStacks.projection.size() > 1) g_kmGLStacks.projection.pop_back();
 }
 
-void kmGLLoadIdentity() {
-    beforeChange();
-    kmMat4Identity(&stacks().current->back());
-}
+void kmGLLoadIdentity() { kmMat4Identity(&changeTop()); }
 
-void kmGLLoadMatrix(const kmMat4* pIn) {
-    beforeChange();
-    stacks().current->back() = *pIn;
-}
+void kmGLLoadMatrix(const kmMat4* pIn) { changeTop() = *pIn; }
 
 void kmGLMultMatrix(const kmMat4* pIn) {
-    beforeChange();
-    kmMat4& top = stacks().current->back();
+    kmMat4& top = changeTop();
     kmMat4Multiply(&top, &top, pIn);
 }
 
@@ -203,7 +204,5 @@ void kmGLRotatef(float angle, float x, float y, float z) {
 }
 
 void kmGLGetMatrix(unsigned int mode, kmMat4* pOut) {
-    *pOut = (mode == KM_GL_PROJECTION ? stacks().projection : stacks().modelview).back();
+    *pOut = (mode == KM_GL_PROJECTION ? g_kmGLStacks.projection : g_kmGLStacks.modelview).back().matrix;
 }
-
-const kmMat4& kmGLCurrentModelView() { return stacks().modelview.back(); }

@@ -136,11 +136,13 @@ void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& un
     m_sQuad.br.vertices = vertex3(x2, y1, 0);
     m_sQuad.tl.vertices = vertex3(x1, y2, 0);
     m_sQuad.tr.vertices = vertex3(x2, y2, 0);
+    m_uEyeQuadModelView = 0;
 }
 
 // Texture rows run from the top, so v grows downwards. A rotated frame is
 // stored turned 90 degrees clockwise in its sheet.
 void CCSprite::setTextureCoords(const CCRect& pointsRect) {
+    m_uEyeQuadModelView = 0;
     if (!m_pobTexture) {
         m_sQuad.bl.texCoords = tex2(0, 1);
         m_sQuad.br.texCoords = tex2(1, 1);
@@ -178,8 +180,28 @@ void CCSprite::setTextureCoords(const CCRect& pointsRect) {
 }
 
 void CCSprite::draw() {
-    CCRenderer::sharedRenderer()->drawQuad(m_sQuad, m_pobTexture ? m_pobTexture->getName() : 0, m_sBlendFunc,
-                                           m_pShaderProgram);
+    const kmGLStamp modelView = kmGLModelViewStamp();
+    if (modelView != m_uEyeQuadModelView) updateEyeQuad(modelView);
+    CCRenderer::sharedRenderer()->drawEyeQuad(m_sEyeQuad, m_pobTexture ? m_pobTexture->getName() : 0, m_sBlendFunc,
+                                              m_pShaderProgram);
+}
+
+// The quad is an upright rectangle at z = 0 in the sprite's own space (see
+// setTextureRect), so its corners in eye space are one corner moved by the
+// model-view plus the two moved edges.
+void CCSprite::updateEyeQuad(kmGLStamp modelView) {
+    if (!m_uEyeQuadModelView) m_sEyeQuad = m_sQuad;
+    const float* m = kmGLCurrentModelView().mat;
+    const float x = m_sQuad.bl.vertices.x, y = m_sQuad.bl.vertices.y;
+    const float w = m_sQuad.tr.vertices.x - x, h = m_sQuad.tr.vertices.y - y;
+    const ccVertex3F bl = {x * m[0] + y * m[4] + m[12], x * m[1] + y * m[5] + m[13], x * m[2] + y * m[6] + m[14]};
+    const ccVertex3F across = {w * m[0], w * m[1], w * m[2]}, up = {h * m[4], h * m[5], h * m[6]};
+    m_sEyeQuad.bl.vertices = bl;
+    m_sEyeQuad.br.vertices = {bl.x + across.x, bl.y + across.y, bl.z + across.z};
+    m_sEyeQuad.tl.vertices = {bl.x + up.x, bl.y + up.y, bl.z + up.z};
+    m_sEyeQuad.tr.vertices = {m_sEyeQuad.br.vertices.x + up.x, m_sEyeQuad.br.vertices.y + up.y,
+                              m_sEyeQuad.br.vertices.z + up.z};
+    m_uEyeQuadModelView = modelView;
 }
 
 void CCSprite::setFlipX(bool bFlipX) {
@@ -204,6 +226,7 @@ void CCSprite::updateColor() {
         c.b = (GLubyte)(c.b * _displayedOpacity / 255.0f);
     }
     m_sQuad.bl.colors = m_sQuad.br.colors = m_sQuad.tl.colors = m_sQuad.tr.colors = c;
+    m_uEyeQuadModelView = 0;
 }
 
 void CCSprite::setColor(const ccColor3B& color3) {

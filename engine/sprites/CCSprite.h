@@ -77,16 +77,23 @@ public:
 protected:
     void updateColor();
     void updateBlendFunc();
+    void updateEyeQuad(kmGLStamp modelView);
     void setTextureCoords(const CCRect& rect);
 
-    CCSpriteBatchNode* m_pobBatchNode = 0;
+    // What every draw reads comes first, so it shares few cache lines.
+    // m_sEyeQuad is m_sQuad in eye space and m_uEyeQuadModelView the
+    // model-view it was moved by; that is 0 whenever m_sQuad changes, so the
+    // next draw moves it again.
+    kmGLStamp m_uEyeQuadModelView = 0;
     CCTexture2D* m_pobTexture = 0;
     ccBlendFunc m_sBlendFunc = {CC_BLEND_SRC, CC_BLEND_DST};
+    ccV3F_C4B_T2F_Quad m_sEyeQuad;
+    ccV3F_C4B_T2F_Quad m_sQuad;
+    CCSpriteBatchNode* m_pobBatchNode = 0;
     CCRect m_obRect;
     bool m_bRectRotated = false;
     CCPoint m_obOffsetPosition;
     CCPoint m_obUnflippedOffsetPositionFromCenter;
-    ccV3F_C4B_T2F_Quad m_sQuad;
     bool m_bOpacityModifyRGB = false;
     bool m_bFlipX = false;
     bool m_bFlipY = false;
