@@ -440,6 +440,12 @@ public:
     // ---- operations the card and battle replies call ----
     // The placements of a resolved battle are stored.
     virtual void onWarResult() {}
+    // The round being played and the battle's round count; only the battle
+    // scene keeps them.
+    virtual int getRound() { return 0; }
+    virtual void setRound(int) {}
+    virtual int getRoundNum() { return 0; }
+    virtual void setRoundNum(int) {}
 
     // ---- operations the shop, flip, switch and reward replies call ----
     // The ranking scene keeps the player's rank, the ranked total (its pages

@@ -68,6 +68,9 @@ inline constexpr const char* kSettingOn = "on";
 
 // The font of every TrueType label: the only place its name is written.
 inline constexpr const char* kDefaultFont = "STHeitiSC-Medium";
+// The two other faces the battle screens name for their labels.
+inline constexpr const char* kYaHeiFont = "Microsoft YaHei UI";
+inline constexpr const char* kBoldLatinFont = "Helvetica-Bold";
 
 // Puts the default font's name into a record's fixed font-name field.
 template <std::size_t N>

@@ -1,0 +1,30 @@
+#include "battle/BattleLinks.h"
+
+#include "data/GameInfo.h"
+#include "tcpengine/util/log.h"
+
+namespace velkor {
+
+namespace {
+
+CBattleLinks s_defaults;
+CBattleLinks* s_links = &s_defaults;
+
+}  // namespace
+
+CBattleLinks& CBattleLinks::get() { return *s_links; }
+
+void CBattleLinks::install(CBattleLinks* links) { s_links = links ? links : &s_defaults; }
+
+void CBattleLinks::startDrama(int battleId, int stage) {
+    LOGD("no story for battle %d stage %d", battleId, stage);
+    GameInfo::getInstance()->setContinueFlag(true);
+}
+
+void CBattleLinks::showFinalRound(cocos2d::CCNode*) { LOGD("final round: no screen installed"); }
+
+void CBattleLinks::showResult(cocos2d::CCNode*) { LOGD("battle report: no screen installed"); }
+
+void CBattleLinks::showLoadingScene(int sceneId) { LOGD("loading scene for %d: none installed", sceneId); }
+
+}  // namespace velkor
