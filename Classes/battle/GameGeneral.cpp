@@ -462,10 +462,8 @@ void CGameGeneral::showEffect(const BATTLE_EFFECT& effect) {
 void CGameGeneral::addHpChange(int value) { m_qHp.push(std::min(value, kMaxShownChange)); }
 
 void CGameGeneral::runDisplay(CCNode* node, CCFiniteTimeAction* show, CCFiniteTimeAction* lead) {
-    // A node the map refused (a batch of another texture) shows nothing and
-    // is not waited for.
-    if (!node->getParent()) {
-        LOGE("general %d: display not placed", m_iPos);
+    if (!node || !node->getParent()) {
+        skipDisplay();
         return;
     }
     CCArray* steps = CCArray::create();
@@ -478,6 +476,14 @@ void CGameGeneral::runDisplay(CCNode* node, CCFiniteTimeAction* show, CCFiniteTi
     LOGD("displays %d", s_iEffectCount);
 }
 
+void CGameGeneral::skipDisplay() {
+    // A display that cannot be shown (no font, a batch of another texture)
+    // ends at once; when it was the last thing the battle waited for, the
+    // battle goes on as its end would have let it.
+    LOGE("general %d: a display could not be shown", m_iPos);
+    if (s_iEffectCount == 0 && m_qEffect.empty() && m_qHp.empty()) CMgrSkill::getMgr()->upData();
+}
+
 void CGameGeneral::updateEffect(float dt) {
     if (m_fEffectTime < kPopupInterval / speedFactor()) {
         m_fEffectTime += dt;
@@ -488,7 +494,11 @@ void CGameGeneral::updateEffect(float dt) {
     const uint32_t id = m_qEffect.front();
     m_qEffect.pop();
     const Popup* popup = popupOf(id);
-    if (!popup || !m_pEffectLayer) return;
+    if (!popup) return;
+    if (!m_pEffectLayer) {
+        skipDisplay();
+        return;
+    }
     traceBattle(BattleEvent::kPopup, m_iPos, static_cast<int>(id));
     CCSprite* sprite = CCSprite::createWithSpriteFrameName(popup->frame);
     sprite->setVisible(false);
@@ -513,7 +523,10 @@ void CGameGeneral::updateHp(float dt) {
 void CGameGeneral::showMiss() {
     traceBattle(BattleEvent::kMiss, m_iPos);
     CCNode* parent = getParent();
-    if (!parent) return;
+    if (!parent) {
+        skipDisplay();
+        return;
+    }
     CCSprite* sprite = CCSprite::createWithSpriteFrameName("com_miss_01.png");
     sprite->setVisible(false);
     sprite->setOpacity(0);
@@ -566,7 +579,10 @@ void CGameGeneral::showHpChange(int value) {
     traceBattle(BattleEvent::kNumber, m_iPos, value);
     CCLabelBMFont* label = value < 0 ? m_pSubLabel : m_pAddLabel;
     CCNode* parent = getParent();
-    if (!label || !parent) return;
+    if (!label || !parent) {
+        skipDisplay();
+        return;
+    }
     char text[32];
     std::snprintf(text, sizeof text, value < 0 ? "%d" : "+%d", value);
     label->setString(text);

@@ -121,6 +121,7 @@ private:
     void takeValues(const BATTLE_EFFECT& effect);
     // Starts a display on a node placed in the map, `lead` before it becomes
     // visible: counted while it runs.
+    void skipDisplay();
     void runDisplay(cocos2d::CCNode* node, cocos2d::CCFiniteTimeAction* show, cocos2d::CCFiniteTimeAction* lead = nullptr);
 
     float m_fHpTime = 0.3f;

@@ -107,13 +107,14 @@ inline Bytes roundBody(int round, const std::vector<Hit>& hits) {
     return join({i16(20), i16(round), rows(entries)});
 }
 
-// A reply frame as parsePKG takes it (no mode byte): command, sequence,
-// result, body.
-inline Bytes replyFrame(int command, const Bytes& body) { return join({i16(command), i32(0), i16(0), body}); }
+// A reply frame as the message queue hands it to parsePKG.
+inline Bytes replyFrame(int command, const Bytes& body) {
+    return protocol_test::reply(static_cast<uint16_t>(command), {body});
+}
 
 inline void feed(int command, const Bytes& body) {
     Bytes frame = replyFrame(command, body);
-    msgQueue::getInstance()->parsePKG(frame.data(), static_cast<int>(frame.size()), false);
+    msgQueue::getInstance()->parsePKG(frame.data(), static_cast<int>(frame.size()), true);
 }
 
 // What the battle did, each line stamped with its frame.
@@ -123,7 +124,10 @@ public:
         int frame;
         std::string text;
     };
-    void onEvent(const velkor::BattleEvent& event) override { lines.push_back({frame, event.describe()}); }
+    void onEvent(const velkor::BattleEvent& event) override {
+        lines.push_back({frame, event.describe()});
+        if (onLine) onLine(lines.back().text);
+    }
 
     // The lines that start with the prefix, in order.
     std::vector<std::string> matching(const std::string& prefix) const {
@@ -142,6 +146,8 @@ public:
 
     int frame = 0;
     std::vector<Line> lines;
+    // Called with each line as it happens.
+    std::function<void(const std::string&)> onLine;
 };
 
 // Where the end of a battle went; the story plays (and holds the report
@@ -169,13 +175,15 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         cocos2d::CCDirector::sharedDirector()->setFixedDeltaTime(kStep);
-        files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/battle"});
+        files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/battle", art.path});
         files->purgeCachedEntries();
         CToLua::getInstance()->setLogFolder(logs.folder());
         // The playback's trace lines go to the test's own folder.
         log_init(LOG_ERROR, logs.folder().c_str());
         ASSERT_TRUE(static_cast<velkor::CLocalInfo*>(GameInfo::getInstance())->init());
         velkor::CBattleField::seedRandom(7);
+        writeNumberFont(3801);
+        writeNumberFont(3802);
         velkor::CBattleTrace::install(&trace);
         velkor::CBattleLinks::install(&ends);
         // A battle that is not the newest stage unless a test says so.
@@ -234,6 +242,23 @@ protected:
 
     NoticeHost* layer = nullptr;
 
+    // The bitmap font of a font id with a minor number ("word_38_1.fnt"),
+    // glyphs for the battle's numbers, each 8 x 10.
+    void writeNumberFont(int fontId) const {
+        const std::string base = "word_" + std::to_string(fontId / 100) + "_" + std::to_string(fontId % 100);
+        art.solidPng(base + ".png", 128, 16, cocos2d::ccc4(255, 255, 255, 255));
+        std::string fnt = "info face=\"w\" size=10\ncommon lineHeight=12 base=10 scaleW=128 scaleH=16 pages=1\n"
+                          "page id=0 file=\"" + base + ".png\"\n";
+        int x = 0;
+        for (unsigned char c : std::string("0123456789+-")) {
+            fnt += "char id=" + std::to_string(c) + " x=" + std::to_string(x) +
+                   " y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8 page=0\n";
+            x += 8;
+        }
+        art.write(base + ".fnt", fnt);
+    }
+
+    TempFolder art;
     cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
     const std::vector<std::string> savedPaths = files->getSearchPaths();
     TempDir logs;
