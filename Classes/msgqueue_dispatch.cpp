@@ -17,6 +17,7 @@
 
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
+#include "decoders/BattleFrames.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
@@ -294,6 +295,8 @@ void msgQueue::parsePKG(char* frame, int len, bool hasModeByte) {
     if (!in.ReadInt32(sequence)) return LOGE("read seq error");
     if (!in.ReadInt16(result)) return LOGE("read ret error");
     if (result == -1) return LOGE("reterror is not coming");
+    if (hasModeByte && (command == kCmdBroadcastWarResult || command == kCmdBroadcastWarProcessInfo))
+        velkor::CBattleRecorder::onFrame(command, frame, len);
 
     gameScene* scene = getCurrentScene();
     bool replyHook = true;

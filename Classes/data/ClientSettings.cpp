@@ -44,6 +44,7 @@ bool ClientSettings::loadFromFile(const std::string& path) {
     ClientSettings loaded = *this;
     try {
         read(doc, "debugLogUploadHost", loaded.debugLogUploadHost);
+        read(doc, "debugBattleFolder", loaded.debugBattleFolder);
         read(doc, "webServiceHost", loaded.webServiceHost);
         read(doc, "webServicePort", loaded.webServicePort);
         read(doc, "webServiceHttps", loaded.webServiceHttps);

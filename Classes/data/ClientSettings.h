@@ -19,6 +19,12 @@ struct ClientSettings {
     // verified); empty: no upload. JSON key "debugLogUploadHost".
     std::string debugLogUploadHost;
 
+    // A folder that every battle received is saved into, in the recorded
+    // battle format the replay tool reads (decoders/BattleFrames.h); empty:
+    // none is saved. A debugging aid, off by default. JSON key
+    // "debugBattleFolder".
+    std::string debugBattleFolder;
+
     // The maker's web service (server list, versions, packages, messages,
     // the platform's token exchange and orders).
     // JSON keys "webServiceHost", "webServicePort" (0: the scheme's own),

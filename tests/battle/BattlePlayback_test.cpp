@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "decoders/BattleFrames.h"
+
 namespace battle_test {
 namespace {
 
@@ -107,6 +109,24 @@ TEST_F(BattlePlayback, ATwoRoundBattlePlaysFromTheSceneToItsEndInOrder) {
     run(120);
     EXPECT_EQ(trace.count("end"), 1);
     EXPECT_EQ(ends.calls, Lines{"result"});
+}
+
+TEST_F(BattlePlayback, ARecordedBattlePlaysLikeTheFramesItWasRecordedFrom) {
+    storeTwoRoundBattle();
+    show();
+    ASSERT_LT(runToEnd(), 60 * 30);
+    const Lines fed = queueTrace();
+
+    trace.lines.clear();
+    GameInfo::getInstance()->clearBattlePlay();
+    std::vector<velkor::BattleFrame> frames;
+    std::string error;
+    ASSERT_TRUE(velkor::readBattleFrames(std::string(VELKOR_FIXTURES) + "/battle/two_rounds.battle", frames, error))
+        << error;
+    for (velkor::BattleFrame& f : frames) msgQueue::getInstance()->parsePKG(f.data(), static_cast<int>(f.size()), true);
+    show();
+    ASSERT_LT(runToEnd(), 60 * 30);
+    EXPECT_EQ(queueTrace(), fed);
 }
 
 // The texts of the floating notices shown or waiting.
