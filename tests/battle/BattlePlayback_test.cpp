@@ -14,11 +14,7 @@ class BattlePlayback : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        // The loading scene the battle comes from.
-        auto* before = new TestScene(kSceneMainLoad);
-        before->autorelease();
-        cocos2d::CCDirector::sharedDirector()->runWithScene(before);
-        run(1);
+        runStartScene();
     }
 
     // Two generals a side. Round 1: the lower front general hits the upper

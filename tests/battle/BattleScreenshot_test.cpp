@@ -16,10 +16,7 @@ protected:
         BattleTest::SetUp();
         addSolidFrame("xuetiao_01.png", 20, 6, kBack);
         addSolidFrame("xuetiao_02.png", 20, 6, kFill);
-        auto* before = new TestScene(kSceneMainLoad);
-        before->autorelease();
-        cocos2d::CCDirector::sharedDirector()->runWithScene(before);
-        run(1);
+        runStartScene();
     }
 
     // The window pixel at a fraction of a general's full bar, in its middle row.

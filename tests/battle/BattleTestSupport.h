@@ -229,6 +229,14 @@ protected:
         while (info->getBattleSpeed().speed != n) info->changeBattleSpeed();
     }
 
+    // The scene a battle replaces, as the loading scene is in the client.
+    void runStartScene() {
+        auto* before = new TestScene(kSceneMainLoad);
+        before->autorelease();
+        cocos2d::CCDirector::sharedDirector()->runWithScene(before);
+        run(1);
+    }
+
     // A battle scene with its base layer running, as the battle shows.
     CFightingScene* runBattleScene() {
         auto* scene = new CFightingScene();

@@ -12,10 +12,7 @@ class BattleScene : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        auto* before = new TestScene(kSceneMainLoad);
-        before->autorelease();
-        cocos2d::CCDirector::sharedDirector()->runWithScene(before);
-        run(1);
+        runStartScene();
     }
     static void storeDuel() {
         feed(kCmdBroadcastWarResult, resultBody({{1, 500}}, {{1, 300}}));
