@@ -70,6 +70,7 @@ void CCDirector::setAlphaBlending(bool bOn) {
 }
 
 void CCDirector::setDepthTest(bool bOn) {
+    m_bDepthTest = bOn;
     if (bOn) {
         glClearDepthf(1.0f);
         glEnable(GL_DEPTH_TEST);
@@ -270,7 +271,10 @@ void CCDirector::calculateDeltaTime() {
 void CCDirector::drawScene() {
     calculateDeltaTime();
     if (!m_bPaused) m_pScheduler->update(m_fDeltaTime);
-    if (m_pobOpenGLView) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Depth only matters while the depth test is on, and each clipping node
+    // clears its own stencil bit before use: clearing either buffer every
+    // frame regardless is a full-window pass for nothing.
+    if (m_pobOpenGLView) glClear(m_bDepthTest ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     if (m_pNextScene) setNextScene();
     kmGLPushMatrix();
     if (m_pRunningScene) m_pRunningScene->visit();

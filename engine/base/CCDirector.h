@@ -127,6 +127,7 @@ private:
     bool m_bPaused = false;
     bool m_bNextDeltaTimeZero = false;
     bool m_bSendCleanupToScene = false;
+    bool m_bDepthTest = false;
     unsigned int m_uTotalFrames = 0;
     float m_fSecondsPerFrame = 0;
     float m_fDeltaTime = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "kmGL.h"
 
@@ -14,10 +13,7 @@ namespace cocos2d {
 static const unsigned int kMaxVertices = 65532;
 static const unsigned int kIndicesPerQuad = 6;
 
-CCRenderer* CCRenderer::sharedRenderer() {
-    static CCRenderer renderer;
-    return &renderer;
-}
+CCRenderer CCRenderer::s_shared;
 
 GLuint CCRenderer::whiteTexture() {
     if (!m_white) {
@@ -90,11 +86,6 @@ void CCRenderer::drawQuad(const ccV3F_C4B_T2F_Quad& quad, const kmMat4& modelVie
     ccV3F_C4B_T2F_Quad* out = reinterpret_cast<ccV3F_C4B_T2F_Quad*>(reserve(texture, blend, program, 4));
     *out = quad;
     transformCorners(quad, modelView, out);
-}
-
-void CCRenderer::drawEyeQuad(const ccV3F_C4B_T2F_Quad& quad, GLuint texture, const ccBlendFunc& blend,
-                             CCGLProgram* program) {
-    std::memcpy(reserve(texture, blend, program, 4), &quad, sizeof quad);
 }
 
 // Each triangle takes a quad's place with its last corner repeated: the

@@ -1,6 +1,7 @@
 #ifndef VELKOR_ENGINE_CCRENDERER_H
 #define VELKOR_ENGINE_CCRENDERER_H
 
+#include <cstring>
 #include <vector>
 
 #include "CCGLProgram.h"
@@ -19,7 +20,7 @@ namespace cocos2d {
 // custom draw() code.
 class CCRenderer {
 public:
-    static CCRenderer* sharedRenderer();
+    static CCRenderer* sharedRenderer() { return &s_shared; }
 
     // A quad whose corners are in the current node's space.
     void drawQuad(const ccV3F_C4B_T2F_Quad& quad, GLuint texture, const ccBlendFunc& blend,
@@ -29,7 +30,9 @@ public:
                   const ccBlendFunc& blend, CCGLProgram* program = 0);
     // A quad already in eye space, as a node keeps it while it does not move.
     void drawEyeQuad(const ccV3F_C4B_T2F_Quad& quad, GLuint texture, const ccBlendFunc& blend,
-                     CCGLProgram* program = 0);
+                     CCGLProgram* program = 0) {
+        std::memcpy(reserve(texture, blend, program, 4), &quad, sizeof quad);
+    }
     // Triangles (three vertices each) in the current node's space.
     void drawTriangles(const ccV3F_C4B_T2F* vertices, unsigned int count, GLuint texture,
                        const ccBlendFunc& blend, CCGLProgram* program = 0);
@@ -62,6 +65,8 @@ private:
     }
     ccV3F_C4B_T2F* reserveRun(GLuint texture, const ccBlendFunc& blend, CCGLProgram* program, unsigned int vertices);
     void createBuffers();
+
+    static CCRenderer s_shared;
 
     struct Run {
         GLuint texture;
