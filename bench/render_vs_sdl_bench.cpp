@@ -8,6 +8,13 @@
 // submission). SDL side: the same motion computed by hand and drawn with one
 // SDL_RenderCopyEx per sprite, batching on, the opengles2 driver.
 //
+// Two layouts: sprites spread over the whole window, some crossing its edges
+// (edges:1), and every sprite kept inside it (edges:0). They differ in more
+// than the picture: Mesa's software rasteriser takes a much slower path for
+// a batch of triangles when one of them crosses the window's edge, at a cost
+// that grows with the batch, and SDL's batches are larger than the engine's;
+// so edges:1 costs SDL more, and edges:0 shows the two sides' own costs.
+//
 // The machine is shared, so the two sides alternate (the side that goes first
 // changes every round) and each figure is the median over the rounds:
 // engine_ms and sdl_ms per frame, ratio = engine / SDL (below 1: the engine
@@ -39,8 +46,14 @@ struct Motion {
     float x, y, leg;
 };
 
-Motion motionOf(int i) {
-    return {(float)(i * 37 % kWidth), (float)(i * 53 % kHeight), 1.0f + (float)(i % 7) * 0.1f};
+// Inside the window, a sprite keeps this far from its edges whatever its turn.
+constexpr int kMargin = 48;
+
+Motion motionOf(int i, bool edges) {
+    const float leg = 1.0f + (float)(i % 7) * 0.1f;
+    if (edges) return {(float)(i * 37 % kWidth), (float)(i * 53 % kHeight), leg};
+    const int w = kWidth - 2 * kMargin - (int)kMoveX, h = kHeight - 2 * kMargin - (int)kMoveY;
+    return {(float)(kMargin + i * 37 % w), (float)(kMargin + i * 53 % h), leg};
 }
 
 // A square with a soft round edge, so blending does real work.
@@ -65,7 +78,7 @@ double seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 
 class EngineSide {
 public:
-    EngineSide(int sprites, int side) {
+    EngineSide(int sprites, int side, bool edges) {
         CCEGLView* view = CCEGLView::sharedOpenGLView();
         if (view->getFrameSize().width == 0) view->setFrameSize(kWidth, kHeight);
         m_window = SDL_GL_GetCurrentWindow();
@@ -80,7 +93,7 @@ public:
         m_texture->initWithData(px.data(), kCCTexture2DPixelFormat_RGBA8888, side, side, CCSize(side, side));
         CCScene* scene = CCScene::create();
         for (int i = 0; i < sprites; ++i) {
-            const Motion m = motionOf(i);
+            const Motion m = motionOf(i, edges);
             CCSprite* s = CCSprite::createWithTexture(m_texture);
             s->setPosition(ccp(m.x, m.y));
             CCActionInterval* move = CCMoveBy::create(m.leg, ccp(kMoveX, kMoveY));
@@ -117,7 +130,7 @@ private:
 
 class SdlSide {
 public:
-    SdlSide(int sprites, int side) : m_side(side) {
+    SdlSide(int sprites, int side, bool edges) : m_side(side) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         m_window = SDL_CreateWindow("sdl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
@@ -131,7 +144,7 @@ public:
         SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
         // The engine's textures filter linearly too.
         SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
-        for (int i = 0; i < sprites; ++i) m_motions.push_back(motionOf(i));
+        for (int i = 0; i < sprites; ++i) m_motions.push_back(motionOf(i, edges));
     }
 
     ~SdlSide() {
@@ -189,8 +202,9 @@ double turn(Side& side, int frames) {
 void BM_EngineVsSdlRenderer(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const int sprites = (int)state.range(0), side = (int)state.range(1);
-    EngineSide engine(sprites, side);
-    SdlSide sdl(sprites, side);
+    const bool edges = state.range(2) != 0;
+    EngineSide engine(sprites, side, edges);
+    SdlSide sdl(sprites, side, edges);
     if (!sdl.ready()) {
         state.SkipWithError("SDL's opengles2 renderer is not available");
         return;
@@ -224,8 +238,8 @@ void BM_EngineVsSdlRenderer(benchmark::State& state) {
     state.counters["sprites"] = sprites;
 }
 BENCHMARK(BM_EngineVsSdlRenderer)
-    ->ArgsProduct({{1000, 5000}, {64, 1}})
-    ->ArgNames({"sprites", "side"})
+    ->ArgsProduct({{1000, 5000}, {64, 1}, {1, 0}})
+    ->ArgNames({"sprites", "side", "edges"})
     ->Iterations(kRounds)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
