@@ -490,7 +490,7 @@ void gameScene::jumpToScene(int id) {
 void gameScene::showWorldTQTDlg(int page) { FORWARD_TO_HOST(showWorldTQTDlg(page)); }
 void gameScene::showGoodsInfoDlg(int tid, int level, int kind, int) { FORWARD_TO_HOST(showGoodsInfoDlg(tid, level, kind)); }
 void gameScene::showGeneralCardDlg(velkor::GeneralCardEx* card, int mode) { FORWARD_TO_HOST(showGeneralCardDlg(card, mode)); }
-void gameScene::showEquipCardDlg(velkor::EquipCardEx* card, int mode, int lineup) { FORWARD_TO_HOST(showEquipCardDlg(card, mode, lineup)); }
+void gameScene::showEquipCardDlg(velkor::EquipCardEx* card, int mode, velkor::BattleCardInfo* lineup) { FORWARD_TO_HOST(showEquipCardDlg(card, mode, lineup)); }
 void gameScene::showSkillCardDlg(velkor::SkillCardEx* card) { FORWARD_TO_HOST(showSkillCardDlg(card)); }
 void gameScene::showFormationCardDlg(velkor::FormationCardEx* card, int mode) { FORWARD_TO_HOST(showFormationCardDlg(card, mode)); }
 void gameScene::showToolInfoDlg(const velkor::ToolInfo& tool, int mode, int packageId) { FORWARD_TO_HOST(showToolInfoDlg(tool, mode, packageId)); }

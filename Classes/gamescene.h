@@ -264,7 +264,7 @@ public:
     // ---- dialog forwarders: the first CShowMessage child opens the dialog ----
     virtual void showGoodsInfoDlg(int tid, int level, int kind, int source);
     virtual void showGeneralCardDlg(velkor::GeneralCardEx* card, int mode);
-    virtual void showEquipCardDlg(velkor::EquipCardEx* card, int mode, int lineup);
+    virtual void showEquipCardDlg(velkor::EquipCardEx* card, int mode, velkor::BattleCardInfo* lineup);
     virtual void showSkillCardDlg(velkor::SkillCardEx* card);
     virtual void showFormationCardDlg(velkor::FormationCardEx* card, int mode);
     virtual void showToolInfoDlg(const velkor::ToolInfo& tool, int mode, int packageId);
@@ -401,6 +401,8 @@ public:
     virtual void setTeamSceneValue(int) {}
     virtual int getTeamSceneValue() { return 7; }
     virtual void showShengJieInfo(velkor::GeneralCardEx* card);
+    // Takes the current general's equipment of the kind (1 to 6) off.
+    virtual void takeOffEquip(int /*kind*/) {}
     virtual void clearShengJieInfo();
     // Whether closing the web view ends the program.
     virtual bool onLoginBack() { return false; }

@@ -219,7 +219,7 @@ void msgQueue::onGetLockCard(ac::BinaryReadStream& in) {
                 info->getEquipCardByIndex(index)->isLock = lockflag;
                 velkor::EquipCardEx card;
                 info->getEquipCardExByIndex(card, index);
-                tellScene(&gameScene::showEquipCardDlg, &card, kEquipLockMode, 0);
+                tellScene(&gameScene::showEquipCardDlg, &card, kEquipLockMode, nullptr);
             }
             break;
         case kLockFormation:

@@ -22,7 +22,9 @@ CCNode* makeNode(const NodeSpec& spec, const char* text) {
         case NodeSpec::kImage: return CSpriteManage::createSprite(spec.source);
         case NodeSpec::kFontLabel: return CLAbelMgr::getInstance()->createLabel(text ? text : "", spec.font);
         case NodeSpec::kTextLabel: {
-            CCLabelTTF* label = CCLabelTTF::create(text ? text : "", kDefaultFont, static_cast<float>(spec.font));
+            const char* typeface = spec.typeface ? spec.typeface : kDefaultFont;
+            const int size = spec.fit ? adjustFontSize(spec.font, spec.fitFor ? spec.fitFor : typeface) : spec.font;
+            CCLabelTTF* label = CCLabelTTF::create(text ? text : "", typeface, static_cast<float>(size));
             const ccColor3B white{255, 255, 255};
             const ccColor3B& c = spec.color;
             if (label && (c.r != white.r || c.g != white.g || c.b != white.b)) label->setColor(c);

@@ -35,7 +35,7 @@ struct NodeSpec {
         kFrame,      // a sprite of a sprite frame
         kImage,      // a sprite of an image file, through the sprite factory
         kFontLabel,  // a bitmap-font label by font id
-        kTextLabel,  // a TrueType label in the default font, `font` its point size
+        kTextLabel,  // a TrueType label, `font` its point size (see `typeface`)
         kEmpty,      // a plain node that holds others
     };
 
@@ -51,6 +51,12 @@ struct NodeSpec {
     float scale = 1;
     cocos2d::ccColor3B color{255, 255, 255};
     bool visible = true;
+    // A TrueType label's phone font; null is the default font.
+    const char* typeface = nullptr;
+    // Sized through adjustFontSize: `font` is the wanted size, asked of the
+    // label's own typeface or of `fitFor` when set.
+    bool fit = false;
+    const char* fitFor = nullptr;
 
     constexpr NodeSpec at(float x, float y) const { NodeSpec s = *this; s.pos = {x, y}; return s; }
     constexpr NodeSpec anchored(float x, float y) const { NodeSpec s = *this; s.anchor = {x, y}; return s; }
@@ -63,6 +69,11 @@ struct NodeSpec {
     // The same node drawn from another frame or file, or in another font.
     constexpr NodeSpec named(const char* name) const { NodeSpec s = *this; s.source = name; return s; }
     constexpr NodeSpec inFont(int id) const { NodeSpec s = *this; s.font = id; return s; }
+    constexpr NodeSpec saying(const char* t) const { NodeSpec s = *this; s.text = t; return s; }
+    constexpr NodeSpec sized(int points) const { NodeSpec s = *this; s.font = points; return s; }
+    constexpr NodeSpec inTypeface(const char* name) const { NodeSpec s = *this; s.typeface = name; return s; }
+    constexpr NodeSpec fitted() const { NodeSpec s = *this; s.fit = true; return s; }
+    constexpr NodeSpec fittedFor(const char* name) const { NodeSpec s = fitted(); s.fitFor = name; return s; }
 };
 
 constexpr NodeSpec frameNode(const char* frame) { return NodeSpec{NodeSpec::kFrame, frame}; }

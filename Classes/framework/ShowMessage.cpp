@@ -7,6 +7,7 @@
 #include "CCSprite.h"
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
+#include "framework/CardDialogs.h"
 #include "framework/FloatingMessage.h"
 #include "framework/GameDlgBase.h"
 #include "framework/MessageDlg.h"
@@ -17,6 +18,7 @@
 #include "taskmanage/TaskManage.h"
 #include "taskmanage/TaskStates.h"
 #include "tcpengine/session.h"
+#include "tcpengine/util/log.h"
 
 using namespace cocos2d;
 
@@ -32,6 +34,10 @@ CBaseLayer::GuideFactory s_guideFactory = nullptr;
 constexpr int kMaxSellCards = 90;
 constexpr int kTagBuyBagSpace = 8;
 constexpr int kTagSellCards = 9;
+constexpr int kGoodsSoul = 5;
+constexpr int kGoodsItem = 6;
+constexpr int kGoodsSilver = 7;
+constexpr int kGoodsGold = 8;
 
 float extraHeight() { return CGameAdapt::getInstance()->getExtraHeight(); }
 
@@ -232,18 +238,133 @@ void CShowMessage::closeAllDlg() {
 }
 
 void CShowMessage::showGoodsInfoDlg(int tid, int level, int kind) {
-    // Only the kinds that name a card kind are re-dispatched; the card and
-    // item dialogs themselves belong to the card and item screens.
     gameScene* scene = gameScene::getCurrentScene();
     if (!scene) return;
+    GameInfo* store = GameInfo::getInstance();
+    // A soul is shown as the card it makes; its kind is looked up once.
+    if (kind == kGoodsSoul) kind = store->GetCardType(tid);
     switch (kind) {
-        case 3: scene->showSkillCardDlg(nullptr); break;
-        case 7:
-        case 8: scene->showEmptyCardDlg(nullptr, nullptr, nullptr, 0); break;
+        case kCardGeneral: {
+            GeneralCardEx card;
+            store->getGeneralCardInfo(card, tid, level, 1, 0);
+            store->getFateinfo(card, tid);
+            scene->showGeneralCardDlg(&card, 0);
+            break;
+        }
+        case kCardEquip: {
+            EquipCardEx card;
+            store->getEquipCardInfoByTid(card, tid, level);
+            scene->showEquipCardDlg(&card, 0, nullptr);
+            break;
+        }
+        case kCardSkill: {
+            SkillCardEx card;
+            store->getSkillCardInfoByTid(card, tid);
+            scene->showSkillCardDlg(&card);
+            break;
+        }
+        case kCardFormation: {
+            FormationCardEx card;
+            store->getFormationCardInfoByTid(card, tid);
+            scene->showFormationCardDlg(&card, 0);
+            break;
+        }
+        case kGoodsItem: {
+            ToolInfo item;
+            store->getToolInfoByTid(item, tid);
+            scene->showToolInfoDlg(item, 0, 0);
+            break;
+        }
+        case kGoodsSilver:
+        case kGoodsGold: scene->showEmptyCardDlg(nullptr, nullptr, nullptr, 0); break;
         default: break;
     }
-    (void)tid;
-    (void)level;
+}
+
+void CShowMessage::showToolInfoDlg(const ToolInfo& item, int, int) {
+    LOGE("no item dialog for item %d", item.tool_tid);
+}
+
+// ---- card dialogs ----
+
+namespace {
+
+// Where the card dialogs stand; a tall screen moves some of them up.
+constexpr float kGeneralDialogRaise = 88;
+constexpr float kFormationDialogY = 180;
+constexpr CCPoint kOnLineRewardAt{0, 500};
+constexpr CCPoint kAddNodeAt{80, 380};
+constexpr float kTeamInfoLowered = 70;
+constexpr int kDialogZ = 3;
+constexpr int kHelpTag = 3;
+
+}  // namespace
+
+void CShowMessage::showGeneralCardDlg(GeneralCardEx* card, int mode) {
+    if (!card) return;
+    CGameDlgBase* dialog = CCardDialogs::get().generalCardDlg(*card, mode);
+    if (!dialog) return;
+    dialog->setPosition(CCPoint(0, extraHeight() != 0 ? kGeneralDialogRaise : 0));
+    addChild(dialog, kDialogZ);
+}
+
+void CShowMessage::showEquipCardDlg(EquipCardEx* card, int mode, BattleCardInfo* lineup) {
+    if (!card) return;
+    CGameDlgBase* dialog = CCardDialogs::get().equipCardDlg(*card, mode, lineup);
+    if (!dialog) return;
+    if (card->suittid != 0) {
+        dialog->setPosition(CCPoint(0, extraHeight() / 2));
+    } else {
+        const float design = CGameAdapt::getInstance()->getDesignSize().height;
+        dialog->setPosition(CCPoint(0, (design - dialog->getContentSize().height) / 2));
+    }
+    addChild(dialog, kDialogZ);
+}
+
+void CShowMessage::showFormationCardDlg(FormationCardEx* card, int mode) {
+    if (!card) return;
+    CGameDlgBase* dialog = CCardDialogs::get().formationCardDlg(*card, mode);
+    if (!dialog) return;
+    dialog->setPosition(CCPoint(0, kFormationDialogY + extraHeight()));
+    addChild(dialog, kDialogZ);
+}
+
+void CShowMessage::showEmptyCardDlg(const char* name, const char* image, const char* text, int kind) {
+    if (CGameDlgBase* dialog = CCardDialogs::get().emptyCardDlg(name, image, text, kind)) addChild(dialog, kDialogZ);
+}
+
+void CShowMessage::showOnLineReward(int) {
+    CGameDlgBase* dialog = CCardDialogs::get().onLineReward();
+    if (!dialog) {
+        showMessageBox("今日的在线奖励已领取完毕", false);
+        return;
+    }
+    dialog->setPosition(kOnLineRewardAt);
+    addChild(dialog, kDialogZ);
+}
+
+void CShowMessage::showShuoMingDlg(int topic) {
+    CGameDlgBase* dialog = CCardDialogs::get().shuoMingDlg(topic);
+    if (!dialog) return;
+    dialog->setPosition(CCPoint(0, 0));
+    addChild(dialog, kDialogZ, kHelpTag);
+}
+
+void CShowMessage::showAddNodeDlg() {
+    CGameDlgBase* dialog = CCardDialogs::get().addNodeDlg();
+    if (!dialog) return;
+    dialog->setPosition(kAddNodeAt);
+    addChild(dialog, kDialogZ);
+}
+
+void CShowMessage::showTeamInfoDlg(BattleCardInfo& lineup) {
+    gameScene* scene = gameScene::getCurrentScene();
+    CBaseLayer* layer = scene ? scene->firstChildOf<CBaseLayer>() : nullptr;
+    if (!layer) return;
+    CGameDlgBase* dialog = CCardDialogs::get().teamInfoDlg(lineup);
+    if (!dialog) return;
+    dialog->setPosition(CCPoint(0, extraHeight() / 2 - kTeamInfoLowered));
+    layer->addChild(dialog, kDialogZ);
 }
 
 void CShowMessage::addRefreshListener(CRefreshInterface* listener) {

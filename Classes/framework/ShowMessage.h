@@ -70,18 +70,22 @@ public:
     static cocos2d::CCNode* currentMessageDlg();
 
     virtual void showGoodsInfoDlg(int tid, int level, int kind);
-    virtual void showGeneralCardDlg(GeneralCardEx*, int) {}
-    virtual void showEquipCardDlg(EquipCardEx*, int, int) {}
+    virtual void showGeneralCardDlg(GeneralCardEx* card, int mode);
+    // A card of a set opens the set dialog, measured against the lineup.
+    virtual void showEquipCardDlg(EquipCardEx* card, int mode, BattleCardInfo* lineup);
     virtual void showSkillCardDlg(SkillCardEx*) {}
-    virtual void showFormationCardDlg(FormationCardEx*, int) {}
-    virtual void showToolInfoDlg(const ToolInfo&, int, int) {}
+    virtual void showFormationCardDlg(FormationCardEx* card, int mode);
+    // The item dialog belongs to the item screens; until they override it the
+    // host writes a log line.
+    virtual void showToolInfoDlg(const ToolInfo& item, int mode, int packageId);
     virtual void showBuyVIPProGiftDlg(int) {}
-    virtual void showEmptyCardDlg(const char*, const char*, const char*, int) {}
+    virtual void showEmptyCardDlg(const char* name, const char* image, const char* text, int kind);
     virtual void showInviteShareDlg() {}
     virtual void showInviteShareDlgEx() {}
     virtual void showInvitationInputDlg() {}
     virtual void showDonateDlg() {}
-    virtual void showOnLineReward(int) {}
+    // The notice "今日的在线奖励已领取完毕" once the day's rewards are taken.
+    virtual void showOnLineReward(int);
     virtual void showRewardCenter(int) {}
     virtual void showCommiteDlg() {}
     virtual void showLeaveMessageDlg() {}
@@ -91,7 +95,7 @@ public:
     virtual void showWorldBossLayer(int) {}
     virtual void showPlayDramaDlg() {}
     virtual void showSellCardDlg() {}
-    virtual void showAddNodeDlg() {}
+    virtual void showAddNodeDlg();
     virtual void showShengJieDlg() {}
     virtual void showSettingDlg(int) {}
     virtual void showLegionMainDlg(int) {}
@@ -111,7 +115,8 @@ public:
     virtual void showGetGiftDlgWithResult(const char*, BATTLE_RESULT*) {}
     virtual void showPreViewGiftDlg(int) {}
     virtual void showPreViewGiftDlgEx(const BATTLE_RESULT&) {}
-    virtual void showTeamInfoDlg(BattleCardInfo&) {}
+    // On the running scene's base layer, not on this host.
+    virtual void showTeamInfoDlg(BattleCardInfo& lineup);
     virtual void showWorldTQTDlg(int) {}
     virtual void addRefreshListener(CRefreshInterface* listener);
     virtual void removeRefreshListener(CRefreshInterface* listener);
@@ -120,7 +125,7 @@ public:
     virtual void showChallengeRule(int) {}
     virtual void showChallengeReward() {}
     virtual void showChangeNameDlg() {}
-    void showShuoMingDlg(int) {}
+    void showShuoMingDlg(int topic);
     void showLegionRankingDlg() {}
     void showTowerDlg(int) {}
     void showTowerSmallDlg(int) {}

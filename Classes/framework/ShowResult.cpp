@@ -269,9 +269,8 @@ void CShowResult::onCellTapped(CCNode* area) {
     if (m_pTouchTarget && m_pfnTouchCallback) (m_pTouchTarget->*m_pfnTouchCallback)(area);
 }
 
-void CShowResult::showResult(const BATTLE_RESULT* result) {
-    std::vector<BATTLE_LOST> items = result ? result->lost : GameInfo::getInstance()->getBattleRet().lost;
-    switch (m_nSortType) {
+void CShowResult::sortItems(std::vector<BATTLE_LOST>& items, int type) {
+    switch (type) {
         case 1:
             std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.kind < b.kind; });
             break;
@@ -285,6 +284,11 @@ void CShowResult::showResult(const BATTLE_RESULT* result) {
             break;
         default: break;
     }
+}
+
+void CShowResult::showResult(const BATTLE_RESULT* result) {
+    std::vector<BATTLE_LOST> items = result ? result->lost : GameInfo::getInstance()->getBattleRet().lost;
+    sortItems(items, m_nSortType);
     for (const BATTLE_LOST& item : items) addCell(item);
 }
 

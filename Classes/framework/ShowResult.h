@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "CCNode.h"
 #include "CCSprite.h"
@@ -67,6 +68,9 @@ public:
 
     // Appends a cell per shown item of the result (null: the last battle's).
     void showResult(const BATTLE_RESULT* result);
+    // The order a sort type gives: 1 by kind, 2 by template id falling, 3 by
+    // star falling then template id; any other type keeps the order.
+    static void sortItems(std::vector<velkor::BATTLE_LOST>& items, int type);
     void clear();
     void clearAndShowResult(const BATTLE_RESULT* result);
     // Places a ready-made node as the next cell; returns its index (-1 for

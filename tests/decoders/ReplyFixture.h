@@ -39,8 +39,8 @@ public:
     void showGeneralCardDlg(velkor::GeneralCardEx* c, int mode) override {
         note("showGeneralCardDlg" + args({c->gid, mode, c->isLock}));
     }
-    void showEquipCardDlg(velkor::EquipCardEx* c, int mode, int extra) override {
-        note("showEquipCardDlg" + args({c->gid, mode, extra, c->isLock}));
+    void showEquipCardDlg(velkor::EquipCardEx* c, int mode, velkor::BattleCardInfo* lineup) override {
+        note("showEquipCardDlg" + args({c->gid, mode, lineup ? 1 : 0, c->isLock}));
     }
     void showFormationCardDlg(velkor::FormationCardEx* c, int mode) override {
         note("showFormationCardDlg" + args({c->gid, mode, c->isLock}));

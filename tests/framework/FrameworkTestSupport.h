@@ -249,8 +249,9 @@ private:
 // The query scripts of the fixtures, started for one test; the script state
 // closes and the search paths come back when it goes.
 struct QueryScripts {
-    QueryScripts() {
-        files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/scripts/queries"});
+    // `folder` is a fixture folder under tests/fixtures/scripts/.
+    explicit QueryScripts(const std::string& folder = "queries") {
+        files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/scripts/" + folder});
         files->purgeCachedEntries();
         CToLua::getInstance()->setLogFolder(scratchFolder("velkor-log").c_str());
         testing::internal::CaptureStdout();

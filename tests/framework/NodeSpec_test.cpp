@@ -4,7 +4,9 @@
 #include "CCMenu.h"
 #include "CCSprite.h"
 #include "FrameworkTestSupport.h"
+#include "framework/LabelMgr.h"
 #include "framework/MenuHelper.h"
+#include "framework/UIConstants.h"
 
 #include <string>
 #include <vector>
@@ -91,6 +93,29 @@ TEST_F(NodeSpecTest, LabelsTakeTheirTextFromTheScreenByTag) {
     auto* label = velkor::placeNode<CCLabelTTF>(parent, kNodes[2].tagged(99), {}, "LV3");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(std::string(label->getString()), "LV3");
+}
+
+TEST_F(NodeSpecTest, ALabelInANamedTypefaceTakesTheSizeItsFontIsAdjustedTo) {
+    struct Case {
+        NodeSpec spec;
+        const char* typeface;
+        int size;
+    };
+    const Case cases[] = {
+        {velkor::textLabel(26).inTypeface("LiSu"), "LiSu", 26},
+        {velkor::textLabel(26).inTypeface("LiSu").fitted(), "LiSu", adjustFontSize(26, "LiSu")},
+        {velkor::textLabel(20).inTypeface("FZCCHJW--GB1-0").fittedFor("LiSu"), "FZCCHJW--GB1-0",
+         adjustFontSize(20, "LiSu")},
+        {velkor::textLabel(22).fitted().sized(30), kDefaultFont, adjustFontSize(30, kDefaultFont)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeface);
+        auto* label = velkor::placeNode<CCLabelTTF>(parent, c.spec.saying("x"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(std::string(label->getFontName()), c.typeface);
+        EXPECT_EQ(label->getFontSize(), c.size);
+        EXPECT_EQ(std::string(label->getString()), "x");
+    }
 }
 
 TEST_F(NodeSpecTest, ANodeMadeElsewhereIsPlacedAndKeepsItsOwnTag) {
