@@ -4,6 +4,7 @@
 
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
+#include "cards/CardDialogLinks.h"
 #include "framework/SceneLinks.h"
 
 namespace {
@@ -34,9 +35,13 @@ DesktopShell::DesktopShell(const ClientSettings& settings)
     WebViewHost::install(&webView_);
     MoviePlayerBackend::install(&movies_);
     velkor::CSceneLinks::install(&links_);
+    velkor::ScreenLinks::install(&screenLinks_);
+    velkor::installCardDialogs();
 }
 
 DesktopShell::~DesktopShell() {
+    velkor::CCardDialogs::install(nullptr);
+    velkor::ScreenLinks::install(nullptr);
     velkor::CSceneLinks::install(nullptr);
     MoviePlayerBackend::install(nullptr);
     WebViewHost::install(nullptr);

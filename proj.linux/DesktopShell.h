@@ -18,6 +18,7 @@
 #include "DesktopPlatformSdk.h"
 #include "DesktopWebView.h"
 #include "data/ClientSettings.h"
+#include "framework/HostScreenLinks.h"
 #include "login/LoginLinks.h"
 
 class DesktopShell {
@@ -44,6 +45,7 @@ private:
     DesktopWebView webView_;
     DesktopMoviePlayer movies_;
     CLoginLinks links_;
+    velkor::CHostScreenLinks screenLinks_;
     AppController controller_;
     DesktopAppHost host_;
 };

@@ -1,0 +1,276 @@
+#include "cards/ToolInfo.h"
+
+#include <algorithm>
+#include <string>
+
+#include "CCLabelBMFont.h"
+#include "CCLabelTTF.h"
+#include "CCSprite.h"
+#include "cards/CardArt.h"
+#include "cards/GameCardBig.h"
+#include "data/GameInfo.h"
+#include "framework/CreateNode.h"
+#include "framework/LabelMgr.h"
+#include "framework/NodeSpec.h"
+#include "framework/ShowResult.h"
+#include "framework/SpriteManage.h"
+#include "framework/TouchHelper.h"
+#include "gamescene.h"
+
+using namespace cocos2d;
+
+namespace velkor {
+
+namespace {
+
+enum Layout { kBagRow = 0, kGiftRow = 1, kGiftBox = 2 };
+constexpr int kSoul = 5;
+constexpr int kItem = 6;
+constexpr int kNothing = 12;
+constexpr int kGem = 13;
+constexpr int kSilver = 7;
+constexpr int kGold = 8;
+// The callers of the goods information say where they ask from.
+constexpr int kGoodsInfoSource = 9001;
+constexpr int kSilverDialogKind = 3;
+constexpr int kGoldDialogKind = 5;
+constexpr int kStarFont = 1900;
+constexpr int kGiftLow = 12000;
+constexpr int kGiftHigh = 13000;
+
+// The gift names of templates 12000 to 13000, by star - 1.
+constexpr ccColor3B kGiftColours[] = {{160, 160, 160}, {255, 255, 255}, {31, 152, 49}, {48, 100, 209},
+                                      {123, 30, 144},  {226, 8, 8},     {205, 111, 26}};
+
+constexpr CCPoint kIconAt{70, -82};
+constexpr NodeSpec kBack = frameNode("UI_button_new_duiwu003.png").at(kIconAt.x, kIconAt.y);
+constexpr NodeSpec kRim = frameNode("UI_button_yqs006.png").at(kIconAt.x, kIconAt.y);
+constexpr NodeSpec kIcon = emptyNode().anchored(0.5f, 0.5f).at(kIconAt.x, kIconAt.y);
+constexpr NodeSpec kSuitGlow = kIcon.zOrder(1);
+constexpr NodeSpec kSpecialGlow = emptyNode().anchored(0.5f, 0.5f).at(70, -78).zOrder(1);
+constexpr NodeSpec kSoulMark = frameNode(nullptr).at(kIconAt.x - 55, kIconAt.y + 55);
+constexpr NodeSpec kBoxName = emptyNode().at(144, -50);
+constexpr NodeSpec kGiftName = emptyNode().anchored(0.5f, 0.5f).at(240, -50);
+constexpr NodeSpec kBagPlate = frameNode("UI_button_new_djbb0000.png").anchored(0, 1).at(415, -15);
+constexpr NodeSpec kDescription = emptyNode().anchored(0, 1);
+const CCRect kGiftTouch{0, 368, 640, 305};
+const CCRect kBagTouch{0, 115, 640, 700};
+
+// The currencies: a fixed frame, name and description.
+struct Currency {
+    int kind;
+    const char* frame;
+    const char* name;
+    const char* description;
+};
+constexpr Currency kCurrencies[] = {
+    {7, "UI_button_dllb003.png", "银两", "汉朝通用的银质钱币，可用于强化武将、强化装备。"},
+    {8, "UI_button_dllb004.png", "元宝", "汉朝通用的金质钱币，可用于招募武将、打造装备。"},
+    {9, "S_S_0023.png", "战魂", ""},
+    {10, "S_S_0024.png", "声望", ""},
+    {11, "S_S_0028.png", "器魂", ""},
+};
+
+const Currency* currency(int kind) {
+    for (const Currency& c : kCurrencies)
+        if (c.kind == kind) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+// What a row draws for its entry.
+struct CToolInfo::Look {
+    std::string file;
+    std::string frame;
+    std::string name;
+    std::string description;
+    bool hasDescription = true;
+    float scale = 1;
+    bool suitGlow = false;
+    int tid = 0;
+    int tag = 0;
+};
+
+CToolInfo* CToolInfo::create(const BATTLE_LOST* entry, bool ownCount, int layout) {
+    return createNodeWith<CToolInfo>([&](CToolInfo* row) {
+        row->m_ownCount = ownCount;
+        row->m_layout = layout;
+        return row->initWithLost(entry);
+    });
+}
+
+bool CToolInfo::initWithLost(const BATTLE_LOST* entry) {
+    if (!CCNode::init() || !entry) return false;
+    m_entry = *entry;
+    m_content = placeNode(this, emptyNode());
+    GameInfo* store = GameInfo::getInstance();
+    int kind = m_entry.kind;
+    int tid = m_entry.tid;
+    Look look;
+    if (kind == kSoul) {
+        // A soul is drawn as the card it makes; the card's kind is not looked up again.
+        if (m_entry.ownerTid == 0) {
+            MaterialCard soul;
+            store->getSoulMaterialCard(soul, tid);
+            tid = soul.values[0];
+            kind = soul.values[1];
+        } else {
+            tid = m_entry.ownerTid;
+            kind = store->GetCardType(tid);
+        }
+        m_soulMark = kind;
+    }
+    switch (kind) {
+        case kCardNone: return false;
+        case kCardGeneral: {
+            GeneralCardEx card;
+            store->getGeneralCardInfo(card, tid, m_entry.star, 1, 0);
+            look = {card.general_small_image, "", card.name, card.general_introduce, true, 0.8f, false, tid, tid};
+            break;
+        }
+        case kCardEquip: {
+            EquipCardEx card;
+            store->getEquipCardInfoByTid(card, tid, m_entry.star);
+            look = {card.small_image, "", card.name, card.introduce, true, 1, card.suittid != 0, tid, tid};
+            break;
+        }
+        case kCardSkill: {
+            SkillCardEx card;
+            store->getSkillCardInfoByTid(card, tid);
+            look = {card.small_image, "", card.name, card.introduce, true, 1, false, tid, tid};
+            break;
+        }
+        case kCardFormation: {
+            FormationCardEx card;
+            store->getFormationCardInfoByTid(card, tid);
+            look = {card.small_image, "", card.name, card.introduce, true, 0.8f, false, tid, tid};
+            break;
+        }
+        case kItem: {
+            ToolInfo item;
+            store->getToolInfoByTid(item, tid);
+            look = {"", item.tool_image, item.tool_name, item.tool_introduce, true, 1, false, tid, tid};
+            break;
+        }
+        case kGem: {
+            GemAllInfo gem;
+            store->getgeminfobytid(tid, gem);
+            look = {gem.icon, "", gem.name, "", false, 1, false, tid, gem.tid};
+            break;
+        }
+        case kNothing: return true;
+        default:
+            if (const Currency* c = currency(kind)) {
+                look = {"", c->frame, c->name, c->description, true, 1, false, tid, tid};
+                break;
+            }
+            return true;
+    }
+    show(look);
+    return true;
+}
+
+void CToolInfo::show(const Look& look) {
+    placeNode(m_content, kBack);
+    CCSprite* rim = placeNode<CCSprite>(m_content, kRim);
+    if (look.suitGlow) placeMade(m_content, CSuitEffect::create(CSuitEffect::sharedTextureHolder(), false), kSuitGlow);
+    placeMade(m_content, C3SEffect::getInstance()->createForCard(look.tid), kSpecialGlow);
+    if (!look.frame.empty()) m_icon = placeMade(m_content, scriptFrame(look.frame.c_str()), kIcon);
+    else if (!look.file.empty()) m_icon = placeMade(m_content, scriptImage(look.file.c_str()), kIcon.scaled(look.scale));
+    placeMade(m_content, CSpriteManage::createSprite(formatted("UI_button_bbjn000%d.png", starRank(m_entry.star)).c_str()),
+              kIcon);
+
+    const int star = m_entry.star;
+    auto nameLabel = [&]() { return CLAbelMgr::getInstance()->createLabel(look.name.c_str(), kStarFont + star); };
+    auto description = [&](float width, const CCPoint& at) {
+        if (!look.hasDescription) return;
+        CCLabelTTF* text = CCLabelTTF::create(look.description.c_str(), kDefaultFont, 24, CCSize(width, 0),
+                                              kCCTextAlignmentLeft);
+        if (text) text->setColor(kTextBlack);
+        placeMade(m_content, text, kDescription.at(at.x, at.y));
+    };
+    auto touchArea = [&](const CCRect& valid) {
+        if (!rim) return;
+        m_touch = CTouchHelper::create();
+        m_touch->setTouchSize(rim->getContentSize());
+        m_touch->setTag(look.tag);
+        m_touch->setTarget(this, callfuncN_selector(CToolInfo::onIconTouched), valid);
+        rim->addChild(m_touch);
+    };
+
+    switch (m_layout) {
+        case kGiftBox:
+            placeMade(m_content, nameLabel(), kBoxName);
+            description(280, {139, -68});
+            break;
+        case kGiftRow: {
+            touchArea(kGiftTouch);
+            CCLabelBMFont* name = nullptr;
+            if (look.tid >= kGiftLow && look.tid <= kGiftHigh) {
+                name = CLAbelMgr::getInstance()->createLabelByName(look.name.c_str(), "word_70.fnt");
+                const int index = std::clamp(star - 1, 0, static_cast<int>(std::size(kGiftColours)) - 1);
+                if (name) name->setColor(kGiftColours[index]);
+            } else {
+                name = nameLabel();
+            }
+            placeMade(m_content, name, kGiftName);
+            showCount({140, -120}, {230, -123}, false);
+            break;
+        }
+        case kBagRow: {
+            const float extra = GameInfo::getAdaptOffsetX(1.0f);
+            touchArea(CCRect(kBagTouch.origin.x, kBagTouch.origin.y, kBagTouch.size.width, kBagTouch.size.height + extra));
+            placeNode(m_content, kBagPlate);
+            placeMade(m_content, nameLabel(), kBoxName);
+            description(270, {149, -68});
+            showCount({395, -48}, {0, -45}, true);
+            break;
+        }
+        default: break;
+    }
+    if (m_soulMark != 0)
+        placeNode(m_content, kSoulMark.named(m_soulMark == kCardGeneral ? "UI_button_new_zdjs0017.png"
+                                                                        : "UI_button_new_zdjs0016.png"));
+}
+
+void CToolInfo::showCount(const CCPoint& captionAt, const CCPoint& countAt, bool bagRow) {
+    int count = m_entry.count;
+    if (!m_ownCount && count == 0) count = 1;
+    const char* caption = m_ownCount ? " 拥有数量:" : " 数量:";
+    CCLabelTTF* captionLabel = bagRow ? ttfLabel(caption, kFontLiSu, fontSize(28, kFontLiSu), kTextBlack)
+                                      : ttfLabel(caption, kDefaultFont, 28, kTextBlack);
+    placeMade(m_content, captionLabel, emptyNode().at(captionAt.x, captionAt.y));
+    const std::string number = formatted("%d", count);
+    CCLabelTTF* countLabel = bagRow ? ttfLabel(number.c_str(), kFontDigits, fontSize(23, kFontDigits), kTextBlack)
+                                    : ttfLabel(number.c_str(), kFontYaHei, 28, kTextBlack);
+    float x = countAt.x;
+    if (bagRow && captionLabel) x = static_cast<int>(captionAt.x + captionLabel->getContentSize().width);
+    placeMade(m_content, countLabel, emptyNode().at(x, countAt.y));
+}
+
+void CToolInfo::setTouchCallback(CCObject* target, SEL_CallFuncN selector, const CCRect& rect) {
+    if (m_touch) m_touch->setTarget(target, selector, rect);
+}
+
+// A card or item opens its information dialog as the host opens any goods;
+// silver and gold open the empty card dialog with their own words.
+void CToolInfo::onIconTouched(CCNode*) {
+    gameScene* scene = gameScene::getCurrentScene();
+    if (!scene) return;
+    int kind = m_entry.kind;
+    int tid = m_entry.tid;
+    if (kind == kSoul) {
+        tid = m_entry.ownerTid;
+        kind = GameInfo::getInstance()->GetCardType(tid);
+    }
+    if (kind >= kCardGeneral && kind <= kItem && kind != kSoul) {
+        scene->showGoodsInfoDlg(tid, m_entry.star, kind, kGoodsInfoSource);
+        return;
+    }
+    const Currency* c = currency(kind);
+    if (kind == kSilver || kind == kGold)
+        scene->showEmptyCardDlg(c->name, c->frame, c->description, kind == kSilver ? kSilverDialogKind : kGoldDialogKind);
+}
+
+}  // namespace velkor

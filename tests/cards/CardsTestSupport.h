@@ -1,0 +1,220 @@
+#ifndef VELKOR_TESTS_CARDS_CARDSTESTSUPPORT_H
+#define VELKOR_TESTS_CARDS_CARDSTESTSUPPORT_H
+
+// The card views' tests: a running scene with a dialog host that writes its
+// notices down, the card fixture scripts (tests/fixtures/scripts/cards) for
+// the card templates, the card dialogs installed for the host, and a folder
+// of placeholder pictures for the card images the scripts name.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CCLabelBMFont.h"
+#include "CCLabelTTF.h"
+#include "cards/CardArt.h"
+#include "cards/CardDialogLinks.h"
+#include "data/GameInfo.h"
+#include "framework/FrameworkTestSupport.h"
+#include "framework/GameDlgBase.h"
+#include "framework/HostScreenLinks.h"
+#include "msgqueue.h"
+#include "servers/GameTestServer.h"
+#include "support/NetTestKit.h"
+#include "taskmanage/TaskEvents.h"
+#include "tcpengine/Commands.h"
+
+namespace cards_test {
+
+// Every label text under a node, depth first.
+inline void collectTexts(cocos2d::CCNode* node, std::vector<std::string>& out) {
+    if (auto* ttf = dynamic_cast<cocos2d::CCLabelTTF*>(node)) out.push_back(ttf->getString());
+    if (auto* bm = dynamic_cast<cocos2d::CCLabelBMFont*>(node)) out.push_back(bm->getString());
+    cocos2d::CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        collectTexts(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), out);
+}
+inline std::vector<std::string> texts(cocos2d::CCNode* node) {
+    std::vector<std::string> out;
+    collectTexts(node, out);
+    return out;
+}
+inline bool hasText(cocos2d::CCNode* node, const std::string& text) {
+    for (const std::string& t : texts(node))
+        if (t == text) return true;
+    return false;
+}
+
+// The first node under `root` (depth first) of type T that passes the test.
+template <class T, class Test>
+T* findNode(cocos2d::CCNode* root, Test test) {
+    if (auto* node = dynamic_cast<T*>(root); node && test(node)) return node;
+    cocos2d::CCArray* children = root ? root->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (T* found = findNode<T>(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), test)) return found;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> allNodes(cocos2d::CCNode* root) {
+    std::vector<T*> out;
+    findNode<T>(root, [&](T* node) {
+        out.push_back(node);
+        return false;
+    });
+    return out;
+}
+// A label showing the text, or null.
+inline cocos2d::CCNode* labelWith(cocos2d::CCNode* root, const std::string& text) {
+    return findNode<cocos2d::CCNode>(root, [&](cocos2d::CCNode* n) {
+        if (auto* ttf = dynamic_cast<cocos2d::CCLabelTTF*>(n)) return text == ttf->getString();
+        if (auto* bm = dynamic_cast<cocos2d::CCLabelBMFont*>(n)) return text == bm->getString();
+        return false;
+    });
+}
+
+// A bitmap font file with a glyph (8 x 10) for each printable ASCII
+// character; other characters have none and take no room.
+inline void writeFont(const TempFolder& folder, const std::string& file) {
+    const std::string page = file + ".png";
+    folder.solidPng(page, 8 * 95, 10, cocos2d::ccc4(255, 255, 255, 255));
+    std::string fnt = "info face=\"f\" size=10\ncommon lineHeight=12 base=10 scaleW=760 scaleH=10 pages=1\n"
+                      "page id=0 file=\"" + page + "\"\n";
+    for (int c = 32; c < 127; ++c)
+        fnt += "char id=" + std::to_string(c) + " x=" + std::to_string(8 * (c - 32)) +
+               " y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8 page=0\n";
+    folder.write(file, fnt);
+}
+
+class CardsTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        scripts = std::make_unique<QueryScripts>("cards");
+        ASSERT_TRUE(scripts->started);
+        cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(art.path.c_str());
+        // The bitmap fonts of the card views: titles, star-coloured names,
+        // powers, levels, counts.
+        for (const char* font : {"word_16.fnt", "word_29.fnt", "word_35.fnt", "word_34.fnt", "word_27.fnt", "word_62.fnt",
+                                 "word_70.fnt", "word_40.fnt"})
+            writeFont(art, font);
+        for (int star = 0; star <= 8; ++star) {
+            writeFont(art, "word_19_" + std::to_string(star) + ".fnt");
+            writeFont(art, "word_43_" + std::to_string(star) + ".fnt");
+        }
+        writeFont(art, "word_19.fnt");
+        writeFont(art, "word_43.fnt");
+        velkor::installCardDialogs();
+        scene = new TestScene(sceneId());
+        scene->autorelease();
+        host = NoticeHost::create();
+        scene->addChild(host);
+        cocos2d::CCDirector::sharedDirector()->runWithScene(scene);
+        frames();
+    }
+    void TearDown() override {
+        velkor::CCardDialogs::install(nullptr);
+        FrameworkTest::TearDown();
+        cocos2d::CCLabelBMFont::purgeCachedData();
+        scripts.reset();
+    }
+    virtual int16_t sceneId() const { return 400; }
+
+    // Runs Lua in the fixture scripts' state (to steer `fixture`).
+    void lua(const std::string& code) { scripts->run(("fixture = fixture or {} " + code).c_str()); }
+
+    // A general of the fixture scripts, as the store fills it.
+    static velkor::GeneralCardEx general(int tid, int star = 3, int level = 1) {
+        velkor::GeneralCardEx card;
+        GameInfo::getInstance()->getGeneralCardInfo(card, tid, star, level, 0);
+        return card;
+    }
+    static velkor::EquipCardEx equipment(int tid, int star = 3) {
+        velkor::EquipCardEx card;
+        GameInfo::getInstance()->getEquipCardInfoByTid(card, tid, star);
+        return card;
+    }
+    static velkor::FormationCardEx formation(int tid) {
+        velkor::FormationCardEx card;
+        GameInfo::getInstance()->getFormationCardInfoByTid(card, tid);
+        return card;
+    }
+
+    // The dialogs the host holds, in child order.
+    std::vector<velkor::CGameDlgBase*> dialogs() const {
+        std::vector<velkor::CGameDlgBase*> out;
+        cocos2d::CCArray* children = host->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (auto* d = dynamic_cast<velkor::CGameDlgBase*>(children->objectAtIndex(i))) out.push_back(d);
+        return out;
+    }
+    template <class Dialog>
+    Dialog* openDialog() const {
+        for (velkor::CGameDlgBase* d : dialogs())
+            if (auto* found = dynamic_cast<Dialog*>(d)) return found;
+        return nullptr;
+    }
+
+    std::unique_ptr<QueryScripts> scripts;
+    TestScene* scene = nullptr;
+    NoticeHost* host = nullptr;
+    TempFolder art;
+};
+
+// The card views against the loopback game server: the session has made its
+// handshake, so every request the views send arrives there enciphered, and
+// the server's replies come back through the real dispatch and decoders when
+// the scene scans its queue. The framework's host links take the decoders'
+// closing of dialogs.
+class LoopbackCardsTest : public CardsTest {
+protected:
+    void SetUp() override {
+        CardsTest::SetUp();
+        startNetworkOnce();
+        session()->snClear();
+        msgQueue::getInstance()->emptyMsgQueue();
+        CTaskManage::cancelDelayEvent(kEventRequestTimeout);
+        velkor::ScreenLinks::install(&screenLinks);
+        ASSERT_TRUE(session()->snSetConnectInfo("127.0.0.1", server.port(), 1, 3, "device-1", 2, "acct-1", 70));
+        auto first = builtRequest(kCmdGetPlayerPower);
+        session()->snSend(first.data(), static_cast<int>(first.size()));
+        ASSERT_TRUE(waitUntil([] { return msgQueue::getInstance()->size() >= 1; }));
+        ASSERT_TRUE(session()->isKeyReady());
+        scene->scanMsgQueue();
+        ASSERT_EQ(session()->snResendLast(), 0);
+        ASSERT_TRUE(server.waitForRequests(2));
+        EventLog::seen().clear();
+    }
+    void TearDown() override {
+        session()->snClose();
+        waitNetworkTurns();
+        session()->snClear();
+        msgQueue::getInstance()->emptyMsgQueue();
+        CTaskManage::cancelDelayEvent(kEventRequestTimeout);
+        velkor::ScreenLinks::install(nullptr);
+        CardsTest::TearDown();
+    }
+    static Session* session() { return Session::getInstance(); }
+
+    // The last request the server received, once `count` have come.
+    GameTestServer::Request nextRequest() {
+        const std::size_t want = ++received;
+        EXPECT_TRUE(server.waitForRequests(want));
+        auto all = server.requests();
+        return all.size() >= want ? all[want - 1] : GameTestServer::Request{};
+    }
+    // A reply sent by the server and handed to the running scene.
+    void reply(int16_t command, const std::vector<char>& fields) {
+        const std::size_t queued = msgQueue::getInstance()->size();
+        server.send(server.frameT(command, 0, fields));
+        ASSERT_TRUE(waitUntil([queued] { return msgQueue::getInstance()->size() > queued; }));
+        scene->scanMsgQueue();
+    }
+
+    GameTestServer server;
+    velkor::CHostScreenLinks screenLinks;
+    std::size_t received = 2;
+};
+
+}  // namespace cards_test
+
+#endif
