@@ -1,6 +1,9 @@
 #include "AppDelegate.h"
 
+#include <cstdio>
+#include <ctime>
 #include <memory>
+#include <string>
 
 #include "data/ClientSettings.h"
 #include "data/GameInfo.h"
@@ -47,7 +50,14 @@ AppDelegate::~AppDelegate() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     if (Session::getInstance()->snInitNet() == -1) return false;
-    log_init(LOG_DEBUG, CCFileUtils::sharedFileUtils()->getWritablePath().c_str());
+    const std::string data = CCFileUtils::sharedFileUtils()->getWritablePath();
+    log_init(LOG_DEBUG, data.c_str());
+    // Where this run keeps its files, in the log and on the terminal that started it.
+    const std::string started = "velkor " + ClientSettings::current().appVersion + " started; data folder " + data +
+                                ", log file " + log_day_file(std::time(nullptr));
+    LOGN("%s", started.c_str());
+    std::printf("%s\n", started.c_str());
+    std::fflush(stdout);
     const auto& key = ClientSettings::current().texturePackKey;
     ZipUtils::ccSetPvrEncryptionKey(key[0], key[1], key[2], key[3]);
 

@@ -1,20 +1,51 @@
 #include "LaunchOptions.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kHelp = "--help";
+
+constexpr LaunchOptions::Option kOptions[] = {
+    {"--settings", "FILE", "the settings file (default: settings.json in the configuration folder)",
+     &LaunchOptions::settingsFile},
+    {"--server", "HOST[:PORT]", "the web service's host, over the settings file's", &LaunchOptions::server},
+};
+
+}  // namespace
+
+std::span<const LaunchOptions::Option> LaunchOptions::table() { return kOptions; }
+
+std::string LaunchOptions::usage() {
+    std::string text = "usage: velkor [options]\n";
+    auto line = [&text](const std::string& left, const char* help) {
+        text += "  " + left + std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') + help + "\n";
+    };
+    for (const Option& o : kOptions) line(std::string(o.name) + " " + o.value, o.help);
+    line(kHelp, "print this text and start nothing");
+    return text + "The default settings file is " + ClientSettings::defaultPath() + "\n";
+}
 
 bool LaunchOptions::parse(int argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        std::string* target = option == "--settings" ? &settingsFile : option == "--server" ? &server : nullptr;
-        if (!target) {
-            error = "unknown option " + option;
+        const std::string name = argv[i];
+        if (name == kHelp) {
+            helpAsked = true;
+            continue;
+        }
+        const auto* option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                          [&name](const Option& o) { return name == o.name; });
+        if (option == std::end(kOptions)) {
+            error = "unknown option " + name + " (--help lists the options)";
             return false;
         }
         if (i + 1 >= argc) {
-            error = option + " needs a value";
+            error = name + " needs a value (" + option->value + ")";
             return false;
         }
-        *target = argv[++i];
+        this->*(option->field) = argv[++i];
     }
     return true;
 }

@@ -1,13 +1,11 @@
 #ifndef VELKOR_PLATFORM_LAUNCHOPTIONS_H
 #define VELKOR_PLATFORM_LAUNCHOPTIONS_H
 
-// The client's command line:
-//   --settings FILE        the settings file (default: settings.json in the
-//                          user's configuration folder; a missing default
-//                          file is no error)
-//   --server HOST[:PORT]   the web service's host, over the file's
-// Anything else is an error.
+// The client's command line. Every option is one row of the option table
+// (LaunchOptions.cpp): its name, the value it takes, its help line and the
+// field it fills; `--help` prints the table. Anything else is an error.
 
+#include <span>
 #include <string>
 
 #include "data/ClientSettings.h"
@@ -15,6 +13,18 @@
 struct LaunchOptions {
     std::string settingsFile;
     std::string server;
+    bool helpAsked = false;
+
+    // One option taking one value into a field of the options.
+    struct Option {
+        const char* name;
+        const char* value;
+        const char* help;
+        std::string LaunchOptions::*field;
+    };
+    static std::span<const Option> table();
+    // The usage text --help prints.
+    static std::string usage();
 
     // False with `error` set for an unknown option or a missing value.
     bool parse(int argc, char** argv, std::string& error);

@@ -15,7 +15,11 @@ int main(int argc, char** argv) {
     LaunchOptions options;
     std::string error;
     ClientSettings& settings = ClientSettings::current();
-    if (!options.parse(argc, argv, error) || !options.apply(settings, error)) {
+    if (options.parse(argc, argv, error) && options.helpAsked) {
+        std::fputs(LaunchOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    if (!error.empty() || !options.apply(settings, error)) {
         std::fprintf(stderr, "velkor: %s\n", error.c_str());
         return 2;
     }

@@ -56,7 +56,7 @@ void CCEGLView::createWindow(int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_Window* window = SDL_CreateWindow(m_szViewName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+                                          width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         CCLog("cocos2d: cannot create the window: %s", SDL_GetError());
         return;
@@ -88,6 +88,18 @@ void CCEGLView::setFrameSize(float width, float height) {
     }
     if (m_eResolutionPolicy != kResolutionUnKnown) updateDesignResolution();
     else m_obDesignResolutionSize = m_obScreenSize;
+}
+
+void CCEGLView::frameResized(float width, float height) {
+    m_obScreenSize = CCSize(width, height);
+    if (m_eResolutionPolicy == kResolutionUnKnown) {
+        m_obDesignResolutionSize = m_obScreenSize;
+        return;
+    }
+    // The screens were laid out for the design size chosen at start; a new
+    // aspect gets bars instead of a new layout.
+    m_eResolutionPolicy = kResolutionShowAll;
+    updateDesignResolution();
 }
 
 void CCEGLView::setViewName(const char* pszViewName) {
@@ -273,6 +285,10 @@ void CCEGLView::handleEvent(const SDL_Event& e) {
                 CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeMenuClicked);
             return;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                frameResized((float)e.window.data1, (float)e.window.data2);
+                return;
+            }
             if (!CCApplication::sharedApplication()) return;
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 CCApplication::sharedApplication()->applicationDidEnterBackground();

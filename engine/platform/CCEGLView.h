@@ -41,6 +41,9 @@ public:
 
     // Creates the window on the first call; later calls resize it.
     virtual void setFrameSize(float width, float height);
+    // The player resized the window to this frame: the design keeps its size
+    // and aspect and is letterboxed into the frame (the show-all policy).
+    void frameResized(float width, float height);
     virtual const CCSize& getFrameSize() const { return m_obScreenSize; }
     virtual CCSize getVisibleSize() const;
     virtual CCPoint getVisibleOrigin() const;

@@ -2,7 +2,14 @@
 
 using namespace cocos2d;
 
-class EGLView : public EngineTest {};
+class EGLView : public EngineTest {
+protected:
+    void TearDown() override {
+        // The next test sets its own frame and design again.
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(kWidth, kHeight, kResolutionExactFit);
+        EngineTest::TearDown();
+    }
+};
 
 // Every offscreen frame size makes a new surface; a long test program makes
 // hundreds, and drawing must still reach the window after them.
@@ -14,4 +21,53 @@ TEST_F(EGLView, HundredsOfNewSurfacesKeepTheContext) {
     scene->addChild(red);
     frames();
     EXPECT_COLOR_NEAR(pixel(50, 50), 255, 0, 0, 2);
+}
+
+// Touches arrive in frame pixels from the top left; the receiver sees design points.
+class TouchSpy : public CCLayer {
+public:
+    bool ccTouchBegan(CCTouch* touch, CCEvent*) override {
+        seen = touch->getLocationInView();
+        return true;
+    }
+    CCPoint seen;
+};
+
+TEST_F(EGLView, AResizedWindowLetterboxesTheDesignItWasLaidOutFor) {
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    view->setDesignResolutionSize(kWidth, kHeight, kResolutionExactFit);
+
+    struct Case {
+        const char* name;
+        float frameW, frameH;
+        float scale, barX, barY;
+    };
+    const Case cases[] = {
+        {"twice as large", 400, 200, 2, 0, 0},
+        {"wider: bars left and right", 600, 200, 2, 100, 0},
+        {"taller: bars above and below", 200, 300, 1, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->frameResized(c.frameW, c.frameH);
+        EXPECT_EQ(view->getDesignResolutionSize().width, kWidth) << "the layout keeps its design size";
+        EXPECT_EQ(view->getDesignResolutionSize().height, kHeight);
+        EXPECT_EQ(view->getScaleX(), c.scale);
+        EXPECT_EQ(view->getScaleY(), c.scale) << "one scale for both axes keeps the aspect";
+        EXPECT_EQ(view->getViewPortRect().origin.x, c.barX);
+        EXPECT_EQ(view->getViewPortRect().origin.y, c.barY);
+        EXPECT_EQ(CCDirector::sharedDirector()->getWinSize().width, kWidth);
+
+        // The middle of the frame is still the middle of the design.
+        int id = 0;
+        float x = c.frameW / 2, y = c.frameH / 2;
+        TouchSpy spy;
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(&spy, 0, true);
+        view->handleTouchesBegin(1, &id, &x, &y);
+        view->handleTouchesEnd(1, &id, &x, &y);
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(&spy);
+        EXPECT_EQ(spy.seen.x, kWidth / 2);
+        EXPECT_EQ(spy.seen.y, kHeight / 2);
+    }
+    view->setFrameSize(kWidth, kHeight);
 }

@@ -53,4 +53,23 @@ TEST(LaunchOptions, ServerAndSettingsFromTheCommandLine) {
     }
 }
 
+TEST(LaunchOptions, HelpListsEveryOptionOfTheTableAndStartsNothing) {
+    std::vector<char*> argv = {const_cast<char*>("velkor"), const_cast<char*>("--server"),
+                               const_cast<char*>("example.test"), const_cast<char*>("--help")};
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(options.parse(static_cast<int>(argv.size()), argv.data(), error)) << error;
+    EXPECT_TRUE(options.helpAsked);
+
+    const std::string usage = LaunchOptions::usage();
+    EXPECT_EQ(usage.rfind("usage: velkor", 0), 0u);
+    ASSERT_FALSE(LaunchOptions::table().empty());
+    for (const LaunchOptions::Option& o : LaunchOptions::table()) {
+        SCOPED_TRACE(o.name);
+        EXPECT_NE(usage.find(std::string(o.name) + " " + o.value), std::string::npos);
+        EXPECT_NE(usage.find(o.help), std::string::npos);
+    }
+    EXPECT_NE(usage.find("--help"), std::string::npos);
+}
+
 }  // namespace

@@ -37,6 +37,7 @@ std::string log_day_file(std::time_t when);
 std::string maskSecret(const std::string& secret);
 
 #define LOGD(...) log_write(LOG_DEBUG, __FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
+#define LOGN(...) log_write(LOG_NOTICE, __FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
 #define LOGE(...) log_write(LOG_ERROR, __FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
 #define LOG_ASSERT(expr) ((expr) ? (void)0 : _assert(#expr, __FILE__, __LINE__))
 
