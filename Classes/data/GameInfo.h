@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "CCGeometry.h"
@@ -113,6 +114,15 @@ public:
     // ---- life ----
     static GameInfo* getInstance();
     static void destroyInstance();
+
+    // The state of one screen area that is not in this class: a struct in
+    // its own small header (data/areas/), made on first use and gone with the
+    // store at sign-out. New state of a screen goes there, so a new field
+    // rebuilds the files of that area, not everything that includes this
+    // header:
+    //   GuildWarArea& war = GameInfo::getInstance()->area<GuildWarArea>();
+    template <class Area>
+    Area& area();
     void init();
 
     // ---- virtual operations, in slot order ----
@@ -1030,6 +1040,15 @@ public:
     const int32_t* getDrawCardInfo();
 
 private:
+    struct AreaSlot {
+        virtual ~AreaSlot() = default;
+    };
+    template <class Area>
+    struct AreaOf : AreaSlot {
+        Area value{};
+    };
+    std::map<std::type_index, std::unique_ptr<AreaSlot>> m_areas;
+
     GameInfo();
     ~GameInfo();
     GameInfo(const GameInfo&) = delete;
@@ -1348,5 +1367,12 @@ private:
     std::vector<velkor::GemInfo> m_gems;
     velkor::EquipGemInfo m_equipGems;
 };
+
+template <class Area>
+Area& GameInfo::area() {
+    std::unique_ptr<AreaSlot>& slot = m_areas[std::type_index(typeid(Area))];
+    if (!slot) slot = std::make_unique<AreaOf<Area>>();
+    return static_cast<AreaOf<Area>*>(slot.get())->value;
+}
 
 #endif

@@ -40,7 +40,7 @@ public:
     virtual void stop();
     virtual void step(float dt);
     // t runs from 0 to 1 over the action's duration.
-    virtual void update(float time);
+    void update(float time) override;
 
     CCNode* getTarget() { return m_pTarget; }
     void setTarget(CCNode* pTarget) { m_pTarget = pTarget; }

@@ -57,7 +57,7 @@ void ccAssertFailed(const char* condition, const char* message, const char* file
 #define CC_DEGREES_TO_RADIANS(a) ((a) * 0.01745329252f)
 #define CC_RADIANS_TO_DEGREES(a) ((a) * 57.29577951f)
 #define CCRANDOM_MINUS1_1() ((2.0f * ((float)rand() / RAND_MAX)) - 1.0f)
-#define CCRANDOM_0_1() ((float)rand() / RAND_MAX)
+#define CCRANDOM_0_1() ((float)rand() / (float)RAND_MAX)
 #define CC_SWAP(x, y, type) do { type temp = (x); (x) = (y); (y) = temp; } while (0)
 #define MIN(a, b) (((a) < (b)) ? (a) : (b))
 #define MAX(a, b) (((a) > (b)) ? (a) : (b))

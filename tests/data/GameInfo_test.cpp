@@ -22,6 +22,33 @@ protected:
     GameInfo* store = nullptr;
 };
 
+// Two screen areas' own state, as data/areas/ headers would declare it.
+struct GuildArea {
+    int page = 0;
+    std::vector<int> members;
+};
+struct TowerArea {
+    int floor = 1;
+};
+
+TEST(GameInfoLife, AreaStateIsMadeOnFirstUseKeptAndGoneAtSignOut) {
+    GameInfo::destroyInstance();
+    GuildArea& guild = GameInfo::getInstance()->area<GuildArea>();
+    EXPECT_EQ(guild.page, 0) << "made with its defaults";
+    guild.page = 3;
+    guild.members = {7, 8};
+    GameInfo::getInstance()->area<TowerArea>().floor = 12;
+
+    EXPECT_EQ(&GameInfo::getInstance()->area<GuildArea>(), &guild) << "one instance per area";
+    EXPECT_EQ(GameInfo::getInstance()->area<GuildArea>().members, (std::vector<int>{7, 8}));
+    EXPECT_EQ(GameInfo::getInstance()->area<TowerArea>().floor, 12) << "areas do not share state";
+
+    GameInfo::destroyInstance();
+    EXPECT_EQ(GameInfo::getInstance()->area<GuildArea>().page, 0) << "a new store starts every area anew";
+    EXPECT_EQ(GameInfo::getInstance()->area<TowerArea>().floor, 1);
+    GameInfo::destroyInstance();
+}
+
 TEST(GameInfoLife, OneStoreUntilSignOutThenAFreshOne) {
     GameInfo::destroyInstance();
     GameInfo::destroyInstance();  // no store: nothing happens

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kScripts = std::string(VELKOR_FIXTURES) + "/../data/scripts";
+const std::string kScripts = std::string(VELKOR_FIXTURES) + "/scripts/store";
 
 class Scene : public gameScene {
 public:

@@ -13,7 +13,7 @@
 
 #include "data/ToLua.h"
 #include "data/WorldBossRecords.h"
-#include "decoders/Decoders6Fixture.h"
+#include "decoders/DecoderFixture.h"
 #include "taskmanage/TaskScreens.h"
 
 namespace decoders_test {
@@ -131,8 +131,8 @@ protected:
     // The rule scripts next to these tests, over those of the store tests.
     void startScripts() {
         CToLua* bridge = CToLua::getInstance();
-        const std::string here = std::string(VELKOR_FIXTURES) + "/../decoders/scripts";
-        bridge->setScriptFolders({here, std::string(VELKOR_FIXTURES) + "/../data/scripts"});
+        const std::string here = std::string(VELKOR_FIXTURES) + "/scripts/replies";
+        bridge->setScriptFolders({here, std::string(VELKOR_FIXTURES) + "/scripts/store"});
         bridge->setLogFolder(scratchFolder("velkor-log").c_str());
         testing::internal::CaptureStdout();
         const bool started = static_cast<velkor::CLocalInfo*>(store)->init();

@@ -2,14 +2,14 @@
 #define VELKOR_TESTS_DECODERS_FEATUREFIXTURE_H
 
 // The decoder test bench for the guild, tower, arena, bounty, gem and
-// dungeon replies: the recording scene and links of Decoders6Fixture.h,
+// dungeon replies: the recording scene and links of DecoderFixture.h,
 // plus the scene operations and screen links these replies reach, and a
 // running scene whose id a case chooses.
 
 #include <memory>
 
 #include "data/WorldBossRecords.h"
-#include "decoders/Decoders6Fixture.h"
+#include "decoders/DecoderFixture.h"
 
 namespace decoders_test {
 

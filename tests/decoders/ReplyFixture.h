@@ -12,7 +12,7 @@
 
 #include "data/BattleRecords.h"
 #include "data/Card.h"
-#include "decoders/Decoders6Fixture.h"
+#include "decoders/DecoderFixture.h"
 
 namespace decoders_test {
 

@@ -23,7 +23,7 @@ public:
 protected:
     void SetUp() override {
         FeatureTest::SetUp();
-        bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/../decoders/scripts"});
+        bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/scripts/replies"});
         bridge->setLogFolder(scratchFolder("velkor-log").c_str());
         ASSERT_TRUE(static_cast<velkor::CLocalInfo*>(store)->init());
     }

@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "support/Bytes.h"
 
 #include <webp/encode.h>
 #include <zlib.h>
@@ -27,7 +28,7 @@ protected:
         put(36, 1);
         put(40, 1);
         put(44, 1);
-        out.insert(out.end(), rgba.begin(), rgba.end());
+        appendBytes(out, rgba);
         return out;
     }
 

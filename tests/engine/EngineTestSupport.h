@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cocos2d.h"
+#include "support/Bytes.h"
 
 // A 200x100 offscreen window whose design resolution equals its frame, and a
 // director stepped with a fixed 1/10 s per frame.
@@ -120,7 +121,7 @@ inline std::vector<unsigned char> cczContainer(const std::vector<unsigned char>&
     out[7] = encipher ? 0 : 2;
     const unsigned int len = (unsigned int)plain.size();
     for (int i = 0; i < 4; ++i) out[12 + i] = (unsigned char)(len >> (24 - 8 * i));
-    out.insert(out.end(), body.begin(), body.end());
+    appendBytes(out, body);
     while ((out.size() - 12) % 4) out.push_back(0);
     if (encipher) {
         std::vector<unsigned int> words((out.size() - 12) / 4);

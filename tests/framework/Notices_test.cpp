@@ -31,7 +31,7 @@ protected:
         target->end();
         image.reset(target->newCCImage(true));
         ASSERT_TRUE(image);
-        const std::filesystem::path dir = std::filesystem::current_path() / "framework-screens";
+        const std::filesystem::path dir = std::filesystem::path(VELKOR_SCREENSHOTS) / "framework";
         std::filesystem::create_directories(dir);
         const std::string file = (dir / name).string();
         EXPECT_TRUE(image->saveToFile(file.c_str(), false));

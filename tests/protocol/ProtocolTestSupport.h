@@ -15,6 +15,7 @@
 #include "gamescene.h"
 #include "taskmanage/TaskManage.h"
 #include "tcpengine/session.h"
+#include "support/Bytes.h"
 
 namespace protocol_test {
 
@@ -27,7 +28,7 @@ inline Bytes i32(int v) {
 }
 inline Bytes str(const std::string& s) {
     Bytes b = i16(static_cast<int>(s.size()));
-    b.insert(b.end(), s.begin(), s.end());
+    appendBytes(b, s);
     return b;
 }
 template <typename T>
@@ -35,7 +36,7 @@ Bytes runOf(Bytes (*one)(int), const T* values, int n) {
     Bytes b;
     for (int i = 0; i < n; ++i) {
         Bytes v = one(values[i]);
-        b.insert(b.end(), v.begin(), v.end());
+        appendBytes(b, v);
     }
     return b;
 }
@@ -44,7 +45,7 @@ inline Bytes i32s(const int* values, int n) { return runOf(i32, values, n); }
 
 inline Bytes join(const std::vector<Bytes>& parts) {
     Bytes b;
-    for (const auto& p : parts) b.insert(b.end(), p.begin(), p.end());
+    for (const auto& p : parts) appendBytes(b, p);
     return b;
 }
 
@@ -53,7 +54,7 @@ inline Bytes join(const std::vector<Bytes>& parts) {
 inline Bytes request(uint16_t command, const std::vector<Bytes>& fields) {
     Bytes body = join(fields);
     Bytes b = join({i16(static_cast<int>(9 + body.size())), {0x5D}, i16(command), i32(0)});
-    b.insert(b.end(), body.begin(), body.end());
+    appendBytes(b, body);
     return b;
 }
 
@@ -62,7 +63,7 @@ inline Bytes request(uint16_t command, const std::vector<Bytes>& fields) {
 inline Bytes reply(uint16_t command, const std::vector<Bytes>& body, int result = 0) {
     Bytes b = join({{'T'}, i16(command), i32(0), i16(result), join(body)});
     Bytes framed = i16(static_cast<int>(b.size() + 2));
-    framed.insert(framed.end(), b.begin(), b.end());
+    appendBytes(framed, b);
     return framed;
 }
 

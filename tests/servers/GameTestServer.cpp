@@ -2,7 +2,9 @@
 
 #include "tcpengine/PacketCipher.h"
 #include "tcpengine/ProtocolStream.h"
+#include "support/Bytes.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <linux/sockios.h>
@@ -25,10 +27,10 @@ void putU16(std::vector<char>& out, size_t at, uint32_t v) {
 
 // The plain reply body: command, sequence 0, result, fields.
 std::vector<char> plainBody(int16_t command, int16_t result, const std::vector<char>& fields) {
-    std::vector<char> body(8);
+    std::vector<char> body(8 + fields.size());
     putU16(body, 0, static_cast<uint16_t>(command));
     putU16(body, 6, static_cast<uint16_t>(result));
-    body.insert(body.end(), fields.begin(), fields.end());
+    std::copy(fields.begin(), fields.end(), body.begin() + 8);
     return body;
 }
 
@@ -127,7 +129,7 @@ int GameTestServer::connections() {
 std::vector<char> GameTestServer::frameT(int16_t command, int16_t result, const std::vector<char>& fields) const {
     std::vector<char> plain(3);
     const auto body = plainBody(command, result, fields);
-    plain.insert(plain.end(), body.begin(), body.end());
+    appendBytes(plain, body);
     putU16(plain, 0, static_cast<uint32_t>(plain.size()));
     CipherKey key;
     cipherKey(key);
@@ -152,7 +154,7 @@ std::vector<char> GameTestServer::frameC(int16_t command, int16_t result, const 
 std::vector<char> GameTestServer::frameRaw(char mode, const std::vector<char>& payload) {
     std::vector<char> f(3);
     f[2] = mode;
-    f.insert(f.end(), payload.begin(), payload.end());
+    appendBytes(f, payload);
     putU16(f, 0, static_cast<uint32_t>(f.size()));
     return f;
 }
@@ -172,7 +174,7 @@ std::vector<char> GameTestServer::handshakeReply() const {
     w.Flush();
     buf.resize(w.GetSize());
     if (handshakeError_ == 0 && !handshakeFields_.empty()) {
-        buf.insert(buf.end(), handshakeFields_.begin(), handshakeFields_.end());
+        appendBytes(buf, handshakeFields_);
         buf[0] = static_cast<char>(buf.size() >> 8);
         buf[1] = static_cast<char>(buf.size());
     }

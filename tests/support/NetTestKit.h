@@ -10,6 +10,7 @@
 #include "taskmanage/TaskNetEvent.h"
 #include "tcpengine/network/tcpengine.h"
 #include "tcpengine/session.h"
+#include "support/Bytes.h"
 
 #include <chrono>
 #include <cstdint>
@@ -39,7 +40,7 @@ public:
 // A request as built: length, marker 0x5D, command, sequence 0, fields.
 inline std::vector<char> builtRequest(int16_t command, const std::vector<char>& fields = {}) {
     std::vector<char> f = {0, 0, 0x5D, static_cast<char>(command >> 8), static_cast<char>(command), 0, 0, 0, 0};
-    f.insert(f.end(), fields.begin(), fields.end());
+    appendBytes(f, fields);
     f[0] = static_cast<char>(f.size() >> 8);
     f[1] = static_cast<char>(f.size());
     return f;

@@ -10,6 +10,7 @@
 #include "tcpengine/network/tcpengine.h"
 #include "tcpengine/util/Clock.h"
 #include "tcpengine/util/log.h"
+#include "support/Bytes.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -33,12 +34,12 @@ std::vector<char> be32(int v) {
 }
 std::vector<char> str(const std::string& s) {
     auto out = be16(static_cast<int>(s.size()));
-    out.insert(out.end(), s.begin(), s.end());
+    appendBytes(out, s);
     return out;
 }
 std::vector<char> cat(std::initializer_list<std::vector<char>> parts) {
     std::vector<char> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const auto& p : parts) appendBytes(out, p);
     return out;
 }
 
@@ -159,7 +160,7 @@ TEST_F(SessionTest, RepliesInBothFormsReachTheMainThreadFivePerScan) {
     std::vector<char> burst;
     for (int i = 0; i < 7; ++i) {
         const auto f = i % 2 ? server_.frameC(ids[i], 0, be32(i)) : server_.frameT(ids[i], 0, be32(i));
-        burst.insert(burst.end(), f.begin(), f.end());
+        appendBytes(burst, f);
     }
     server_.send(burst);  // one write: several frames in one read
     ASSERT_TRUE(waitQueued(7));

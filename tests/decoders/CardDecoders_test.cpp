@@ -1,7 +1,7 @@
 #include <climits>
 #include <ctime>
 
-#include "decoders/Decoders5Fixture.h"
+#include "decoders/CardReplyFixture.h"
 
 namespace decoders_test {
 namespace {

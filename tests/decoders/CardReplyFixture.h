@@ -1,5 +1,5 @@
-#ifndef VELKOR_TESTS_DECODERS_DECODERS5FIXTURE_H
-#define VELKOR_TESTS_DECODERS_DECODERS5FIXTURE_H
+#ifndef VELKOR_TESTS_DECODERS_CARDREPLYFIXTURE_H
+#define VELKOR_TESTS_DECODERS_CARDREPLYFIXTURE_H
 
 // The card, lineup and battle replies: the recording scene also writes down
 // the operations these replies call, any scene id can run, and the card
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "data/ToLua.h"
-#include "decoders/Decoders6Fixture.h"
+#include "decoders/DecoderFixture.h"
 
 namespace decoders_test {
 
@@ -143,7 +143,7 @@ protected:
     // and records keep their defaults).
     void startScripts() {
         CToLua* bridge = CToLua::getInstance();
-        bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/../data/scripts"});
+        bridge->setScriptFolders({std::string(VELKOR_FIXTURES) + "/scripts/store"});
         bridge->setLogFolder(scratchFolder("velkor-log").c_str());
         testing::internal::CaptureStdout();
         const bool started = static_cast<velkor::CLocalInfo*>(store)->init();

@@ -1,4 +1,4 @@
-#include "decoders/Decoders5Fixture.h"
+#include "decoders/CardReplyFixture.h"
 
 namespace decoders_test {
 namespace {

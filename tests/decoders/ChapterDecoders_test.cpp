@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "decoders/Decoders5Fixture.h"
+#include "decoders/CardReplyFixture.h"
 
 namespace decoders_test {
 namespace {

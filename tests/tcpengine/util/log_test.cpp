@@ -57,7 +57,8 @@ TEST_F(LogTest, WritesOneFormattedLinePerCallToTheDayFile) {
     log_init(0, dir_.folder().c_str());
     at(localMoment(2025, 7, 14, 9, 5, 3));
     log_write(LOG_ERROR, "Classes/x.cpp", 42, "void f(int)", "value %d of %s", 7, "seven");
-    log_write(LOG_DEBUG, "y.cpp", 1, "g", "no conversions", 1, 2);
+    const char* noConversions = "no conversions";  // extra arguments are ignored
+    log_write(LOG_DEBUG, "y.cpp", 1, "g", noConversions, 1, 2);
     EXPECT_EQ(readFile(dir_.path() / "2025-07-14.log"),
               "[2025-07-14 09:05:03][ERROR] (Classes/x.cpp:42:void f(int))  value 7 of seven\n"
               "[2025-07-14 09:05:03][DEBUG] (y.cpp:1:g)  no conversions\n");

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "decoders/Decoders6Fixture.h"
+#include "decoders/DecoderFixture.h"
 
 namespace decoders_test {
 namespace {

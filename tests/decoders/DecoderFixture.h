@@ -1,5 +1,5 @@
-#ifndef VELKOR_TESTS_DECODERS_DECODERS6FIXTURE_H
-#define VELKOR_TESTS_DECODERS_DECODERS6FIXTURE_H
+#ifndef VELKOR_TESTS_DECODERS_DECODERFIXTURE_H
+#define VELKOR_TESTS_DECODERS_DECODERFIXTURE_H
 
 // Runs reply frames through the dispatch against a fresh store and a scene
 // that writes down every operation the decoders call, together with the
