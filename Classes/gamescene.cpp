@@ -220,7 +220,7 @@ void gameScene::onSecondTick(float) {
 }
 
 void gameScene::onError(int code) {
-    CTaskManage::sendEvent(kEventReplySeen);
+    CTaskManage::releaseBusy();
     if (code == kErrorClientUpdate) {
         const float halfWidth = velkor::CGameAdapt::getInstance()->getDesignSize().width / 2;
         cocos2d::CCNode* dialog = CSceneLinks::get().createUpdateDialog(
@@ -240,7 +240,7 @@ void gameScene::onError(int code) {
 }
 
 void gameScene::onNetReply() {
-    CTaskManage::sendEvent(kEventReplySeen);
+    CTaskManage::releaseBusy();
     if (auto* layer = firstChildOf<velkor::CBaseLayer>()) layer->updateNewGuide();
 }
 

@@ -18,10 +18,9 @@
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
 #include "decoders/BattleFrames.h"
-#include "decoders/ScreenLinks.h"
+#include "decoders/CheckedReader.h"
 #include "gamescene.h"
 #include "msgqueue.h"
-#include "taskmanage/TaskManage.h"
 #include "tcpengine/CodeConvert.h"
 #include "tcpengine/Commands.h"
 #include "tcpengine/PlatformServices.h"
@@ -256,11 +255,6 @@ constexpr msgQueue::Route kRoutes[] = {
     {kCmdGetGongHuiStatusNew, Handling::Decoder, &msgQueue::onGetGongHuiStatusNew, nullptr},
 };
 
-void releaseBusyState() {
-    CTaskEvent event(kEventReplySeen);
-    CTaskManage::sendEvent(event);
-}
-
 bool readCardCount(ac::BinaryReadStream& in, int16_t& total, int16_t& packageCount) {
     if (!in.ReadInt16(total)) {
         LOGE("read totalCard error");
@@ -390,46 +384,29 @@ struct LoginReply {
     int32_t gongHuiPositionID = 0;
 };
 
-// Reads named fields in order and stops at the first that is missing,
-// logging its wire name.
-class FieldReader {
-public:
-    explicit FieldReader(ac::BinaryReadStream& in) : in_(in) {}
-    bool ok() const { return ok_; }
-    FieldReader& operator()(const char* name, int16_t& v) { return check(name, ok_ && in_.ReadInt16(v)); }
-    FieldReader& operator()(const char* name, int32_t& v) { return check(name, ok_ && in_.ReadInt32(v)); }
-    // A text must leave room for its terminator.
-    template <size_t N>
-    FieldReader& operator()(const char* name, char (&text)[N]) {
-        int length = 0;
-        return check(name, ok_ && in_.ReadCString(text, N - 1, length));
-    }
-
-private:
-    FieldReader& check(const char* name, bool read) {
-        if (ok_ && !read) LOGE("read %s error", name);
-        ok_ = ok_ && read;
-        return *this;
-    }
-    ac::BinaryReadStream& in_;
-    bool ok_ = true;
-};
-
+// The first field that is missing ends the read: the reader logs its wire
+// name, shows the protocol error box and releases the busy state.
 bool readLoginReply(ac::BinaryReadStream& in, bool handshakeAnswer, LoginReply& r) {
-    FieldReader read(in);
-    read("key", r.key)("isReg", r.isReg)("isRegnick", r.isRegnick)("isReggeneral", r.isReggeneral)("idx", r.idx)(
-        "nick", r.nick)("level", r.level)("exp", r.exp)("expmax", r.expmax)("vip", r.vip)("gold", r.gold)(
-        "silver", r.silver)("stamina", r.stamina)("deltatime", r.deltatime)("increasepresecond", r.increasepresecond)(
-        "maxstamina", r.maxstamina)("pvpstamina", r.pvpstamina)("pvpdeltatime", r.pvpdeltatime)(
-        "pvpincreasepresecond", r.pvpincreasepresecond)("maxpvpstamina", r.maxpvpstamina)(
-        "maxPKGPreItem", r.maxPKGPreItem)("buyPKGNum", r.buyPKGNum)("warriors", r.warriors)("goldTotal", r.goldTotal)(
-        "totalDraw", r.totalDraw)("lastdrawtimes", r.lastdrawtimes)("prestige", r.prestige)(
-        "rechargeflag", r.rechargeflag)("buyEquipmentPKGNum", r.buyEquipmentPKGNum)("buyToolPKGNum", r.buyToolPKGNum)(
-        "buyTreasurePKGNum", r.buyTreasurePKGNum)("zhanhun", r.zhanhun);
-    if (handshakeAnswer)
-        read("qihun", r.qihun)("firstgeneraltid", r.firstgeneraltid)("iconTid", r.iconTid)("expsoul", r.expsoul)(
-            "exploit", r.exploit)("Reserved1", r.reserved1)("Reserved2", r.reserved2)("gongHuiId", r.gongHuiId)(
-            "gongHuiNick", r.gongHuiNick)("gongHuiPositionID", r.gongHuiPositionID);
+    velkor::CheckedReader read(in);
+    read.text("key", r.key); read.i16("isReg", r.isReg); read.i16("isRegnick", r.isRegnick);
+    read.i16("isReggeneral", r.isReggeneral); read.i32("idx", r.idx); read.text("nick", r.nick);
+    read.i16("level", r.level); read.i32("exp", r.exp); read.i32("expmax", r.expmax); read.i16("vip", r.vip);
+    read.i32("gold", r.gold); read.i32("silver", r.silver); read.i16("stamina", r.stamina);
+    read.i32("deltatime", r.deltatime); read.i32("increasepresecond", r.increasepresecond);
+    read.i16("maxstamina", r.maxstamina); read.i16("pvpstamina", r.pvpstamina);
+    read.i32("pvpdeltatime", r.pvpdeltatime); read.i32("pvpincreasepresecond", r.pvpincreasepresecond);
+    read.i16("maxpvpstamina", r.maxpvpstamina); read.i16("maxPKGPreItem", r.maxPKGPreItem);
+    read.i16("buyPKGNum", r.buyPKGNum); read.i16("warriors", r.warriors); read.i32("goldTotal", r.goldTotal);
+    read.i32("totalDraw", r.totalDraw); read.i16("lastdrawtimes", r.lastdrawtimes);
+    read.i32("prestige", r.prestige); read.i16("rechargeflag", r.rechargeflag);
+    read.i16("buyEquipmentPKGNum", r.buyEquipmentPKGNum); read.i16("buyToolPKGNum", r.buyToolPKGNum);
+    read.i16("buyTreasurePKGNum", r.buyTreasurePKGNum); read.i32("zhanhun", r.zhanhun);
+    if (handshakeAnswer) {
+        read.i32("qihun", r.qihun); read.i32("firstgeneraltid", r.firstgeneraltid); read.i32("iconTid", r.iconTid);
+        read.i32("expsoul", r.expsoul); read.i32("exploit", r.exploit); read.i32("Reserved1", r.reserved1);
+        read.i32("Reserved2", r.reserved2); read.i32("gongHuiId", r.gongHuiId);
+        read.text("gongHuiNick", r.gongHuiNick); read.i32("gongHuiPositionID", r.gongHuiPositionID);
+    }
     return read.ok();
 }
 
@@ -463,11 +440,7 @@ void copyText(char (&to)[N], const std::string& from) {
 void msgQueue::replyLogin(ac::BinaryReadStream& in, int16_t command) {
     LoginReply r;
     const bool handshakeAnswer = command == kCmdHandshake;
-    if (!readLoginReply(in, handshakeAnswer, r)) {
-        velkor::ScreenLinks::get().messageBox("协议解析问题", "BUG");
-        releaseBusyState();
-        return;
-    }
+    if (!readLoginReply(in, handshakeAnswer, r)) return;
     GameInfo* info = GameInfo::getInstance();
     CServerInfo server;
     info->getServerInfoByIndex(server, static_cast<unsigned>(info->getCurrentServerIndex()));

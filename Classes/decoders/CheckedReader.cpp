@@ -16,7 +16,7 @@ bool CheckedReader::check(bool read, const char* field, const SourcePlace& at) {
     log_write(LOG_ERROR, at.file_name(), static_cast<int>(at.line()), at.function_name(), "read %s error", field);
     if (failure_ == Failure::Report) {
         ScreenLinks::get().messageBox("协议解析问题", "BUG");
-        CTaskManage::sendEvent(kEventReplySeen);
+        CTaskManage::releaseBusy();
     }
     return false;
 }

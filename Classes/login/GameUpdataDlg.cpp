@@ -89,7 +89,7 @@ void CGameUpdataDlg::update(float) {
     const int r = reader_.updata();
     if (r > 0) return;
     running_ = false;
-    CTaskManage::sendEvent(kEventReplySeen);
+    CTaskManage::releaseBusy();
     if (r == -1) {
         retain();
         removeFromParentAndCleanup(true);

@@ -423,7 +423,7 @@ void LoginLayer::update(float dt) {
         if (r == -1) {
             serverFetchPending_ = false;
             if (gameScene* scene = gameScene::getCurrentScene()) scene->onNetError(-1);
-            post(kEventReplySeen);
+            CTaskManage::releaseBusy();
         } else if (r == 0) {
             serverFetchPending_ = false;
             versionDecision();
@@ -443,10 +443,10 @@ void LoginLayer::versionDecision() {
         velkor::placeMade(this, NativeDialog::create("更新提示", "您的版本过低，需要更新至最新版本，是否现在更新？", this),
                           kUpdatePrompt);
         if (gameScene* scene = gameScene::getCurrentScene()) scene->onLoginUpdate(true);
-        post(kEventReplySeen);
+        CTaskManage::releaseBusy();
         return;
     }
-    post(kEventReplySeen);
+    CTaskManage::releaseBusy();
     showSignInPanel(true);
 }
 
@@ -723,7 +723,7 @@ velkor::CMgrAssets* LoginLayer::offerPendingPackage(bool markPending) {
           static_cast<velkor::CMgrAssets*>(velkor::CMgrImgAssets::getInstance())}) {
         if (!updater->checkUpdate()) continue;
         if (markPending) updater->setAssertState(velkor::CMgrAssets::kChecking);
-        post(kEventReplySeen);
+        CTaskManage::releaseBusy();
         showPackageSizePrompt();
         return updater;
     }
@@ -731,7 +731,7 @@ velkor::CMgrAssets* LoginLayer::offerPendingPackage(bool markPending) {
 }
 
 void LoginLayer::startScriptsAndLogin() {
-    post(kEventReplySeen);
+    CTaskManage::releaseBusy();
     velkor::CMgrLuaAssets::getInstance()->setAssertState(velkor::CMgrAssets::kNothing);
     velkor::CMgrImgAssets::getInstance()->setAssertState(velkor::CMgrAssets::kNothing);
     if (!static_cast<velkor::CLocalInfo*>(GameInfo::getInstance())->init()) {

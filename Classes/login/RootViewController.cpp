@@ -43,8 +43,6 @@ void showNotice(const char* text) {
     if (auto* host = scene->firstChildOf<velkor::CShowMessage>()) host->showMessageBox(text, false);
 }
 
-void endBusy() { CTaskManage::sendEvent(kEventReplySeen); }
-
 }  // namespace
 
 // The token exchange's reply: the player's open id and nick name.
@@ -157,7 +155,7 @@ void RootViewController::onLoginDone(const std::string& token) {
 
 void RootViewController::finishTokenExchange(int result) {
     std::unique_ptr<CTokenExchange> done = std::move(token_);
-    endBusy();
+    CTaskManage::releaseBusy();
     CSDKHelper* helper = CSDKHelper::getInstance();
     if (result != 0 || done->openId.empty() || !helper->setOpenId(done->openId)) {
         LOGE("token exchange failed (open id %s)", maskSecret(done->openId).c_str());
@@ -198,7 +196,7 @@ void RootViewController::paygoods(int serverId, int goodsId, int playerIdx, cons
 
 void RootViewController::finishOrder(int result) {
     std::unique_ptr<COrderRequest> done = std::move(order_);
-    endBusy();
+    CTaskManage::releaseBusy();
     if (result != 0) {
         LOGE("the order failed or could not be read; no payment view");
         return;

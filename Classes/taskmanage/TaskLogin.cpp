@@ -21,7 +21,6 @@ void copyAccount(char (&to)[CTaskLogin::kTextCapacity], const void* from) {
 }
 
 void goBusy() { gameScene::beginRequest(); }
-void release() { CTaskManage::sendEvent(kEventReplySeen); }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void CTaskLogin::rememberServer() {
 
 void CTaskLogin::connectOrReport() {
     if (GameInfo::getAnalyzeIpSuccess() != 0) {
-        release();
+        CTaskManage::releaseBusy();
         if (s_screens) s_screens->showMessageBox(std::string("您的网络异常！") + s_screens->accountDisplayName());
         return;
     }
@@ -55,7 +54,7 @@ void CTaskLogin::connectOrReport() {
 }
 
 void CTaskLogin::nicknameDone() {
-    release();
+    CTaskManage::releaseBusy();
     if (s_screens) s_screens->skipHomeFirstEntry();
     GameInfo::getInstance()->setTQTJump(false);
     gameScene* scene = gameScene::getCurrentScene();
@@ -83,7 +82,7 @@ void CTaskLogin::upData(CTaskEvent& event) {
             break;
         case kEventLoginNewPlayer:
             if (s_screens) s_screens->showNickScene();
-            release();
+            CTaskManage::releaseBusy();
             break;
         case kEventLoginNicknameDone:
             nicknameDone();
@@ -98,7 +97,7 @@ void CTaskLogin::upData(CTaskEvent& event) {
             break;
         case kEventLoginReady:
             m_connecting = false;
-            release();
+            CTaskManage::releaseBusy();
             if (s_screens) {
                 s_screens->showLoadingScene(kSceneShouYe);
                 s_screens->releaseSpriteFrames();

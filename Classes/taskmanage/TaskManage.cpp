@@ -64,6 +64,8 @@ void CTaskManage::sendEvent(TASK_EVENT id) {
     sendEvent(event);
 }
 
+void CTaskManage::releaseBusy() { sendEvent(kEventReplySeen); }
+
 // Walks a snapshot of the pending ids, so reactions may set or cancel any
 // entry, including the next one, while the tick goes on.
 void CTaskManage::update() {

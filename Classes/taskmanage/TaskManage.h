@@ -68,6 +68,9 @@ public:
     static void sendEvent(CTaskEvent& event);
     // An event without data.
     static void sendEvent(TASK_EVENT id);
+    // Ends the busy state a request began (kEventBusyLock): its reply, or the
+    // failure that stands for it, was seen.
+    static void releaseBusy();
 
     // One tick: counts 1-60 go down by one, 0 fires, other counts are dropped.
     void update();

@@ -16,11 +16,6 @@
 
 namespace {
 
-void releaseBusyState() {
-    CTaskEvent event(kEventReplySeen);
-    CTaskManage::sendEvent(event);
-}
-
 int playerGuildId() { return GameInfo::getInstance()->getPlayerInfo().gongHuiId; }
 
 }  // namespace
@@ -28,7 +23,7 @@ int playerGuildId() { return GameInfo::getInstance()->getPlayerInfo().gongHuiId;
 int Session::sendRequest(RequestFrame& frame) {
     if (!frame.fits()) {
         LOGE("request %d does not fit its %u-byte buffer; not sent", frame.command(), frame.bufferSize());
-        releaseBusyState();
+        CTaskManage::releaseBusy();
         return -1;
     }
     snSend(frame.data(), frame.size());
@@ -358,7 +353,7 @@ int Session::snToChangeGeneralInBattleNew(const velkor::GENERAL_POS* generals) {
     if (!generals && scene) generals = scene->onChangeGeneralInBattle();
     if (!generals) {
         LOGE("request kCmdChangeGeneralInBattleNew without line-up; not sent");
-        releaseBusyState();
+        CTaskManage::releaseBusy();
         return -1;
     }
     RequestFrame frame(kCmdChangeGeneralInBattleNew, 1024);
