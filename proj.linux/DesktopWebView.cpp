@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -36,7 +37,10 @@ bool spawn(const std::vector<std::string>& args, pid_t* pid, posix_spawn_file_ac
 DesktopWebView::DesktopWebView(std::string helper, std::string cookieFolder, std::vector<std::string> browser)
     : helper_(std::move(helper)), cookieFolder_(std::move(cookieFolder)), browser_(std::move(browser)) {}
 
-DesktopWebView::~DesktopWebView() { stopHelper(); }
+DesktopWebView::~DesktopWebView() {
+    stopHelper();
+    reapLaunchers();
+}
 
 bool DesktopWebView::hasHelper() const { return !helper_.empty() && ::access(helper_.c_str(), X_OK) == 0; }
 
@@ -51,7 +55,8 @@ bool DesktopWebView::open(const std::string& url, WebViewListener* listener) {
         std::vector<std::string> args = browser_;
         args.push_back(url);
         const bool ok = !browser_.empty() && spawn(args, &pid, nullptr, true);
-        if (ok) ::waitpid(pid, nullptr, WNOHANG);
+        if (ok) launchers_.push_back(pid);
+        reapLaunchers();
         LOGD("page opened in the system browser: %d", ok ? 1 : 0);
         return ok;
     }
@@ -144,7 +149,14 @@ void DesktopWebView::stopHelper() {
     narrowCookieFiles();
 }
 
+void DesktopWebView::reapLaunchers() {
+    launchers_.erase(std::remove_if(launchers_.begin(), launchers_.end(),
+                                    [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; }),
+                     launchers_.end());
+}
+
 void DesktopWebView::poll() {
+    reapLaunchers();
     if (fromHelper_ < 0) return;
     char buffer[4096];
     while (true) {

@@ -52,12 +52,16 @@ private:
     void handleLine(const std::string& line);
     void stopHelper();
     void narrowCookieFiles() const;
+    // The browser launcher hands the page on and ends; it is collected on
+    // the next frame so no ended launcher lingers as a zombie.
+    void reapLaunchers();
 
     std::string helper_;
     std::string cookieFolder_;
     std::vector<std::string> browser_;
     WebViewListener* listener_ = nullptr;
     pid_t pid_ = -1;
+    std::vector<pid_t> launchers_;
     int toHelper_ = -1;
     int fromHelper_ = -1;
     std::string inbox_;

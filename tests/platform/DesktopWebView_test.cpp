@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +26,27 @@ struct Heard : WebViewListener {
     void onClosedByPlayer() override { lines.push_back("closed"); }
     std::vector<std::string> lines;
 };
+
+// Children of this process that have ended but were never collected.
+int zombieChildren() {
+    int count = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so read
+        // after its closing parenthesis.
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && state == 'Z' &&
+            parent == ::getpid())
+            ++count;
+    }
+    return count;
+}
 
 class DesktopWebViewTest : public ::testing::Test {
 protected:
@@ -103,6 +129,17 @@ TEST_F(DesktopWebViewTest, WithoutTheHelperThePageGoesToTheBrowserAndNoSignInCan
 
     DesktopWebView none(dir.folder() + "no-such-helper", cookies, {"no-such-browser-program"});
     EXPECT_FALSE(none.open("https://site.test/", &heard));
+}
+
+// Every page handed to the browser starts a launcher that ends at once; the
+// view collects them as it is polled, so a long session leaves no zombies.
+TEST_F(DesktopWebViewTest, EndedBrowserLaunchersAreCollected) {
+    DesktopWebView view(dir.folder() + "no-such-helper", cookies, {"true"});
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(view.open("https://site.test/" + std::to_string(i), &heard));
+    EXPECT_TRUE(waitUntil([&] {
+        view.poll();
+        return zombieChildren() == 0;
+    }));
 }
 
 }  // namespace
