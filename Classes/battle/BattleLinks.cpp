@@ -21,10 +21,6 @@ void CBattleLinks::startDrama(int battleId, int stage) {
     GameInfo::getInstance()->setContinueFlag(true);
 }
 
-void CBattleLinks::showFinalRound(cocos2d::CCNode*) { LOGD("final round: no screen installed"); }
-
-void CBattleLinks::showResult(cocos2d::CCNode*) { LOGD("battle report: no screen installed"); }
-
 void CBattleLinks::showLoadingScene(int sceneId) { LOGD("loading scene for %d: none installed", sceneId); }
 
 }  // namespace velkor

@@ -2,13 +2,9 @@
 #define VELKOR_BATTLE_BATTLELINKS_H
 
 // Where the end of a battle leads that the playback does not build itself:
-// the story manager's stories, the final round and the report, and the
-// loading scene that takes the player back. Each owner installs the real
-// link; until then each step logs, and the story step plays no story.
-
-namespace cocos2d {
-class CCNode;
-}
+// the story manager's stories and the loading scene that takes the player
+// back. Each owner installs the real link; until then each step logs, and the
+// story step plays no story.
 
 namespace velkor {
 
@@ -27,9 +23,6 @@ public:
     // The story of a battle at a stage (2 its start, 3 its end). Without a
     // story the continue flag is set, so the battle goes on by itself.
     virtual void startDrama(int battleId, int stage);
-    // The final round and the report, added to the battle layer.
-    virtual void showFinalRound(cocos2d::CCNode* battleLayer);
-    virtual void showResult(cocos2d::CCNode* battleLayer);
     // The loading scene opened for a scene id.
     virtual void showLoadingScene(int sceneId);
 };

@@ -3,6 +3,8 @@
 #include "CCActionInstant.h"
 #include "battle/BattleField.h"
 #include "battle/BattleLinks.h"
+#include "battle/BattleResult.h"
+#include "battle/FinalRound.h"
 #include "battle/BattleTrace.h"
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
@@ -19,6 +21,15 @@ namespace {
 CBaseLayer* battleLayer() {
     gameScene* scene = gameScene::getCurrentScene();
     return scene ? scene->firstChildOf<CBaseLayer>() : nullptr;
+}
+
+// The report over the battle layer, raised by half a tall screen's extra height.
+void showReport() {
+    CBaseLayer* layer = battleLayer();
+    CBattleResult* report = layer ? CBattleResult::create() : nullptr;
+    if (!report) return;
+    report->setPosition(CCPoint(0, GameInfo::getAdaptOffsetX(1.0f) / 2));
+    layer->addChild(report);
 }
 
 }  // namespace
@@ -96,7 +107,8 @@ void CMgrSkill::endBattle() {
     if (totals.values[kLowerHealth] != 0 && totals.values[kUpperHealth] != 0 && info->getFinalRound()) {
         LOGD("final round");
         traceBattle(BattleEvent::kEnd, -1, kEndFinalRound);
-        if (CBaseLayer* layer = battleLayer()) CBattleLinks::get().showFinalRound(layer);
+        CBaseLayer* layer = battleLayer();
+        if (CFinalRound* round = layer ? CFinalRound::create() : nullptr) layer->addChild(round);
         return;
     }
     showBattleEnd();
@@ -117,12 +129,10 @@ void CMgrSkill::showBattleEnd() {
     } else {
         traceBattle(BattleEvent::kEnd, -1, kEndResult);
         info->setContinueFlag(false);
-        if (CBaseLayer* layer = battleLayer()) CBattleLinks::get().showResult(layer);
+        showReport();
     }
     // Set only by a story stage that played no story.
-    if (info->getContinueFladg()) {
-        if (CBaseLayer* layer = battleLayer()) CBattleLinks::get().showResult(layer);
-    }
+    if (info->getContinueFladg()) showReport();
 }
 
 CCCallFuncN* CMgrSkill::createRemoveCall() {

@@ -101,10 +101,10 @@ TEST_F(BattlePlayback, ATwoRoundBattlePlaysFromTheSceneToItsEndInOrder) {
     EXPECT_FALSE(f->getSpeedSprite());
     EXPECT_FALSE(f->getJumpMenu()->isVisible());
     EXPECT_EQ(velkor::CGameGeneral::getEffectCount(), 0);
-    EXPECT_EQ(ends.calls, Lines{"result"});
+    EXPECT_EQ(endings(), Lines{"result"});
     run(120);
     EXPECT_EQ(trace.count("end"), 1);
-    EXPECT_EQ(ends.calls, Lines{"result"});
+    EXPECT_EQ(endings(), Lines{"result"});
 }
 
 TEST_F(BattlePlayback, ARecordedBattlePlaysLikeTheFramesItWasRecordedFrom) {

@@ -14,7 +14,9 @@
 
 #include "battle/BattleField.h"
 #include "battle/BattleLinks.h"
+#include "battle/BattleResult.h"
 #include "battle/BattleTrace.h"
+#include "battle/FinalRound.h"
 #include "battle/FightingScene.h"
 #include "battle/FightingGeneral.h"
 #include "battle/MgrResources.h"
@@ -158,8 +160,6 @@ public:
         calls.push_back("story " + std::to_string(battleId) + " " + std::to_string(stage));
         GameInfo::getInstance()->setContinueFlag(!storyPlays);
     }
-    void showFinalRound(cocos2d::CCNode*) override { calls.push_back("final round"); }
-    void showResult(cocos2d::CCNode*) override { calls.push_back("result"); }
     void showLoadingScene(int id) override { calls.push_back("loading " + std::to_string(id)); }
 
     bool storyPlays = false;
@@ -246,6 +246,32 @@ protected:
         cocos2d::CCDirector::sharedDirector()->runWithScene(scene);
         run(1);
         return scene;
+    }
+
+    // Where the battle's end led: the story and loading calls, then what it
+    // put over the running scene's battle layer ("final round", "result").
+    std::vector<std::string> endings() const {
+        std::vector<std::string> out = ends.calls;
+        gameScene* scene = gameScene::getCurrentScene();
+        auto* base = scene ? scene->firstChildOf<velkor::CBaseLayer>() : nullptr;
+        cocos2d::CCArray* children = base ? base->getChildren() : nullptr;
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            cocos2d::CCObject* child = children->objectAtIndex(i);
+            if (dynamic_cast<CFinalRound*>(child)) out.push_back("final round");
+            if (dynamic_cast<CBattleResult*>(child)) out.push_back("result");
+        }
+        return out;
+    }
+
+    void clearEndings() {
+        ends.calls.clear();
+        gameScene* scene = gameScene::getCurrentScene();
+        auto* base = scene ? scene->firstChildOf<velkor::CBaseLayer>() : nullptr;
+        cocos2d::CCArray* children = base ? base->getChildren() : nullptr;
+        for (int i = children ? static_cast<int>(children->count()) - 1 : -1; i >= 0; --i) {
+            auto* child = static_cast<cocos2d::CCNode*>(children->objectAtIndex(static_cast<unsigned>(i)));
+            if (dynamic_cast<CFinalRound*>(child) || dynamic_cast<CBattleResult*>(child)) child->removeFromParent();
+        }
     }
 
     NoticeHost* layer = nullptr;

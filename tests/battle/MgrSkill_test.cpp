@@ -93,7 +93,7 @@ TEST_F(StepManager, FinishedStepsFallThroughAndEachCallAdvancesTheFrontStepOnce)
     EXPECT_EQ(steps, (std::vector<std::string>{"a 1", "b 1", "b 2", "b 3", "c 1"}));
     EXPECT_TRUE(mgr->isQueueEmpty());
     EXPECT_TRUE(mgr->getSkillOverFlag());
-    EXPECT_EQ(ends.calls, std::vector<std::string>{"result"});
+    EXPECT_EQ(endings(), std::vector<std::string>{"result"});
 }
 
 TEST_F(StepManager, ASkipDrainsTheQueueAtTheNextResumeAndEndsTheBattleOnce) {
@@ -102,19 +102,19 @@ TEST_F(StepManager, ASkipDrainsTheQueueAtTheNextResumeAndEndsTheBattleOnce) {
     mgr->addStep(new ScriptedStep(&steps, "b", 1));
     mgr->playSkill();
     mgr->jumpSkill();
-    EXPECT_TRUE(ends.calls.empty()) << "the skip waits for the step's resume";
+    EXPECT_TRUE(endings().empty()) << "the skip waits for the step's resume";
     framesUntilResumed();
     mgr->upData();
     EXPECT_EQ(steps, std::vector<std::string>{"a 1"});
     EXPECT_TRUE(mgr->isQueueEmpty());
-    EXPECT_EQ(ends.calls, std::vector<std::string>{"result"});
+    EXPECT_EQ(endings(), std::vector<std::string>{"result"});
 }
 
 TEST_F(StepManager, PlayingAnEmptyQueueEndsTheBattleOnce) {
     CMgrSkill* mgr = CMgrSkill::getMgr();
     mgr->playSkill();
     mgr->playSkill();
-    EXPECT_EQ(ends.calls, std::vector<std::string>{"result"});
+    EXPECT_EQ(endings(), std::vector<std::string>{"result"});
     EXPECT_TRUE(mgr->getSkillOverFlag());
 }
 
@@ -151,12 +151,12 @@ TEST_F(StepManager, TheEndLeadsToOneBranchByTheStoredBattle) {
         totals.values[velkor::kUpperHealth] = c.upperHealth;
         info->setFinalRoundInfo(totals);
         info->getBattlePlayList().assign(1, velkor::BATTLE_PLAY{});
-        ends.calls.clear();
+        clearEndings();
         ends.storyPlays = c.storyPlays;
         CMgrSkill::getMgr()->setEndEnable(true);
         CMgrSkill::getMgr()->playSkill();
         CMgrSkill::getMgr()->playSkill();
-        EXPECT_EQ(ends.calls, c.calls);
+        EXPECT_EQ(endings(), c.calls);
         EXPECT_EQ(!info->getBattlePlayList().empty(), c.playsKept);
     }
 }
