@@ -276,10 +276,11 @@ protected:
 
     NoticeHost* layer = nullptr;
 
-    // The bitmap font of a font id with a minor number ("word_38_1.fnt"),
-    // glyphs for the battle's numbers, each 8 x 10.
+    // The bitmap font of a font id ("word_38_1.fnt", "word_35.fnt"), glyphs
+    // for the battle's numbers, each 8 x 10.
     void writeNumberFont(int fontId) const {
-        const std::string base = "word_" + std::to_string(fontId / 100) + "_" + std::to_string(fontId % 100);
+        std::string base = "word_" + std::to_string(fontId / 100);
+        if (fontId % 100 != 0) base += "_" + std::to_string(fontId % 100);
         art.solidPng(base + ".png", 128, 16, cocos2d::ccc4(255, 255, 255, 255));
         std::string fnt = "info face=\"w\" size=10\ncommon lineHeight=12 base=10 scaleW=128 scaleH=16 pages=1\n"
                           "page id=0 file=\"" + base + ".png\"\n";
