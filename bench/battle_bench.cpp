@@ -4,8 +4,8 @@
 // every node and queues its quads; the queued quads are flushed to GL
 // outside the timing. The battle is the busiest the fixture scripts make:
 // all 18 places filled, every general acting every round with the skills of
-// the most phases, target waves and effects. Targets on this machine: worst
-// frame 2 ms, mean frame 0.5 ms.
+// the most phases, target waves and effects, and then the final round.
+// Targets on this machine: worst frame 2 ms, mean frame 0.5 ms.
 //
 // Also: building a battle of 20 rounds of 18 generals (setData, with a
 // script call per step), and headless replay speed (battle time over CPU
@@ -90,11 +90,12 @@ velkor::BATTLE_PLAY busiestBattle(int rounds) {
     return play;
 }
 
+// Both sides keep standing, so the final round follows the battle.
 void store(const velkor::BATTLE_PLAY& play) {
     GameInfo* info = GameInfo::getInstance();
     info->clearBattlePlay();
     info->getBattlePlayList().push_back(play);
-    info->setFinalRound(false);
+    info->setFinalRound(true);
 }
 
 void BM_BattleFrame(benchmark::State& state) {
@@ -122,7 +123,8 @@ void BM_BattleFrame(benchmark::State& state) {
         total += seconds;
         ++frames;
         velkor::CMgrSkill* mgr = velkor::CMgrSkill::getMgr();
-        running = !(battle.ended() && mgr->getSkillOverFlag() && mgr->isQueueEmpty());
+        const bool over = battle.ended() && battle.endBranch() != velkor::kEndFinalRound;
+        running = !(over && mgr->getSkillOverFlag() && mgr->isQueueEmpty());
         state.ResumeTiming();
     }
     state.counters["worst_frame_ms"] = worst * 1000;

@@ -99,8 +99,9 @@ bool CHeadlessBattle::play(int maxFrames, const std::function<void(int frame)>& 
     while (frame_ < maxFrames) {
         if (eachFrame) eachFrame(frame_);
         step(false);
-        // Over once the end was handled and the field has let its generals go.
-        if (ended_ && mgr->getSkillOverFlag() && mgr->isQueueEmpty()) {
+        // Over once the end was handled (after the final round, when there is
+        // one) and the field has let its generals go.
+        if (ended_ && endBranch_ != kEndFinalRound && mgr->getSkillOverFlag() && mgr->isQueueEmpty()) {
             step(false);
             return true;
         }

@@ -26,8 +26,8 @@ public:
     ~CHeadlessBattle() override;
 
     // Opens the battle scene over the first stored play and steps it until
-    // the battle has ended (the end handling ran and the generals left) or
-    // `maxFrames` frames have passed; `eachFrame` runs before every frame
+    // the battle has ended (the end handling ran, the final round too when
+    // there is one, and the generals left) or `maxFrames` frames have passed; `eachFrame` runs before every frame
     // with the frame's number. True when the battle ended.
     bool play(int maxFrames, const std::function<void(int frame)>& eachFrame = {});
     // Steps one frame; with `visit`, the scene is also visited as for drawing.
