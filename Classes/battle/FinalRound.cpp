@@ -44,6 +44,23 @@ constexpr CCPoint kClashWon{293, 480}, kClashLost{347, 480};
 
 int64_t nonNegative(int32_t v) { return std::max<int64_t>(v, 0); }
 
+struct Drain {
+    float weakFirst, weakSecond, strongFirst, strongSecond;
+};
+
+// The weaker side's attack, then its health, drain in 3 s; the stronger
+// side's at the same rate. The weaker side's zeros count as 1 (and stay so),
+// so nothing divides by zero; a stronger side without attack drains it in 0 s.
+Drain drainTimes(int32_t& weakHealth, int32_t& weakAttack, int32_t strongHealth, int32_t strongAttack) {
+    if (weakAttack == 0) weakAttack = 1;
+    if (weakHealth == 0) weakHealth = 1;
+    const double sum = double{weakHealth} + weakAttack;
+    const double first = kWeakerDrain * weakAttack / sum;
+    const double second = kWeakerDrain * weakHealth / sum;
+    return {static_cast<float>(first), static_cast<float>(second), static_cast<float>(strongAttack * first / weakAttack),
+            static_cast<float>(strongHealth * second / weakHealth)};
+}
+
 }  // namespace
 
 CFinalRound* CFinalRound::create() { return velkor::createNode<CFinalRound>(); }
@@ -71,27 +88,19 @@ bool CFinalRound::init() {
     m_pClash = nullptr;
     m_pClashAction = nullptr;
 
-    // The weaker side drains in 3 s; the stronger side at the same rate.
+    // On equal totals the right side counts as the stronger.
     if (rightTotal() < leftTotal()) {
-        if (m_iRightAttack == 0) m_iRightAttack = 1;
-        if (m_iRightHealth == 0) m_iRightHealth = 1;
-        const double sum = double{m_iRightHealth} + m_iRightAttack;
-        const double first = kWeakerDrain * m_iRightAttack / sum;
-        const double second = kWeakerDrain * m_iRightHealth / sum;
-        m_fRightFirst = static_cast<float>(first);
-        m_fRightSecond = static_cast<float>(second);
-        m_fLeftFirst = static_cast<float>(m_iLeftAttack * first / m_iRightAttack);
-        m_fLeftSecond = static_cast<float>(m_iLeftHealth * second / m_iRightHealth);
+        const Drain d = drainTimes(m_iRightHealth, m_iRightAttack, m_iLeftHealth, m_iLeftAttack);
+        m_fRightFirst = d.weakFirst;
+        m_fRightSecond = d.weakSecond;
+        m_fLeftFirst = d.strongFirst;
+        m_fLeftSecond = d.strongSecond;
     } else {
-        if (m_iLeftHealth == 0) m_iLeftHealth = 1;
-        if (m_iLeftAttack == 0) m_iLeftAttack = 1;
-        const double sum = double{m_iLeftHealth} + m_iLeftAttack;
-        const double first = kWeakerDrain * m_iLeftAttack / sum;
-        const double second = kWeakerDrain * m_iLeftHealth / sum;
-        m_fLeftFirst = static_cast<float>(first);
-        m_fLeftSecond = static_cast<float>(second);
-        m_fRightFirst = static_cast<float>(m_iRightAttack * first / m_iLeftAttack);
-        m_fRightSecond = static_cast<float>(m_iRightHealth * second / m_iLeftHealth);
+        const Drain d = drainTimes(m_iLeftHealth, m_iLeftAttack, m_iRightHealth, m_iRightAttack);
+        m_fLeftFirst = d.weakFirst;
+        m_fLeftSecond = d.weakSecond;
+        m_fRightFirst = d.strongFirst;
+        m_fRightSecond = d.strongSecond;
     }
 
     m_frames.addFrames("fighting.plist", "fighting.png");
