@@ -54,7 +54,7 @@ struct Drain {
 Drain drainTimes(int32_t& weakHealth, int32_t& weakAttack, int32_t strongHealth, int32_t strongAttack) {
     if (weakAttack == 0) weakAttack = 1;
     if (weakHealth == 0) weakHealth = 1;
-    const double sum = double{weakHealth} + weakAttack;
+    const double sum = static_cast<double>(weakHealth) + weakAttack;
     const double first = kWeakerDrain * weakAttack / sum;
     const double second = kWeakerDrain * weakHealth / sum;
     return {static_cast<float>(first), static_cast<float>(second), static_cast<float>(strongAttack * first / weakAttack),
