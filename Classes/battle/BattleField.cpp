@@ -70,7 +70,7 @@ int widthCorrection(int imageSize) {
 // screen's extra height; the walk-in slides it down.
 constexpr NodeSpec kBackground = emptyNode().anchored(0.5f, 0).at(320, -176);
 // Controls, x from the adaptation margin, y from the extra height.
-constexpr NodeSpec kRoundLabel = textLabel(22).at(585, 945).zOrder(1);
+constexpr NodeSpec kRoundLabel = textLabel(22).inTypeface(kYaHeiFont).coloured(kColor18).at(585, 945).zOrder(1);
 constexpr CCPoint kSkipPos{580, 40};
 constexpr NodeSpec kSpeedSprite = emptyNode().at(10, 10).zOrder(1);
 constexpr CCSize kSpeedHitBox{120, 80};
@@ -191,8 +191,7 @@ void CBattleField::buildControls() {
     const float a = GameInfo::getAdaptOffsetX(1.0f);
     char text[32];
     std::snprintf(text, sizeof text, "回合:%d/%d", m_iRoundShown, kMaxRounds);
-    m_pRoundLabel = CCLabelTTF::create(text, kYaHeiFont, kRoundLabel.font);
-    if (placeMade(this, m_pRoundLabel, kRoundLabel, CCPoint(m, a))) m_pRoundLabel->setColor(kColor18);
+    m_pRoundLabel = placeNode<CCLabelTTF>(this, kRoundLabel, CCPoint(m, a), text);
 
     maySkip();
     const bool allowed = GameInfo::getInstance()->getJumpBettle() || m_iScriptSkip == 1;

@@ -78,15 +78,6 @@ CCNode* placeNine(CCNode* parent, const NineSpec& n, float offset, const CCPoint
     return velkor::placeMadeNode(parent, sprite, n.place, at);
 }
 
-// A label of the report's value font with the spec's size and colour.
-CCLabelTTF* placeText(CCNode* parent, const NodeSpec& spec, const std::string& text, const CCPoint& at,
-                      const char* font = kYaHeiFont) {
-    CCLabelTTF* label = CCLabelTTF::create(text.c_str(), font, static_cast<float>(spec.font));
-    if (!label) return nullptr;
-    label->setColor(spec.color);
-    return velkor::placeMade(parent, label, spec, at);
-}
-
 std::string format(const char* pattern, int value) {
     char text[32];
     std::snprintf(text, sizeof text, pattern, value);
@@ -167,9 +158,9 @@ constexpr NineSpec kStageFrame{"UI_button_new_tsk0001.png", {37, 27, 2, 2}, {520
 constexpr CCPoint kStarsAt{285, 746};
 constexpr NodeSpec kDefeatPower = frameNode("UI_button_new_zdjs0007.png").at(275, 565);
 constexpr NodeSpec kDefeatPowerValue = fontLabel(kPowerFont, "%d").anchored(0, 0).at(345, 547).scaled(0.9f);
-constexpr NodeSpec kAdviceText = textLabel(25).at(320, 518);
+constexpr NodeSpec kAdviceText = textLabel(25).inTypeface(kYaHeiFont).at(320, 518);
 constexpr NodeSpec kRoundsIcon = frameNode("UI_button_new_zdjs0012.png").at(290, 720);
-constexpr NodeSpec kValueText = textLabel(18).anchored(0, 0).coloured(kValueBlue);
+constexpr NodeSpec kValueText = textLabel(18).inTypeface(kYaHeiFont).anchored(0, 0).coloured(kValueBlue);
 constexpr NodeSpec kRoundsText = kValueText.at(360, 708);
 constexpr NineSpec kStrip{"UI_button_new_zj004.png", {61, 17, 2, 2}, {370, 43}, false, NodeSpec{}.at(320, 675)};
 constexpr NodeSpec kFirstThreeStars = frameNode("UI_button_new_zdjs0009.png").at(320, 675);
@@ -190,7 +181,7 @@ constexpr NodeSpec kStageExp = kValueText.at(360, 618);
 constexpr NodeSpec kStageSilver = kValueText.at(360, 580);
 constexpr NodeSpec kStagePrestige = kValueText.at(360, 542);
 constexpr NodeSpec kVipBadge = frameNode(nullptr).at(448, 590).scaled(0.9f).coloured(kVipTint);
-constexpr NodeSpec kVipBonus = textLabel(19).anchored(0, 0).at(480, 579);
+constexpr NodeSpec kVipBonus = textLabel(19).inTypeface(kYaHeiFont).anchored(0, 0).at(480, 579);
 constexpr CCPoint kDefeatShift{-40, 65};
 
 // ---- the duel panel ----
@@ -472,13 +463,13 @@ void CBattleResult::showStageResult(BATTLE_RESULT result) {
         velkor::placeNode(this, kDefeatPower);
         velkor::placeNode(this, kDefeatPowerValue, {},
                           velkor::formatText(kDefeatPowerValue, info->getPlayerInfo().allpower).c_str());
-        placeText(this, kAdviceText, kAdvice, {});
+        velkor::placeNode(this, kAdviceText, {}, kAdvice);
     } else {
         const int rounds = gameScene::getCurrentScene() ? gameScene::getCurrentScene()->getRoundNum() : 0;
         char text[24];
         std::snprintf(text, sizeof text, "%d/%d", rounds, kMaxRounds);
         velkor::placeNode(this, kRoundsIcon, upper());
-        placeText(this, kRoundsText, text, upper());
+        velkor::placeNode(this, kRoundsText, upper(), text);
         placeNine(this, kStrip, m_fOffset, upper());
         const bool firstThreeStars = info->getBattleRet().isFirst2threestar && info->getDegreeOfDifficulty() != 3;
         velkor::placeNode(this, firstThreeStars ? kFirstThreeStars : kNotFirstThreeStars, upper());
@@ -502,9 +493,9 @@ void CBattleResult::showStageResult(BATTLE_RESULT result) {
 
     const CCPoint rows = upper(shift.x, shift.y);
     velkor::placeNodes(this, kStageRows, rows);
-    placeText(this, kStageExp, format("%d", result.exp), rows);
-    placeText(this, kStageSilver, format("%d", result.silver), rows);
-    placeText(this, kStagePrestige, format("%d", result.sixth), rows);
+    velkor::placeNode(this, kStageExp, rows, format("%d", result.exp).c_str());
+    velkor::placeNode(this, kStageSilver, rows, format("%d", result.silver).c_str());
+    velkor::placeNode(this, kStagePrestige, rows, format("%d", result.sixth).c_str());
     const int vip = info->getPlayerInfo().vip;
     if (isOneOf(info->getPreSceneID(), {kSceneBattle, kSceneDifficultyFuBen}) && vip > 0) {
         char badge[32];
@@ -512,7 +503,7 @@ void CBattleResult::showStageResult(BATTLE_RESULT result) {
         if (CCNode* node = velkor::placeNode(this, kVipBadge.named(badge), rows)) {
             if (auto* sprite = dynamic_cast<CCSprite*>(node)) sprite->setColor(kVipTint);
         }
-        placeText(this, kVipBonus, format("+%d%%", vip * 10), rows);
+        velkor::placeNode(this, kVipBonus, rows, format("+%d%%", vip * 10).c_str());
     }
 }
 
@@ -535,14 +526,14 @@ void CBattleResult::showDuelResult(BATTLE_RESULT result) {
         opponent = boundedName(army.name);
         power = army.power;
     }
-    placeText(this, kPlayerName, boundedName(info->getPlayerInfo().nick), upper(), kDefaultFont);
-    placeText(this, kOpponentName, opponent, upper(), kDefaultFont);
+    velkor::placeNode(this, kPlayerName, upper(), boundedName(info->getPlayerInfo().nick).c_str());
+    velkor::placeNode(this, kOpponentName, upper(), opponent.c_str());
     velkor::placeNode(this, kPlayerPower, upper(), velkor::formatText(kPlayerPower, info->getPlayerInfo().allpower).c_str());
     velkor::placeNode(this, kOpponentPower, upper(), velkor::formatText(kOpponentPower, power).c_str());
 
     float raise = 0;
     if (stars < 1) {
-        placeText(this, kAdviceText, kAdvice, {});
+        velkor::placeNode(this, kAdviceText, {}, kAdvice);
         raise = kDefeatRaise;
     } else if (scene == kSceneRobberyMaterial || scene == kSceneInformation) {
         const auto robbery = info->getRobberyReusult();
@@ -552,7 +543,7 @@ void CBattleResult::showDuelResult(BATTLE_RESULT result) {
             char name[160];
             std::snprintf(name, sizeof name, "%s碎片", boundedName(material.name).c_str());
             velkor::placeNode(this, kLootedIcon, upper());
-            placeText(this, kLootedName, name, upper(), kDefaultFont);
+            velkor::placeNode(this, kLootedName, upper(), name);
         } else {
             velkor::placeNode(this, kWonIcon, upper());
         }
@@ -562,10 +553,10 @@ void CBattleResult::showDuelResult(BATTLE_RESULT result) {
 
     const CCPoint row = upper(0, raise);
     velkor::placeNodes(this, kDuelRewardIcons, row);
-    placeText(this, kDuelExp, format("+%d", result.exp), row);
+    velkor::placeNode(this, kDuelExp, row, format("+%d", result.exp).c_str());
     // A loss keeps its minus sign.
-    placeText(this, kDuelSilver, format(result.silver < 0 ? "%d" : "+%d", result.silver), row);
-    placeText(this, kDuelPrestige, format("+%d", result.sixth), row);
+    velkor::placeNode(this, kDuelSilver, row, format(result.silver < 0 ? "%d" : "+%d", result.silver).c_str());
+    velkor::placeNode(this, kDuelPrestige, row, format("+%d", result.sixth).c_str());
 }
 
 void CBattleResult::update(float dt) {
