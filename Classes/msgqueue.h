@@ -51,22 +51,35 @@ public:
     size_t size();
 
     // ---- frame dispatch by command id ----
-    // One entry of the route table; ids without an entry take the default
-    // (the line "cmd = %d error").
+    // One command as the dispatch takes it, drawn from its description
+    // (tcpengine/Commands.h, which says what stage and handling mean).
     struct Route {
-        enum class Handling : uint8_t { Decoder, Inline, Nothing };
+        enum class Stage : uint8_t { Reply, Ahead, Alone };
+        enum class Handling : uint8_t { Decoder, Inline, Nothing, Default };
         int16_t id;
+        const char* name;
+        Stage stage;
+        bool secondHook;  // the guide hook after the handling
         Handling handling;
-        void (msgQueue::*decoder)(ac::BinaryReadStream&) = nullptr;
+        void (msgQueue::*decoder)(ac::BinaryReadStream&);
         // Inline replies answer false when a read failed (no second hook).
-        bool (msgQueue::*reply)(ac::BinaryReadStream&) = nullptr;
-        const char* trace = nullptr;  // DEBUG line written before the handling
-        bool secondHook = true;
+        bool (msgQueue::*reply)(ac::BinaryReadStream&);
+        const char* trace;  // DEBUG line written before the handling
     };
+    // The description of a command; null for an id the protocol does not name.
+    static const Route* commandOf(int command);
+    // The route table: the command whose handling follows the reply hook;
+    // null for the ids that meet the default there.
     static const Route* routeOf(int command);
+    // Writes the trace and runs the handling; false when an inline reply
+    // failed a read.
+    bool handle(const Route& route, ac::BinaryReadStream& in);
 
     // Replies the dispatcher reads itself.
-    void replyLogin(ac::BinaryReadStream& in, int16_t command);
+    void replyLogin(ac::BinaryReadStream& in);
+    void replyHandshake(ac::BinaryReadStream& in);
+    void applyLogin(ac::BinaryReadStream& in, bool handshakeAnswer);
+    void replyFormationBroadcast(ac::BinaryReadStream& in);
     bool replyNickResult(ac::BinaryReadStream& in);
     bool replyRole(ac::BinaryReadStream& in);
     bool replyGeneralCount(ac::BinaryReadStream& in);
@@ -85,7 +98,7 @@ public:
 
     // ---- decoders of the card, battle, prop, achievement, robbery, arena,
     // gift, activity and world-boss replies ----
-    void getGeneralInbattlePKG(ac::BinaryReadStream& in, gameScene* scene);
+    void getGeneralInbattlePKG(ac::BinaryReadStream& in);
     void onGetGeneralByGid(ac::BinaryReadStream& in);
     void getGeneralPrePagePKG(ac::BinaryReadStream& in);
     void getQuipmentByGidPKG(ac::BinaryReadStream& in);
@@ -171,7 +184,7 @@ public:
     void onGetFriendInfoMsg(ac::BinaryReadStream& in);
     void onGetChangeFriendInfoMsg(ac::BinaryReadStream& in);
     void onGetRankChallengeResultNew(ac::BinaryReadStream& in);
-    void getGeneralInbattleNewPKG(ac::BinaryReadStream& in, gameScene* scene);
+    void getGeneralInbattleNewPKG(ac::BinaryReadStream& in);
     void onGetBroadMessage(ac::BinaryReadStream& in);
     void onGetProps(ac::BinaryReadStream& in);
 

@@ -6,10 +6,12 @@
 //   [u8 mode place, only when the record says so] i16 command, i32 sequence,
 //   i16 result, then the body.
 //
-// A few broadcasts and the login replies are taken by a first stage; every
-// other id runs the scene's reply hook (busy state released), then its entry
-// of the route table below (a decoder, an inline reply, nothing, or the
-// default that logs the id), then the scene's second hook.
+// Each id is taken as its description (tcpengine/Commands.h) says: most run
+// the scene's reply hook (busy state released), then their entry of the
+// route table drawn from the descriptions (a decoder, an inline reply,
+// nothing, or the default that logs the id), then the scene's second hook;
+// a few broadcasts and the login replies are taken ahead of the reply hook
+// or alone.
 
 #include <algorithm>
 #include <cstring>
@@ -30,230 +32,41 @@
 
 namespace {
 
-using Handling = msgQueue::Route::Handling;
+using Route = msgQueue::Route;
+using Stage = Route::Stage;
+using Handling = Route::Handling;
 
-// Sorted by id; an id missing here takes the default.
-constexpr msgQueue::Route kRoutes[] = {
-    {kCmdSetNick, Handling::Inline, nullptr, &msgQueue::replyNickResult},
-    {kCmdSelectRoleOld, Handling::Inline, nullptr, &msgQueue::replyRole},
-    {kCmdGetGeneralByGid, Handling::Decoder, &msgQueue::onGetGeneralByGid, nullptr, "CMD_GET_GENERAL_BYGID_C2S2C"},
-    {kCmdGetGeneralCount, Handling::Inline, nullptr, &msgQueue::replyGeneralCount, "CMD_GET_GENERAL_COUNT_C2S2C"},
-    {kCmdGetGeneralPrePage, Handling::Decoder, &msgQueue::getGeneralPrePagePKG, nullptr, "CMD_GET_GENERAL_PREPAGE_C2S2C"},
-    {kCmdGetEquipmentByGid, Handling::Decoder, &msgQueue::getQuipmentByGidPKG, nullptr, "CMD_GET_EQUIPMENT_BYGID"},
-    {kCmdGetEquipmentCount, Handling::Inline, nullptr, &msgQueue::replyEquipmentCount},
-    {kCmdGetEquipmentPrePage, Handling::Decoder, &msgQueue::onGetEquipmentPrepagePKG, nullptr, "CMD_GET_EQUIPMENT_PREPAGE_C2S2C"},
-    {kCmdGetFormationByGid, Handling::Decoder, &msgQueue::onGetFormationByGid, nullptr, "read CMD_GET_FORMATION_BYGID_C2S2C error"},
-    {kCmdGetFormationCount, Handling::Inline, nullptr, &msgQueue::replyFormationCount},
-    {kCmdGetFormationPrePage, Handling::Decoder, &msgQueue::onGetFormationPrePage, nullptr, "read CMD_GET_FORMATION_PREPAGE_C2S2C error"},
-    {kCmdGetDrawCardRemainingCDTime, Handling::Decoder, &msgQueue::onGetDrawCardRemainingCDTime, nullptr, "read CMD_GET_DRAWCARD_REMAINING_CDTIME error"},
-    {kCmdDrawGeneralCard, Handling::Decoder, &msgQueue::toDrawGeneralCardPKG, nullptr},
-    {kCmdChangeEquipment, Handling::Decoder, &msgQueue::onChangeEquipmetPKG, nullptr, "CMD_CHANGE_EQUIPMENT_C2S2C"},
-    {kCmdChangeFormationInBattle, Handling::Inline, nullptr, &msgQueue::replyFormationChange, "CMD_CHANGE_FORMATION_INBATTLE_C2S2C"},
-    {kCmdChangeGeneralInBattle, Handling::Inline, nullptr, &msgQueue::replyGeneralChangeDone},
-    {kCmdCalculateEffect, Handling::Decoder, &msgQueue::onCalculateEffect, nullptr, "CMD_CALCULATE_EFFECT_C2S2C"},
-    {kCmdStartWarPve, Handling::Decoder, &msgQueue::onStartWarPve, nullptr, "read CMD_START_WAR_PVE_C2S2C error"},
-    {kCmdStartWarPvp, Handling::Decoder, &msgQueue::onStartWarPvp, nullptr, "read CMD_START_WAR_PVP_C2S2C error"},
-    {kCmdGetEquipmentStatusByGid, Handling::Decoder, &msgQueue::onEquipmenyStatusByGid, nullptr},
-    {kCmdGetSkillStatusByGid, Handling::Decoder, &msgQueue::onSkillStatusByGid, nullptr},
-    {kCmdCalculateEffectLists, Handling::Decoder, &msgQueue::onCalculateEffectlists, nullptr},
-    {kCmdUpdateGeneralCard, Handling::Decoder, &msgQueue::onUpdateGeneralCard, nullptr, "CMD_UPDATE_GENERALCARD_C2S2C"},
-    {kCmdGetUpdateEquipCard, Handling::Decoder, &msgQueue::onGetUpdateEquipCard, nullptr, "CMD_UPDATE_EQUIPCARD_C2S2C"},
-    {kCmdGetUpdateFormationCard, Handling::Decoder, &msgQueue::onGetUpdateFormationCard, nullptr, "CMD_UPDATE_FORMATIONCARD_C2S2C"},
-    {kCmdUpdateSkillCard, Handling::Decoder, &msgQueue::onGetUpdateSkillCard, nullptr, "CMD_UPDATE_SKILLCARD_C2S2C"},
-    {kCmdGetReinforceGeneralCardInfo, Handling::Decoder, &msgQueue::onGetReinforceGeneralCardInfo, nullptr, "CMD_GET_REINFORCE_GENERALCARD_INFO_C2S2C"},
-    {kCmdGetReinforceInfoByGeneralGid, Handling::Decoder, &msgQueue::onGetReinforceInfoByGeneralGid, nullptr, "CMD_GET_REINFORCEINFO_BYGENERALGID_C2S2C"},
-    {kCmdReinforceGeneralCard, Handling::Decoder, &msgQueue::onGetReinforceGeneralCard, nullptr, "CMD_REINFORCE_GENERALCARD_C2S2C"},
-    {kCmdGetCanReinforceEquipCard, Handling::Decoder, &msgQueue::onGetCanReinforceEquipCard, nullptr, "CMD_GET_CAN_REINFORCE_EQUIPCARD_C2S2C"},
-    {kCmdGetReinforceInfoByEquipGid, Handling::Decoder, &msgQueue::ongetReinforceInfoByEquipGid, nullptr, "CMD_GET_REINFORCEINFO_BYEQUIPGID_C2S2C"},
-    {kCmdReinforceEquipCard, Handling::Decoder, &msgQueue::onReinforceEquipCard, nullptr},
-    {kCmdGetMaterialInfo, Handling::Decoder, &msgQueue::onGetMaterialInfo, nullptr},
-    {kCmdGetMaxGameLevelTid, Handling::Decoder, &msgQueue::onGetMaxGameLevelTid, nullptr, "CMD_GET_MAX_GAMELEVEL_TID"},
-    {kCmdGetGameLevelInfoByChapterId, Handling::Decoder, &msgQueue::onGetGameLevelInfobyChapterId, nullptr, "CMD_GET_GAMELEVELINFO_BYCHAPTERID"},
-    {kCmdGetBroadcastEndWarPve, Handling::Decoder, &msgQueue::onGetBroadCastEndWarPve, nullptr, "CMD_BROADCAST_END_WAR_PVE_S2C", false},
-    {kCmdSilentReply10049, Handling::Nothing},
-    {kCmdBuyProps, Handling::Decoder, &msgQueue::onBuyProps, nullptr},
-    {kCmdUsePropsOld, Handling::Decoder, &msgQueue::onUseProps, nullptr},
-    {kCmdSellCards, Handling::Inline, nullptr, &msgQueue::replyCardsSold},
-    {kCmdGetUserReceiveAchievement, Handling::Decoder, &msgQueue::onGetUserRecieveAchievement, nullptr},
-    {kCmdGetUserLevelUp, Handling::Decoder, &msgQueue::onGetUserLevelUp, nullptr},
-    {kCmdGetRobberyMaterialShowInfo, Handling::Decoder, &msgQueue::onGetRobberyMaterialShowInfo, nullptr},
-    {kCmdGetCombineMaterial, Handling::Decoder, &msgQueue::onGetCombineMaterial, nullptr},
-    {kCmdGetMaterialPlayerInfo, Handling::Decoder, &msgQueue::onGetMaterialPlayerInfo, nullptr},
-    {kCmdGetResultOfFightBack, Handling::Decoder, &msgQueue::onGetResultOfFightBack, nullptr},
-    {kCmdReLoadPlayerinfo, Handling::Decoder, &msgQueue::onReLoadPlayerinfo, nullptr},
-    {kCmdGetActiveResult, Handling::Decoder, &msgQueue::onGetActiveResult, nullptr},
-    {kCmdGetActiveSucceed, Handling::Decoder, &msgQueue::onGetActiveSucceed, nullptr},
-    {kCmdGetMsgReward, Handling::Decoder, &msgQueue::onGet_GetMsgReward, nullptr},
-    {kCmdRemoveMessage, Handling::Decoder, &msgQueue::onGetReadMessage, nullptr},
-    {kCmdGetRankTenPlayerInfo, Handling::Decoder, &msgQueue::onGetRankTenPlayerInfo, nullptr},
-    {kCmdGetRankNearPlayerInfo, Handling::Decoder, &msgQueue::onGetRankNearPlayerInfo, nullptr},
-    {kCmdGetRankChallengeResult, Handling::Decoder, &msgQueue::onGetRankChallengeResult, nullptr},
-    {kCmdGetZeroTimeRank, Handling::Decoder, &msgQueue::onGetZerotimeRank, nullptr},
-    {kCmdGetRankReward, Handling::Decoder, &msgQueue::onGetRankReward, nullptr},
-    {kCmdExecMsgReward, Handling::Decoder, &msgQueue::onExecMsgReward, nullptr},
-    {kCmdGetBindingThirdPartyAccount, Handling::Decoder, &msgQueue::onGetBindingThirdPartyAccount, nullptr},
-    {kCmdGetOneKeyCardInfo, Handling::Decoder, &msgQueue::onGetOneKeyCardInfo, nullptr},
-    {kCmdSilentReply10078, Handling::Nothing},
-    {kCmdGetTQTPlayerInfo, Handling::Decoder, &msgQueue::onGetTQTPlayerInfo, nullptr},
-    {kCmdGetIllustrated, Handling::Decoder, &msgQueue::onGetIllustrated, nullptr},
-    {kCmdPrepareShengJie, Handling::Decoder, &msgQueue::onPrepareShengJie, nullptr},
-    {kCmdStartShengJie, Handling::Decoder, &msgQueue::onStartShengJie, nullptr},
-    {kCmdGetActivityInfo, Handling::Decoder, &msgQueue::onGetActivityInfo, nullptr},
-    {kCmdGetActivityReward, Handling::Decoder, &msgQueue::onGetActivityReward, nullptr},
-    {kCmdPrepareLoginGift, Handling::Decoder, &msgQueue::onPropareLoginGift, nullptr},
-    {kCmdReceiveLoginGift, Handling::Decoder, &msgQueue::onReciveLoginGift, nullptr},
-    {kCmdGetCoinTreeStatus, Handling::Decoder, &msgQueue::onGetCoinTreeStatu, nullptr},
-    {kCmdGetCoinTreeReward, Handling::Decoder, &msgQueue::onGetCoinTreeReward, nullptr},
-    {kCmdGetAllActivityState, Handling::Decoder, &msgQueue::onGetAllActivityState, nullptr},
-    {kCmdGetPlayerPower, Handling::Decoder, &msgQueue::onGetPlayerPower, nullptr},
-    {kCmdGetWorldBossStatus, Handling::Decoder, &msgQueue::onGetWorldBossStatu, nullptr},
-    {kCmdGetWorldBossHarm, Handling::Decoder, &msgQueue::onGetWorldBossHarm, nullptr},
-    {kCmdGetWordBossAttack, Handling::Decoder, &msgQueue::onWorldBossAttack, nullptr},
-    {kCmdGetFriendListInfo, Handling::Decoder, &msgQueue::onGetFriendListInfo, nullptr},
-    {kCmdGetPlayerInfo, Handling::Decoder, &msgQueue::onGetPlayerInfo, nullptr},
-    {kCmdGetWorldBossListInfo, Handling::Decoder, &msgQueue::onGetWorldBossListInfo, nullptr},
-    {kCmdGetWorldBossAttackCD, Handling::Decoder, &msgQueue::onGetWorldBossAttackCD, nullptr},
-    {kCmdWorldBossCourage, Handling::Decoder, &msgQueue::onWorldBossCourage, nullptr},
-    {kCmdGetInviteInfo, Handling::Decoder, &msgQueue::onGetInviteInfo, nullptr},
-    {kCmdGetInviteState, Handling::Decoder, &msgQueue::onGetInviteState, nullptr},
-    {kCmdGetInviteReward, Handling::Decoder, &msgQueue::onGetInviteReward, nullptr},
-    {kCmdGetInvitedResult, Handling::Decoder, &msgQueue::onGetInvitedResult, nullptr},
-    {kCmdGetWorldBossHarmListInfo, Handling::Decoder, &msgQueue::onGetWorldBossHarmListInfo, nullptr},
-    {kCmdGetOpenCardInfo, Handling::Decoder, &msgQueue::onGetOpenCardInfo, nullptr},
-    {kCmdGetOpenCardReward, Handling::Decoder, &msgQueue::onGetOpenCardReward, nullptr},
-    {kCmdGetOpenCardFreeCount, Handling::Decoder, &msgQueue::onGetOpenCardFreeCount, nullptr},
-    {kCmdGetEnemyList, Handling::Decoder, &msgQueue::onGetEnemyList, nullptr},
-    {kCmdEraseFriend, Handling::Decoder, &msgQueue::onToEraseFriend, nullptr},
-    {kCmdGetGaveGiftState, Handling::Decoder, &msgQueue::onGetGaveGiftState, nullptr},
-    {kCmdGiveGiftToFriend, Handling::Decoder, &msgQueue::onGiveGiftToFriend, nullptr},
-    {kCmdGetReceiveFriendGiftList, Handling::Decoder, &msgQueue::onGetReciveFriendGiftList, nullptr},
-    {kCmdGetFriendGift, Handling::Decoder, &msgQueue::onGetFriendGift, nullptr},
-    {kCmdSendMessageToFriend, Handling::Decoder, &msgQueue::onSendMessageToFriend, nullptr},
-    {kCmdGetAutoUpdateEquipCard, Handling::Decoder, &msgQueue::onGetAutoUpdateEquipCard, nullptr},
-    {kCmdGetAutoUpdateFormationCard, Handling::Decoder, &msgQueue::onGetAutoUpdateFormationCard, nullptr},
-    {kCmdGetYueKaStatus, Handling::Decoder, &msgQueue::onGetYueKaStatu, nullptr},
-    {kCmdGetChapterStarInfo, Handling::Decoder, &msgQueue::onGetChapterStarInfo, nullptr},
-    {kCmdGetChapterStarReward, Handling::Decoder, &msgQueue::onGetChapterStarReward, nullptr},
-    {kCmdGetChapterStarRewardInfo, Handling::Decoder, &msgQueue::onGetChapterStarRewardInfo, nullptr},
-    {kCmdGetBattleRewardAfterMultiFightAtOnce, Handling::Decoder, &msgQueue::onGetBattleRewardAfterMultiFightAtOnce, nullptr},
-    {kCmdGetResultOfResetBattle, Handling::Decoder, &msgQueue::onGetResultOfResetBattle, nullptr},
-    {kCmdGetSwitchAccount, Handling::Decoder, &msgQueue::onGetSwitchAccount, nullptr},
-    {kCmdGetResetMultiFightCD, Handling::Decoder, &msgQueue::onGetResetMultiFightCD, nullptr},
-    {kCmdGetThirdPartyShareSuccess, Handling::Decoder, &msgQueue::onGetThirdPartyShareSuccess, nullptr},
-    {kCmdGetPrestigeGoodsInTongQueTai, Handling::Decoder, &msgQueue::onGetPretigeGoodsInTongqueTai, nullptr},
-    {kCmdGetPrestigeGoodsExchangeInTongQueTai, Handling::Decoder, &msgQueue::onGetPtetigeGoodsExchangeInTongquetai, nullptr},
-    {kCmdGetPlayerRankStatusInfo, Handling::Decoder, &msgQueue::onGetPlayerRankStatusInfo, nullptr},
-    {kCmdGetAllPlayerRankBaseInfo, Handling::Decoder, &msgQueue::onGetAllPlayerRankBaseInfo, nullptr},
-    {kCmdGetAddBagMaxNum, Handling::Decoder, &msgQueue::onGetAddBagMaxNum, nullptr},
-    {kCmdGetMessageBattle, Handling::Decoder, &msgQueue::onGetMessageBattle, nullptr},
-    {kCmdGetUpdateEquipCard_BaoWu, Handling::Decoder, &msgQueue::onGetUpdateEquipCard_BaoWu, nullptr},
-    {kCmdGetEnemyListNum, Handling::Decoder, &msgQueue::onGetEnemyListNum, nullptr},
-    {kCmdSilentReply10134, Handling::Nothing},
-    {kCmdGetAllWorldBossTime, Handling::Decoder, &msgQueue::onGetAllWorldBossTime, nullptr},
-    {kCmdGetGiftCodeReward, Handling::Decoder, &msgQueue::onGetGiftCodeReward, nullptr},
-    {kCmdUseProps, Handling::Decoder, &msgQueue::onUseProps, nullptr},
-    {kCmdGetCovertStoreInfo, Handling::Decoder, &msgQueue::onGetCovertStoreInfo, nullptr},
-    {kCmdGetCovertStoreReward, Handling::Decoder, &msgQueue::onGetCovertStoreReward, nullptr},
-    {kCmdGetSearchFriendInfo, Handling::Decoder, &msgQueue::onGetSearchFriendInfo, nullptr},
-    {kCmdEmptyReply10144, Handling::Decoder, &msgQueue::onEmptyReply10144, nullptr},
-    {kCmdGetAddNewFriendSendMessage, Handling::Decoder, &msgQueue::onGetAddNewFriendSendMessage, nullptr},
-    {kCmdEmptyReply10146, Handling::Decoder, &msgQueue::onEmptyReply10146, nullptr},
-    {kCmdEmptyReply10147, Handling::Decoder, &msgQueue::onEmptyReply10147, nullptr},
-    {kCmdGetActiveBattleResultOld, Handling::Decoder, &msgQueue::onGetActiveBattleResult, nullptr},
-    {kCmdGetActiveBattleTimes, Handling::Decoder, &msgQueue::onGetActiveBattleTimes, nullptr},
-    {kCmdGetActivityOpenFlag, Handling::Decoder, &msgQueue::onGetActivityOpenFlag, nullptr},
-    {kCmdActivityChargeAndConsumeGetStatus, Handling::Decoder, &msgQueue::onActivityChargeAndConsumeGetStatus, nullptr},
-    {kCmdGetChargeAndConsume, Handling::Decoder, &msgQueue::onGetChargeAndConsume, nullptr},
-    {kCmdGetUpdateUserInfo, Handling::Decoder, &msgQueue::onGetUpDateUserInfo, nullptr},
-    {kCmdGetRankListInfo, Handling::Decoder, &msgQueue::onGetRankListInfo, nullptr},
-    {kCmdGetSmeltingCardInfo, Handling::Decoder, &msgQueue::onGetSmeltingCardInfoBack, nullptr},
-    {kCmdGetLeaderMsg, Handling::Decoder, &msgQueue::onGetLeaderMsg, nullptr},
-    {kCmdGetActivityInfoRound3, Handling::Decoder, &msgQueue::onGetActivityInfoRound3Back, nullptr},
-    {kCmdGetHandlerRound3BtnCmd, Handling::Decoder, &msgQueue::onGetHandlerRound3BtnCmd, nullptr},
-    {kCmdGetGeneralPrepageAndLock, Handling::Decoder, &msgQueue::onGetGeneraPrepageAndLock, nullptr},
-    {kCmdGetEquipmentPrepageAndLock, Handling::Decoder, &msgQueue::onGetEquipmentPrepageAndLock, nullptr},
-    {kCmdGetFormationPrepageAndLock, Handling::Decoder, &msgQueue::onGetFormationPrepageAndLock, nullptr},
-    {kCmdGetLockCard, Handling::Decoder, &msgQueue::onGetLockCard, nullptr},
-    {kCmdGetRobberyMaterialResult, Handling::Decoder, &msgQueue::onGetRobberyMaterialResult, nullptr},
-    {kCmdGetYueKaReward, Handling::Decoder, &msgQueue::onGetYueKaReward, nullptr},
-    {kCmdGetWorldBossWeekListInfo, Handling::Decoder, &msgQueue::onGetWorldBossWeekListInfo, nullptr},
-    {kCmdGetFriendInfoMsg, Handling::Decoder, &msgQueue::onGetFriendInfoMsg, nullptr},
-    {kCmdGetChangeFriendInfoMsg, Handling::Decoder, &msgQueue::onGetChangeFriendInfoMsg, nullptr},
-    {kCmdGetRewardCenterStatus, Handling::Decoder, &msgQueue::onGetRewardCenterStatus, nullptr},
-    {kCmdGetRewardCenterGoods, Handling::Decoder, &msgQueue::onGetRewardCenterGoods, nullptr},
-    {kCmdGetTongQueTaiCDInfo, Handling::Decoder, &msgQueue::onGetTongQueTaiCDInfo, nullptr},
-    {kCmdGetRankChallengeResultNew, Handling::Decoder, &msgQueue::onGetRankChallengeResultNew, nullptr},
-    {kCmdGetActiveBattleTimesNew, Handling::Decoder, &msgQueue::onGetActiveBattleTimesNew, nullptr},
-    {kCmdGetActiveBattleResult, Handling::Decoder, &msgQueue::onGetActiveBattleResult, nullptr},
-    {kCmdChangeGeneralInBattleNew, Handling::Inline, nullptr, &msgQueue::replyGeneralChangeDone},
-    {kCmdGetRebirthCard, Handling::Decoder, &msgQueue::ongetReBrithCard, nullptr},
-    {kCmdGetSwitchAccountNew, Handling::Decoder, &msgQueue::onGetSwitchAccountNew, nullptr},
-    {kCmdChangeFormationInBattleNew, Handling::Inline, nullptr, &msgQueue::replyFormationChange, "CMD_CHANGE_FORMATION_INBATTLE_NEW_C2S2C"},
-    {kCmdGetProps, Handling::Decoder, &msgQueue::onGetProps, nullptr},
-    {kCmdSelectRole, Handling::Inline, nullptr, &msgQueue::replyRole},
-    {kCmdGetStarClimbTheTowerWar, Handling::Decoder, &msgQueue::onGetStarClimbTheTowerWar, nullptr},
-    {kCmdGetClimbTheTowerReset, Handling::Decoder, &msgQueue::onGetClimbTheTowerReset, nullptr},
-    {kCmdGetClimbTheTowerRebirth, Handling::Decoder, &msgQueue::onGetClimbTheTowerRebirth, nullptr},
-    {kCmdGetClimbTheTowerStatus, Handling::Decoder, &msgQueue::onGetClimbTheTowerStatus, nullptr},
-    {kCmdGetClimbTheTowerSwiping, Handling::Decoder, &msgQueue::onGetClimbTheTowerSwiping, nullptr},
-    {kCmdChangeHand, Handling::Decoder, &msgQueue::onChangeHand, nullptr},
-    {kCmdChangeName, Handling::Decoder, &msgQueue::onChangeName, nullptr},
-    {kCmdGetClimbTheTowerInspire, Handling::Decoder, &msgQueue::onGetClimbTheTowerInspire, nullptr},
-    {kCmdGetSwitchAccountIconNew, Handling::Decoder, &msgQueue::onGetSwitchAccountIconNew, nullptr},
-    {kCmdGetClimbTheTowerRank, Handling::Decoder, &msgQueue::onGetClimbTheTowerRank, nullptr},
-    {kCmdGetGongHuiApplication, Handling::Decoder, &msgQueue::onGetGongHuiApplication, nullptr},
-    {kCmdGetGongHuiApplicationList, Handling::Decoder, &msgQueue::onGetGongHuiApplicationList, nullptr},
-    {kCmdGetGongHuiAppointer, Handling::Decoder, &msgQueue::onGetGongHuiAppionter, nullptr},
-    {kCmdCreateNewGongHui, Handling::Decoder, &msgQueue::onCreateNewGongHui, nullptr},
-    {kCmdGetGongHuiListByPage, Handling::Decoder, &msgQueue::onGetGongHuiListByPage, nullptr},
-    {kCmdGetGongHuiListByKey, Handling::Decoder, &msgQueue::onGetGongHuiListByKay, nullptr},
-    {kCmdGetGongHuiMemberList, Handling::Decoder, &msgQueue::onGetGOngHuiMemberList, nullptr},
-    {kCmdGetGongHuiRankByNum, Handling::Decoder, &msgQueue::onGetGOngHuiRankByNum, nullptr},
-    {kCmdChangeGongHuiInfo, Handling::Decoder, &msgQueue::onChangeGongHuiInfo, nullptr},
-    {kCmdGetGongHuiStatus, Handling::Decoder, &msgQueue::onGetGongHuiStatus, nullptr},
-    {kCmdShengJiGongHuiBuilding, Handling::Decoder, &msgQueue::onShengJiGongHuiBuiding, nullptr},
-    {kCmdGetGongHuiJuanZi, Handling::Decoder, &msgQueue::onGetGongHuiJuanZi, nullptr},
-    {kCmdGetGongHuiJuanZiList, Handling::Decoder, &msgQueue::onGetGongHuiJuanZiList, nullptr},
-    {kCmdGetGongHuiPlayerApplication, Handling::Decoder, &msgQueue::onGetGongHuiPlayerApplication, nullptr},
-    {kCmdGetWorldTongQueTaiListByCenterServer, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiListByCenterServer, nullptr},
-    {kCmdGetWorldTongQueTaiStatusByCenterServer, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiStatusByCenterServer, nullptr},
-    {kCmdGetWorldTongQueTaiWar, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiwar, nullptr},
-    {kCmdGetWorldTongQueTaiPlayerInfo, Handling::Decoder, &msgQueue::onGetWorldTongQueTaiPlayerInfo, nullptr},
-    {kCmdGetGongHuiShopStatus, Handling::Decoder, &msgQueue::onGetGongHuiShopStatus, nullptr},
-    {kCmdGetGongHuiShopGoods, Handling::Decoder, &msgQueue::onGetGongHuiShopGoods, nullptr},
-    {kCmdGetAllWorldBossHarmInfoByCenterServer, Handling::Decoder, &msgQueue::onGetAllWorldBossHarmInfoByCenterServer, nullptr},
-    {kCmdGetFriendsWarResult, Handling::Decoder, &msgQueue::onGetFriendsWarResult, nullptr},
-    {kCmdGetOpenCardInfoNew, Handling::Decoder, &msgQueue::onGetOpenCardInfoNew, nullptr},
-    {kCmdGetOpenCardRewardNew, Handling::Decoder, &msgQueue::onGetOpenCardRewardNew, nullptr},
-    {kCmdGetFriendsRecommendationResult, Handling::Decoder, &msgQueue::onGetFriendsrecommendationResult, nullptr},
-    {kCmdGetHeroFuBenStatus, Handling::Decoder, &msgQueue::onGetHeroFuBenStatus, nullptr},
-    {kCmdGetHeroFuBenWarInfo, Handling::Decoder, &msgQueue::onGetHeroFuBenWarInfo, nullptr},
-    {kCmdGetHeroFuBenOpenInfo, Handling::Decoder, &msgQueue::onGetHeroFuBenOpenInfo, nullptr},
-    {kCmdGetXuanShangListOld, Handling::Decoder, &msgQueue::onGetXuanShangList, nullptr},
-    {kCmdGetWantedManInfo, Handling::Decoder, &msgQueue::onGetWantedManInfo, nullptr},
-    {kCmdGetLockWantedResult, Handling::Decoder, &msgQueue::onGetLockWantedResult, nullptr},
-    {kCmdGetWantedFightResult, Handling::Decoder, &msgQueue::onGetWantedFightResult, nullptr},
-    {kCmdGetOpenHeroFuBenWar, Handling::Decoder, &msgQueue::onGetOpenHeroFuBenWar, nullptr},
-    {kCmdGetHeroFuBenWarBattle, Handling::Decoder, &msgQueue::onGetHeroFuBenWarBattle, nullptr},
-    {kCmdGetXuanShangList, Handling::Decoder, &msgQueue::onGetXuanShangList, nullptr},
-    {kCmdGetWantedManOtherFightResult, Handling::Decoder, &msgQueue::onGetWantedManOtherFightResult, nullptr},
-    {kCmdGetAllWantedCount, Handling::Decoder, &msgQueue::onGetAllWantedCount, nullptr},
-    {kCmdGetShouYeActivityState, Handling::Decoder, &msgQueue::onGetShouYeActivityState, nullptr},
-    {kCmdGongHuiBaoMing, Handling::Decoder, &msgQueue::onGongHuiBaoMing, nullptr},
-    {kCmdGongHuiJoinBattle, Handling::Decoder, &msgQueue::onGongHuiJoinBattle, nullptr},
-    {kCmdGetGongHuiBattleStatus, Handling::Decoder, &msgQueue::onGetGongHuiBattleStatus, nullptr},
-    {kCmdGetSocietyWarStatus, Handling::Decoder, &msgQueue::ongetSocietyWarStatus, nullptr},
-    {kCmdGetSocietyWarRetByRoundnum, Handling::Decoder, &msgQueue::ongetSocietyWarRetByRoundnum, nullptr},
-    {kCmdGetLastSocietyWarInfo, Handling::Decoder, &msgQueue::ongetLastSocietyWarInfo, nullptr},
-    {kCmdGetEquipOpenHole, Handling::Decoder, &msgQueue::onGetEquipOpenHole, nullptr},
-    {kCmdGetEquipInsertGem, Handling::Decoder, &msgQueue::onGetEquipInsertGem, nullptr},
-    {kCmdGetPluckEquipGem, Handling::Decoder, &msgQueue::onGetPluckEquipGem, nullptr},
-    {kCmdGetHeChengGem, Handling::Decoder, &msgQueue::onGetHeChengGem, nullptr},
-    {kCmdGetGemInfo, Handling::Decoder, &msgQueue::onGetGemInfo, nullptr},
-    {kCmdGetEquipGemInfo, Handling::Decoder, &msgQueue::onGetEquipGemInfo, nullptr},
-    {kCmdEquipInfoAndGemInfoByPage, Handling::Decoder, &msgQueue::EquipInfoAndGemInfoByPage, nullptr},
-    {kCmdGetGongHuiStatusNew, Handling::Decoder, &msgQueue::onGetGongHuiStatusNew, nullptr},
-};
+// A stage column of the description: the stage and whether the guide hook follows.
+#define VELKOR_STAGE_Reply Stage::Reply, true
+#define VELKOR_STAGE_ReplyNoGuide Stage::Reply, false
+#define VELKOR_STAGE_Ahead Stage::Ahead, true
+#define VELKOR_STAGE_Alone Stage::Alone, false
+// A handling column and its handler: the decoder and the inline reply.
+#define VELKOR_HANDLER_Decoder(f) &msgQueue::f, nullptr
+#define VELKOR_HANDLER_Inline(f) nullptr, &msgQueue::f
+#define VELKOR_HANDLER_Nothing(f) nullptr, nullptr
+#define VELKOR_HANDLER_Default(f) nullptr, nullptr
+#define VELKOR_COMMAND_ROUTE(name, id, buffer, stage, handling, handler, trace) \
+    {kCmd##name, #name, VELKOR_STAGE_##stage, Handling::handling, VELKOR_HANDLER_##handling(handler), trace},
+
+constexpr Route kCommands[] = {VELKOR_COMMANDS(VELKOR_COMMAND_ROUTE)};
+
+#undef VELKOR_COMMAND_ROUTE
+#undef VELKOR_HANDLER_Default
+#undef VELKOR_HANDLER_Nothing
+#undef VELKOR_HANDLER_Inline
+#undef VELKOR_HANDLER_Decoder
+#undef VELKOR_STAGE_Alone
+#undef VELKOR_STAGE_Ahead
+#undef VELKOR_STAGE_ReplyNoGuide
+#undef VELKOR_STAGE_Reply
+
+constexpr bool sortedById() {
+    for (size_t i = 1; i < std::size(kCommands); ++i)
+        if (kCommands[i - 1].id >= kCommands[i].id) return false;
+    return true;
+}
+static_assert(sortedById(), "the command descriptions go by id, each id once");
 
 bool readCardCount(ac::BinaryReadStream& in, int16_t& total, int16_t& packageCount) {
     if (!in.ReadInt16(total)) {
@@ -269,11 +82,16 @@ bool readCardCount(ac::BinaryReadStream& in, int16_t& total, int16_t& packageCou
 
 }  // namespace
 
-const msgQueue::Route* msgQueue::routeOf(int command) {
-    const auto* end = std::end(kRoutes);
-    const auto* it = std::lower_bound(std::begin(kRoutes), end, command,
+const msgQueue::Route* msgQueue::commandOf(int command) {
+    const auto* end = std::end(kCommands);
+    const auto* it = std::lower_bound(std::begin(kCommands), end, command,
                                       [](const Route& r, int id) { return r.id < id; });
     return it != end && it->id == command ? it : nullptr;
+}
+
+const msgQueue::Route* msgQueue::routeOf(int command) {
+    const Route* route = commandOf(command);
+    return route && route->stage == Stage::Reply && route->handling != Handling::Default ? route : nullptr;
 }
 
 void msgQueue::parsePKG(char* frame, int len, bool hasModeByte) {
@@ -292,71 +110,44 @@ void msgQueue::parsePKG(char* frame, int len, bool hasModeByte) {
     if (hasModeByte && (command == kCmdBroadcastWarResult || command == kCmdBroadcastWarProcessInfo))
         velkor::CBattleRecorder::onFrame(command, frame, len);
 
+    // Ids taken ahead of the reply hook, or alone, skip it; the others run
+    // it before their route.
     gameScene* scene = getCurrentScene();
-    bool replyHook = true;
-    switch (command) {
-        case kCmdLogin:
-        case kCmdLoginNew:
-        case kCmdHandshake:
-            replyLogin(in, command);
-            return;
-        case kCmdGetGeneralInBattle:
-            LOGD("CMD_GET_GENERALS_INTOBATTLE_C2S2C");
-            getGeneralInbattlePKG(in, scene);
-            return;
-        case kCmdGetGeneralInBattleNew:
-            LOGD("CMD_GET_GENERAL_INBATTLE_NEW_C2S2C");
-            getGeneralInbattleNewPKG(in, scene);
-            return;
-        case kCmdBroadcastFormationByGid:
-            LOGD("CMD_BROADCAST_FORMATION_BYGID_S2C");
-            boardCastFormationByGidPKG(in);
-            if (scene) {
-                scene->onGetPlayerPower();
-                scene->onBoardCastEquipment();
-            }
-            return;
-        case kCmdBroadcastEquipmentByGid:
-            LOGD("CMD_BROADCAST_EQUIPMENT_BYGID_S2C");
-            boardCastEquipmentByGidPKG(in);
-            return;
-        case kCmdGetUserAchievement: onGetUserAchievement(in); return;
-        case kCmdGetUserLevelUpAchievement: onGetUserLevelUpAchievement(in); return;
-        case kCmdGetUserPassWarGateAchievement: onGetUserPassWarGateAchievement(in); return;
-        case kCmdGetUserKillBossAchievement: onGetUserKillBossAchievement(in); return;
-        case kCmdBroadcastWarResult: onBroadcastWarResult(in); replyHook = false; break;
-        case kCmdBroadcastWarProcessInfo: onBroadcastWarProcessInfo(in); replyHook = false; break;
-        case kCmdSetChapterDifficulty: onEmptyReply10077(in); replyHook = false; break;
-        case kCmdGetNewAddInfo: onGetNewAddInfo(in); replyHook = false; break;
-        case kCmdGetBroadMessage: onGetBroadMessage(in); replyHook = false; break;
-        case kCmdNotifyEnterGame: replyHook = false; break;
-        default: break;
+    const Route* described = commandOf(command);
+    if (described && described->stage != Stage::Reply) {
+        handle(*described, in);
+        if (described->stage == Stage::Alone) return;
+    } else if (scene) {
+        scene->onNetReply();
     }
-    if (replyHook && scene) scene->onNetReply();
 
-    // The first-stage ids that come on to here meet the default, as the ids
+    // The ids taken ahead come on to here and meet the default, as the ids
     // without a route do.
-    const Route* route = replyHook ? routeOf(command) : nullptr;
+    const Route* route = routeOf(command);
     bool secondHook = true;
-    if (!route) {
+    if (!route)
         LOGE("cmd = %d error", command);
-    } else {
-        if (route->trace) LOGD("%s", route->trace);
-        switch (route->handling) {
-            case Handling::Decoder: (this->*route->decoder)(in); break;
-            case Handling::Inline: secondHook = (this->*route->reply)(in); break;
-            case Handling::Nothing: break;
-        }
-        secondHook = secondHook && route->secondHook;
-    }
+    else
+        secondHook = handle(*route, in) && route->secondHook;
     if (secondHook && (scene = getCurrentScene())) scene->getNewGuideState();
+}
+
+bool msgQueue::handle(const Route& route, ac::BinaryReadStream& in) {
+    if (route.trace) LOGD("%s", route.trace);
+    switch (route.handling) {
+        case Handling::Decoder: (this->*route.decoder)(in); return true;
+        case Handling::Inline: return (this->*route.reply)(in);
+        case Handling::Nothing:
+        case Handling::Default: break;
+    }
+    return true;
 }
 
 // ---- replies the dispatcher reads itself ----
 
 namespace {
 
-// The login reply: 10000 and 10179 stop after zhanhun, the answer to the
+// The login reply: the sign-in replies (old and new) stop after zhanhun, the answer to the
 // handshake (10194) carries the rest. Nothing is applied before the last
 // field was read.
 struct LoginReply {
@@ -437,9 +228,11 @@ void copyText(char (&to)[N], const std::string& from) {
 
 }  // namespace
 
-void msgQueue::replyLogin(ac::BinaryReadStream& in, int16_t command) {
+void msgQueue::replyLogin(ac::BinaryReadStream& in) { applyLogin(in, false); }
+void msgQueue::replyHandshake(ac::BinaryReadStream& in) { applyLogin(in, true); }
+
+void msgQueue::applyLogin(ac::BinaryReadStream& in, bool handshakeAnswer) {
     LoginReply r;
-    const bool handshakeAnswer = command == kCmdHandshake;
     if (!readLoginReply(in, handshakeAnswer, r)) return;
     GameInfo* info = GameInfo::getInstance();
     CServerInfo server;
@@ -516,6 +309,15 @@ void msgQueue::replyLogin(ac::BinaryReadStream& in, int16_t command) {
         p.gongHuiId = r.gongHuiId;
         std::memcpy(p.gongHuiNick, r.gongHuiNick, sizeof p.gongHuiNick);
         p.gongHuiPositionID = r.gongHuiPositionID;
+    }
+}
+
+// The formation a card wears now, and then the power and equipment it changes.
+void msgQueue::replyFormationBroadcast(ac::BinaryReadStream& in) {
+    boardCastFormationByGidPKG(in);
+    if (gameScene* scene = getCurrentScene()) {
+        scene->onGetPlayerPower();
+        scene->onBoardCastEquipment();
     }
 }
 

@@ -137,7 +137,7 @@ bool readBattleValues(CheckedReader& r, int16_t (&v)[8]) {
 
 }  // namespace
 
-void msgQueue::getGeneralInbattlePKG(ac::BinaryReadStream& in, gameScene*) {
+void msgQueue::getGeneralInbattlePKG(ac::BinaryReadStream& in) {
     beginLineup();
     CheckedReader r(in);
     int16_t size1;
@@ -153,7 +153,8 @@ void msgQueue::getGeneralInbattlePKG(ac::BinaryReadStream& in, gameScene*) {
 }
 
 // Every row also carries the formation card in use; the last row's stays.
-void msgQueue::getGeneralInbattleNewPKG(ac::BinaryReadStream& in, gameScene* scene) {
+void msgQueue::getGeneralInbattleNewPKG(ac::BinaryReadStream& in) {
+    gameScene* scene = getCurrentScene();
     beginLineup();
     CheckedReader r(in);
     int16_t size1;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-RequestFrame::RequestFrame(uint16_t command, uint32_t bufferSize)
-    : command_(command), bufferSize_(std::min(bufferSize, kMaxBuffer)), out_(buffer_.data(), bufferSize_) {
-    out_.WriteInt8(kMarker);
-    out_.WriteInt16(command);
-    out_.WriteInt32(0);
+// A command the client never sends has no buffer: not even its header fits.
+RequestFrame::RequestFrame(Command command)
+    : command_(static_cast<uint16_t>(command)),
+      bufferSize_(std::min(requestBufferOf(command), kMaxBuffer)),
+      out_(buffer_.data(), bufferSize_) {
+    check(out_.WriteInt8(kMarker));
+    check(out_.WriteInt16(command_));
+    check(out_.WriteInt32(0));
 }
 
 RequestFrame& RequestFrame::check(bool written) {

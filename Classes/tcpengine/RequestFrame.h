@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 
+#include "tcpengine/Commands.h"
 #include "tcpengine/ProtocolStream.h"
 
 class RequestFrame {
@@ -25,7 +26,8 @@ public:
     static constexpr uint8_t kMarker = 0x5D;
     static constexpr uint32_t kMaxBuffer = 1024;
 
-    RequestFrame(uint16_t command, uint32_t bufferSize);
+    // Into the buffer the command's description gives.
+    explicit RequestFrame(Command command);
     RequestFrame(const RequestFrame&) = delete;
     RequestFrame& operator=(const RequestFrame&) = delete;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the frame fuzzer with clang in <source>/build-fuzz, starts its
-# corpus from the frames of the decoder tests and runs it for a bounded time
+# corpus from the frames of the decoder tests and one reply header per
+# described command (the fuzzer writes those itself), and runs it for a bounded time
 # (VELKOR_FUZZ_SECONDS, 60 by default) from a fixed seed (VELKOR_FUZZ_SEED), so a
 # run repeats the mutations of a shorter one. Fails on any crash, leak, time-out
 # or sanitizer report; the input that caused it is kept in build-fuzz/.
@@ -21,5 +22,5 @@ VELKOR_FUZZ_CORPUS="$seed" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$dec
 echo "seed frames: $(ls "$seed" | wc -l)"
 
 cd "$out"
-UBSAN_OPTIONS=print_stacktrace=1 ./tests/fuzz/fuzz_frames -max_total_time="$seconds" -timeout=10 \
+VELKOR_FUZZ_SEEDS="$seed" UBSAN_OPTIONS=print_stacktrace=1 ./tests/fuzz/fuzz_frames -max_total_time="$seconds" -timeout=10 \
   -rss_limit_mb=2048 -seed="${VELKOR_FUZZ_SEED:-1}" -print_final_stats=1 "$work" "$seed"
