@@ -281,66 +281,62 @@ int CGameLabelCustom::addSegment(const FontInfo& font, const char* text, bool sp
     return fit(font, segment, first, n);
 }
 
-// Finds, by halving, the longest run of characters that fits on the line;
-// what does not fit continues on the next line.
+// Places text[lo, hi) line by line: each line takes the longest run of
+// characters that fits, found by halving between a run that fits and one
+// that does not, so it ends whatever the glyphs measure; the rest continues
+// on the next line.
 int CGameLabelCustom::fit(const FontInfo& font, const std::string& text, unsigned lo, unsigned hi) {
     if (lo >= hi) {  // an empty segment only closes the current piece
         commitPiece();
         return 0;
     }
-    unsigned cur = hi;
-    unsigned step = hi - lo;
-    int r = placePiece(font, chars(text, lo, cur).c_str());
     for (;;) {
-        if (cur < lo) return 0;
-        if (step == 0) {
+        int r = placePiece(font, chars(text, lo, hi).c_str());
+        if (r == -1) {  // the rest fits, with room to spare
             commitPiece();
-            newLine();
-            step = hi - lo;
-            cur = hi;
+            updateSize();
+            return 0;
         }
-        step = step == 2 ? 1 : step / 2 + 1;
-        if (r == 1) {
-            if (cur - lo <= 1) {
-                // Not even one character fits: on a line of its own when the
-                // line holds something, else alone and wider than the line.
-                if (layout_.lineX > 0) {
-                    currentPiece_->removeFromParentAndCleanup(true);
-                    currentPiece_ = nullptr;
-                    newLine();
-                    step = hi - lo;
-                    cur = hi;
-                    r = placePiece(font, chars(text, lo, cur).c_str());
-                    continue;
-                }
-                commitPiece();
-                r = 0;
+        if (r == 0) {  // the rest fills the line
+            newLine();
+            updateSize();
+            return 0;
+        }
+        unsigned fits = lo, wide = hi;
+        bool filled = false;
+        while (wide - fits > 1) {
+            const unsigned mid = fits + (wide - fits) / 2;
+            r = placePiece(font, chars(text, lo, mid).c_str());
+            if (r == 1) {
+                wide = mid;
             } else {
-                cur = cur > step ? cur - step : 0;
-                if (cur <= lo) {
-                    step = (hi - lo) / 2;
-                    cur = hi;
-                }
+                fits = mid;
+                filled = r == 0;  // committed: the run fills the line
+                if (filled) break;
             }
         }
-        if (r == 0) {
-            newLine();
-            if (cur == hi) {
-                updateSize();
-                return 0;
+        if (fits == lo) {
+            // Not even one character fits: on a line of its own when the
+            // line holds something, else alone and wider than the line.
+            if (layout_.lineX > 0) {
+                if (currentPiece_) currentPiece_->removeFromParentAndCleanup(true);
+                currentPiece_ = nullptr;
+                newLine();
+                continue;
             }
-            lo = cur;
-            step = hi - lo;
-            cur = hi;
-        } else if (r == -1) {
-            if (cur == hi) {
-                commitPiece();
-                updateSize();
-                return 0;
-            }
-            cur = std::min(cur + step, hi);
+            placePiece(font, chars(text, lo, lo + 1).c_str());
+            commitPiece();
+            fits = lo + 1;
+        } else if (!filled) {
+            placePiece(font, chars(text, lo, fits).c_str());
+            commitPiece();
         }
-        r = placePiece(font, chars(text, lo, cur).c_str());
+        newLine();
+        lo = fits;
+        if (lo >= hi) {
+            updateSize();
+            return 0;
+        }
     }
 }
 

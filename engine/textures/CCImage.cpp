@@ -39,8 +39,17 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
         m_bPreMulti = false;
         return true;
     }
-    // The decoder recognises the format from the bytes, whatever the caller says.
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(pData, nDataLen), 1);
+    // The decoder recognises the format from the bytes, whatever the caller
+    // says; only the formats the engine reads (PNG, JPEG, WebP, TIFF) are
+    // handed to it, not every format the library would try on downloaded art.
+    SDL_RWops* bytes = SDL_RWFromConstMem(pData, nDataLen);
+    if (!bytes) return false;
+    if (!IMG_isPNG(bytes) && !IMG_isJPG(bytes) && !IMG_isWEBP(bytes) && !IMG_isTIF(bytes)) {
+        SDL_RWclose(bytes);
+        CCLog("cocos2d: cannot decode image: not PNG, JPEG, WebP or TIFF");
+        return false;
+    }
+    SDL_Surface* decoded = IMG_Load_RW(bytes, 1);
     if (!decoded) {
         CCLog("cocos2d: cannot decode image: %s", IMG_GetError());
         return false;

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -39,18 +37,6 @@ inline std::string args(std::initializer_list<int> values) {
     std::string s;
     for (int v : values) s += " " + std::to_string(v);
     return s;
-}
-
-// When VELKOR_FUZZ_CORPUS names a folder, every frame a test runs is also
-// written there as a starting input of the frame fuzzer: a control byte 1
-// (the frame carries the mode byte), then the frame.
-inline void keepForFuzzing(const Bytes& frame) {
-    static const char* folder = std::getenv("VELKOR_FUZZ_CORPUS");
-    static int written = 0;
-    if (!folder) return;
-    std::ofstream out(std::string(folder) + "/frame-" + std::to_string(written++), std::ios::binary);
-    out.put(1);
-    out.write(frame.data(), static_cast<std::streamsize>(frame.size()));
 }
 
 class RecordingLinks : public velkor::ScreenLinks {
@@ -154,7 +140,6 @@ protected:
     void run(int command, const Bytes& body) {
         facts().clear();
         Bytes frame = protocol_test::reply(static_cast<uint16_t>(command), {body});
-        keepForFuzzing(frame);
         msgQueue::getInstance()->parsePKG(frame.data(), static_cast<int>(frame.size()), true);
         auto& f = facts();
         if (f.size() >= 2 && f[0] == "onNetReply" && f[1] == "event 100003") f.erase(f.begin(), f.begin() + 2);

@@ -108,6 +108,21 @@ TEST_F(GameLabelTest, ACharacterWiderThanTheLineStandsAloneOnALineOfItsOwn) {
     for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(pieces[i].line, i + 1) << "one character per line";
 }
 
+// A text with broken characters (a lead byte without its continuation, stray
+// continuation bytes): some of its characters measure more than the margin
+// a line may keep free, and wrapping must still come to an end.
+TEST_F(GameLabelTest, WrappingEndsWhateverTheCharactersMeasure) {
+    const std::string text =
+        "\xe8\xbf\x99\xe6\x98\xaf\xe4\xb8\x80\xe6\xae\xb5\xe9\x9c\x80\xe8\xa6\x81\xe6\x8a\x98\xe8\xa1\x8c\xe7\x9a\x84"
+        "\xe4\xb8\xad\xe6\x96\x87\xe6" "F0hom\x96\x87\xe5\xad\x97\xef\xbc\x8c\xe5\xae\x83\xe6" "tt-glyf";
+    CGameLabelCustom* label = CGameLabelCustom::create();
+    label->setMaxWidth(120);
+    label->setString(text.c_str());
+    EXPECT_EQ(joined(piecesOf(label)), text) << "nothing lost";
+    for (unsigned no = 1; no <= label->getLineCount(); ++no)
+        EXPECT_LE(label->getLine(no)->getContentSize().width, 120) << "line " << no;
+}
+
 TEST_F(GameLabelTest, NumbersInMarkupAreCheckedBeforeUseAndSizesHeldToSaneLimits) {
     struct Case {
         const char* name;

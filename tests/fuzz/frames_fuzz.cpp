@@ -1,54 +1,40 @@
-// Arbitrary frames through the frame dispatch and every decoder behind it.
+// Frames through the frame dispatch and every decoder behind it.
 //
-// Input: one control byte, then a frame from its length field on. Bit 0 of
-// the control byte says whether the frame carries the mode byte; bits 1 to
-// 3 choose the running scene, since several decoders act by scene id. Each
-// input starts from a fresh data store, so inputs do not depend on each
-// other.
-//
-// When VELKOR_FUZZ_SEEDS names a folder, the fuzzer first writes there one
-// starting input per described command (tcpengine/Commands.h): the header
-// of a reply with that id and an empty body, so every command is reached
-// from the first run on.
+// Input: a control byte, then either a frame from its length field on, or
+// (bit 5 set) a big-endian u16 that picks a described command
+// (tcpengine/Commands.h) followed by the body of a reply to it, which the
+// target frames with result 0.
+// Bit 0 of the control byte: the frame carries the mode byte. Bits 1 to 3
+// choose the running scene, since several decoders act by scene id; bit 4
+// sets the scene before it. Each input starts from a fresh data store.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
+#include "fuzz/FuzzSupport.h"
 #include "gamescene.h"
 #include "msgqueue.h"
 #include "tcpengine/Commands.h"
-#include "tcpengine/util/log.h"
+#include "tcpengine/session.h"
 
 namespace {
 
-// Scenes whose id some decoder tests.
-constexpr int16_t kSceneIds[] = {kSceneShouYe, kSceneZhengFa,   kSceneTeam,        kSceneSetting,
-                                 kSceneSmelting, kSceneBattle, kSceneInformation, kSceneMessageReplay};
-
-struct Seed {
-    const char* name;
-    int16_t id;
-};
-#define VELKOR_COMMAND_SEED(name, id, ...) {#name, id},
-constexpr Seed kSeeds[] = {VELKOR_COMMANDS(VELKOR_COMMAND_SEED)};
+constexpr uint8_t kModeByte = 0x01;
+constexpr uint8_t kEarlierScene = 0x10;
+constexpr uint8_t kListed = 0x20;
+#define VELKOR_COMMAND_SEED(name, id, ...) id,
+constexpr int16_t kCommandIds[] = {VELKOR_COMMANDS(VELKOR_COMMAND_SEED)};
 #undef VELKOR_COMMAND_SEED
+constexpr size_t kSeedCount = std::size(kCommandIds);
 
-// Control byte 1 (a mode byte follows the length), then the frame: u16
-// length, mode byte, i16 command, i32 sequence, i16 result.
-void writeSeeds(const std::string& folder) {
-    for (const Seed& seed : kSeeds) {
-        const auto id = static_cast<uint16_t>(seed.id);
-        const char frame[] = {1, 0, 11, 'T', static_cast<char>(id >> 8), static_cast<char>(id & 0xff), 0, 0, 0, 0, 0, 0};
-        std::ofstream(folder + "/command-" + seed.name, std::ios::binary).write(frame, sizeof frame);
-    }
-}
-
+// Scenes whose id some decoder tests.
+constexpr int16_t kSceneIds[] = {kSceneShouYe,   kSceneZhengFa, kSceneTeam,        kSceneSetting,
+                                 kSceneSmelting, kSceneBattle,  kSceneInformation, kSceneMessageReplay};
 
 class FuzzScene : public gameScene {
 public:
@@ -57,22 +43,67 @@ public:
     void onDisconnected() override {}
 };
 
+void put16(std::vector<char>& out, int v) {
+    out.push_back(static_cast<char>(v >> 8));
+    out.push_back(static_cast<char>(v));
+}
+
+// A reply to a listed command: length, mode place, command, sequence 0,
+// result 0, body.
+std::vector<char> listedFrame(bool modeByte, size_t index, const uint8_t* body, size_t size) {
+    std::vector<char> f(2);
+    if (modeByte) f.push_back('T');
+    put16(f, kCommandIds[index % kSeedCount]);
+    f.insert(f.end(), 4, 0);
+    put16(f, 0);
+    f.insert(f.end(), body, body + size);
+    f[0] = static_cast<char>(f.size() >> 8);
+    f[1] = static_cast<char>(f.size());
+    return f;
+}
+
+// One reply per command, without a body and with a little zero body (a
+// count of nothing), with and without the mode byte.
+std::vector<std::string> seeds() {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < kSeedCount; ++i) {
+        for (const uint8_t control : {uint8_t(kListed | kModeByte), uint8_t(kListed)}) {
+            std::string s = {static_cast<char>(control), static_cast<char>(i >> 8), static_cast<char>(i)};
+            out.push_back(s);
+            out.push_back(s + std::string(8, '\0'));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    log_init(LOG_ERROR + 1, nullptr);  // no log lines: they would only slow the run
-    if (const char* folder = std::getenv("VELKOR_FUZZ_SEEDS")) writeSeeds(folder);
+    fuzz::setUp();
+    fuzz::writeSeeds(seeds());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const bool modeByte = (data[0] & 1) != 0;
-    FuzzScene scene(kSceneIds[(data[0] >> 1) & 7]);
-    std::vector<char> frame(data + 1, data + size);
-    GameInfo::getInstance()->setPreSceneID(data[0] & 0x10 ? kSceneMessageReplay : 0);
-    msgQueue::getInstance()->parsePKG(frame.data(), static_cast<int>(frame.size()), modeByte);
-    msgQueue::getInstance()->emptyMsgQueue();
+    const uint8_t control = data[0];
+    const bool modeByte = (control & kModeByte) != 0;
+    std::vector<char> frame;
+    if (control & kListed) {
+        if (size < 3) return 0;
+        frame = listedFrame(modeByte, (size_t(data[1]) << 8) | data[2], data + 3, size - 3);
+    } else {
+        frame.assign(data + 1, data + size);
+    }
+    if (frame.size() > 65535) return 0;  // the engine cuts no longer frame
+    {
+        FuzzScene scene(kSceneIds[(control >> 1) & 7]);
+        GameInfo::getInstance()->setPreSceneID(control & kEarlierScene ? kSceneMessageReplay : 0);
+        msgQueue::getInstance()->parsePKG(frame.data(), static_cast<int>(frame.size()), modeByte);
+        msgQueue::getInstance()->emptyMsgQueue();
+    }
+    Session::getInstance()->snClear();
     GameInfo::destroyInstance();
+    fuzz::drainPool();
     return 0;
 }

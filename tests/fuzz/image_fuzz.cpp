@@ -1,0 +1,39 @@
+// The image decoders' entry: encoded bytes of any format the engine reads
+// (PNG, JPEG, WebP and what else the decoder recognises), as downloaded
+// image packages bring them.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CCImage.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+// A 1x1 red PNG.
+const unsigned char kPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
+    0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff,
+    0x89, 0x99, 0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+std::vector<std::string> seeds() {
+    return {std::string(reinterpret_cast<const char*>(kPng), sizeof kPng), "RIFF\x1a\0\0\0WEBPVP8L", "\xff\xd8\xff\xe0"};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::setUp();
+    fuzz::writeSeeds(seeds());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    std::vector<uint8_t> copy(data, data + size);  // the entry takes a non-const pointer
+    cocos2d::CCImage().initWithImageData(copy.data(), static_cast<int>(copy.size()));
+    return 0;
+}
