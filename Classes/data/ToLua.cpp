@@ -383,16 +383,23 @@ int CToLua::callLuaFuncValues(const char* file, const std::vector<luaValue>& arg
 bool formatScriptFrameName(char* out, std::size_t capacity, const char* pattern, int index) {
     int conversions = 0;
     bool ok = pattern != nullptr && out != nullptr && capacity > 0;
+    // A width or precision beyond the buffer could only make the formatting
+    // pad (a script's "%01902915405d" would spin on gigabytes of zeros).
+    auto number = [capacity](const char*& p) {
+        std::size_t n = 0;
+        for (; *p >= '0' && *p <= '9'; ++p) n = n < capacity ? n * 10 + static_cast<std::size_t>(*p - '0') : n;
+        return n;
+    };
     for (const char* p = pattern; ok && *p; ++p) {
         if (*p != '%') continue;
         if (*++p == '%') continue;
         while (*p && std::strchr("-+ #0", *p)) ++p;
-        while (*p >= '0' && *p <= '9') ++p;
+        ok = number(p) < capacity;
         if (*p == '.') {
             ++p;
-            while (*p >= '0' && *p <= '9') ++p;
+            ok = number(p) < capacity && ok;
         }
-        ok = *p && std::strchr("diouxX", *p);
+        ok = ok && *p && std::strchr("diouxX", *p);
         ++conversions;
     }
     if (!ok || conversions != 1) {

@@ -113,8 +113,9 @@ private:
 
 // Frame names built from a pattern that came from a script: the pattern is
 // used only when it holds exactly one integer conversion (flags, width and
-// precision allowed, "%%" literal); otherwise it is refused with a log line
-// and false is returned. The name is cut to the buffer.
+// precision below the buffer's size allowed, "%%" literal); otherwise it is
+// refused with a log line and false is returned. The name is cut to the
+// buffer.
 bool formatScriptFrameName(char* out, std::size_t capacity, const char* pattern, int index);
 
 #endif

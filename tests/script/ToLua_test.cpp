@@ -280,6 +280,10 @@ TEST(ScriptFrameName, OnlyPatternsWithOneIntegerConversionAreUsed) {
         {"%*d", false, ""},
         {"%ld", false, ""},
         {"tail%", false, ""},
+        {"%031d", true, "0000000000000000000000000000007"},
+        {"%032d", false, ""},  // wider than the buffer: only padding
+        {"%01902915405d", false, ""},
+        {"%.99999999999999999999d", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
