@@ -32,9 +32,19 @@ void useFolder(const char* variable, const char* name) {
     setenv(variable, dir.c_str(), 1);
 }
 
+void writeSeeds(const std::vector<std::string>& seeds) {
+    const char* out = std::getenv("VELKOR_FUZZ_SEEDS");
+    if (!out) return;
+    std::filesystem::create_directories(out);
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        std::ofstream file(std::filesystem::path(out) / ("seed-" + std::to_string(i)), std::ios::binary);
+        file.write(seeds[i].data(), static_cast<std::streamsize>(seeds[i].size()));
+    }
+}
+
 }  // namespace
 
-void setUp() {
+void setUp(const std::vector<std::string>& seeds) {
     umask(077);
     std::string tmpl = (std::filesystem::temp_directory_path() / "velkor-fuzz-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) std::abort();
@@ -48,16 +58,7 @@ void setUp() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     log_init(LOG_ERROR + 1, nullptr);  // no lines: they would only slow the run
-}
-
-void writeSeeds(const std::vector<std::string>& seeds) {
-    const char* out = std::getenv("VELKOR_FUZZ_SEEDS");
-    if (!out) return;
-    std::filesystem::create_directories(out);
-    for (size_t i = 0; i < seeds.size(); ++i) {
-        std::ofstream file(std::filesystem::path(out) / ("seed-" + std::to_string(i)), std::ios::binary);
-        file.write(seeds[i].data(), static_cast<std::streamsize>(seeds[i].size()));
-    }
+    writeSeeds(seeds);
 }
 
 std::string scratch(const std::string& name) { return (root() / name).string(); }

@@ -15,11 +15,9 @@
 
 namespace fuzz {
 
-// For LLVMFuzzerInitialize, first.
-void setUp();
-
-// Writes the target's seeds when the run asks for them.
-void writeSeeds(const std::vector<std::string>& seeds);
+// For LLVMFuzzerInitialize, first: the private folders, then the target's
+// seeds written when the run asks for them.
+void setUp(const std::vector<std::string>& seeds);
 
 // A path in the private folder.
 std::string scratch(const std::string& name);

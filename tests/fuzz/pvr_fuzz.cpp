@@ -52,8 +52,7 @@ std::vector<std::string> seeds() { return {std::string(1, 0) + ccz(pvr3()), std:
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::setUp();
-    fuzz::writeSeeds(seeds());
+    fuzz::setUp(seeds());
     cocos2d::ZipUtils::ccSetPvrEncryptionKey(0x12345678, 0x9abcdef0, 0x0fedcba9, 0x87654321);
     return 0;
 }

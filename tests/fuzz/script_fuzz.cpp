@@ -129,8 +129,7 @@ std::vector<std::string> seeds() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::setUp();
-    fuzz::writeSeeds(seeds());
+    fuzz::setUp(seeds());
     const std::string folder = fuzz::scratch("scripts");
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/fuzz.lua") << kScript;

@@ -63,8 +63,7 @@ std::vector<std::string> seeds() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::setUp();
-    fuzz::writeSeeds(seeds());
+    fuzz::setUp(seeds());
     return 0;
 }
 
