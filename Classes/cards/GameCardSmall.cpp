@@ -7,6 +7,7 @@
 #include "cards/CardArt.h"
 #include "cards/GameCardBig.h"
 #include "data/GameInfo.h"
+#include "data/GoodsKinds.h"
 #include "framework/CreateNode.h"
 #include "framework/IconData.h"
 #include "framework/NodeSpec.h"
@@ -46,24 +47,6 @@ std::string withCount(const char* name, int num) {
     return text;
 }
 
-// The currencies: a fixed word and a fixed frame.
-struct Currency {
-    int kind;
-    const char* word;
-    const char* frame;
-};
-constexpr Currency kCurrencies[] = {
-    {7, "银两", "UI_button_dllb003.png"}, {8, "元宝", "UI_button_dllb004.png"}, {9, "战魂", "S_S_0023.png"},
-    {10, "声望", "S_S_0024.png"},        {11, "器魂", "S_S_0028.png"},
-};
-
-// A card's look: its name with the count, its small picture.
-GoodsLook cardLook(GoodsLook look, const char* name, const char* picture, int num) {
-    look.text = withCount(name, num);
-    look.file = picture;
-    return look;
-}
-
 }  // namespace
 
 GoodsLook lookOfGoods(int tid, int star, int kind, int num, int ownerTid) {
@@ -73,57 +56,27 @@ GoodsLook lookOfGoods(int tid, int star, int kind, int num, int ownerTid) {
     for (;;) {
         look.tid = tid;
         look.kind = kind;
-        switch (kind) {
-            case kCardNone:
-            case kCardGeneral: {
-                GeneralCardEx card;
-                store->getGeneralCardInfo(card, tid, star, 1, 0);
-                return cardLook(look, card.name, card.general_small_image, num);
-            }
-            case kCardEquip: {
-                EquipCardEx card;
-                store->getEquipCardInfoByTid(card, tid, star);
-                return cardLook(look, card.name, card.small_image, num);
-            }
-            case kCardSkill: {
-                SkillCardEx card;
-                store->getSkillCardInfoByTid(card, tid);
-                return cardLook(look, card.name, card.small_image, num);
-            }
-            case kCardFormation: {
-                FormationCardEx card;
-                store->getFormationCardInfoByTid(card, tid);
-                return cardLook(look, card.name, card.small_image, num);
-            }
-            case 5:
-                // A soul stands for the card it makes, but a soul is redirected once only.
-                if (ownerTid != 0 && !redirected) {
-                    redirected = true;
-                    kind = store->GetCardType(ownerTid);
-                    tid = ownerTid;
-                    continue;
-                } else {
-                    MaterialCard soul;
-                    store->getSoulMaterialCard(soul, tid);
-                    look.text = soul.name;
-                    look.file = soul.image;
-                    return look;
-                }
-            case 6: {
-                ToolInfo item;
-                store->getToolInfoByTid(item, tid);
-                look.text = withCount(item.tool_name, num);
-                look.frame = item.tool_image;
-                return look;
-            }
-            default:
-                for (const Currency& c : kCurrencies) {
-                    if (c.kind != kind) continue;
-                    look.text = withCount(c.word, num);
-                    look.frame = c.frame;
-                }
-                return look;
+        if (kind != kGoodsSoul) {
+            // Goods of no kind are drawn as a general.
+            const GoodsDescription goods = describeGoods(kind == kGoodsNothing ? kGoodsGeneral : kind, tid, star, 1, kGoodsNamed);
+            if (!goods.known) return look;
+            look.text = withCount(goods.name.c_str(), num);
+            look.file = goods.file;
+            look.frame = goods.frame;
+            return look;
         }
+        // A soul stands for the card it makes, but a soul is redirected once only.
+        if (ownerTid != 0 && !redirected) {
+            redirected = true;
+            kind = store->GetCardType(ownerTid);
+            tid = ownerTid;
+            continue;
+        }
+        MaterialCard soul;
+        store->getSoulMaterialCard(soul, tid);
+        look.text = soul.name;
+        look.file = soul.image;
+        return look;
     }
 }
 

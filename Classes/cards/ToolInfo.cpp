@@ -9,6 +9,7 @@
 #include "cards/CardArt.h"
 #include "cards/GameCardBig.h"
 #include "data/GameInfo.h"
+#include "data/GoodsKinds.h"
 #include "framework/CreateNode.h"
 #include "framework/LabelMgr.h"
 #include "framework/NodeSpec.h"
@@ -24,12 +25,8 @@ namespace velkor {
 namespace {
 
 enum Layout { kBagRow = 0, kGiftRow = 1, kGiftBox = 2 };
-constexpr int kSoul = 5;
-constexpr int kItem = 6;
 constexpr int kNothing = 12;
 constexpr int kGem = 13;
-constexpr int kSilver = 7;
-constexpr int kGold = 8;
 // The callers of the goods information say where they ask from.
 constexpr int kGoodsInfoSource = 9001;
 constexpr int kSilverDialogKind = 3;
@@ -55,27 +52,6 @@ constexpr NodeSpec kBagPlate = frameNode("UI_button_new_djbb0000.png").anchored(
 constexpr NodeSpec kDescription = emptyNode().anchored(0, 1);
 const CCRect kGiftTouch{0, 368, 640, 305};
 const CCRect kBagTouch{0, 115, 640, 700};
-
-// The currencies: a fixed frame, name and description.
-struct Currency {
-    int kind;
-    const char* frame;
-    const char* name;
-    const char* description;
-};
-constexpr Currency kCurrencies[] = {
-    {7, "UI_button_dllb003.png", "银两", "汉朝通用的银质钱币，可用于强化武将、强化装备。"},
-    {8, "UI_button_dllb004.png", "元宝", "汉朝通用的金质钱币，可用于招募武将、打造装备。"},
-    {9, "S_S_0023.png", "战魂", ""},
-    {10, "S_S_0024.png", "声望", ""},
-    {11, "S_S_0028.png", "器魂", ""},
-};
-
-const Currency* currency(int kind) {
-    for (const Currency& c : kCurrencies)
-        if (c.kind == kind) return &c;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -108,7 +84,7 @@ bool CToolInfo::initWithLost(const BATTLE_LOST* entry) {
     int kind = m_entry.kind;
     int tid = m_entry.tid;
     Look look;
-    if (kind == kSoul) {
+    if (kind == kGoodsSoul) {
         // A soul is drawn as the card it makes; the card's kind is not looked up again.
         if (m_entry.ownerTid == 0) {
             MaterialCard soul;
@@ -123,49 +99,20 @@ bool CToolInfo::initWithLost(const BATTLE_LOST* entry) {
     }
     switch (kind) {
         case kCardNone: return false;
-        case kCardGeneral: {
-            GeneralCardEx card;
-            store->getGeneralCardInfo(card, tid, m_entry.star, 1, 0);
-            look = {card.general_small_image, "", card.name, card.general_introduce, true, 0.8f, false, tid, tid};
-            break;
-        }
-        case kCardEquip: {
-            EquipCardEx card;
-            store->getEquipCardInfoByTid(card, tid, m_entry.star);
-            look = {card.small_image, "", card.name, card.introduce, true, 1, card.suittid != 0, tid, tid};
-            break;
-        }
-        case kCardSkill: {
-            SkillCardEx card;
-            store->getSkillCardInfoByTid(card, tid);
-            look = {card.small_image, "", card.name, card.introduce, true, 1, false, tid, tid};
-            break;
-        }
-        case kCardFormation: {
-            FormationCardEx card;
-            store->getFormationCardInfoByTid(card, tid);
-            look = {card.small_image, "", card.name, card.introduce, true, 0.8f, false, tid, tid};
-            break;
-        }
-        case kItem: {
-            ToolInfo item;
-            store->getToolInfoByTid(item, tid);
-            look = {"", item.tool_image, item.tool_name, item.tool_introduce, true, 1, false, tid, tid};
-            break;
-        }
+        case kNothing: return true;
         case kGem: {
             GemAllInfo gem;
             store->getgeminfobytid(tid, gem);
             look = {gem.icon, "", gem.name, "", false, 1, false, tid, gem.tid};
             break;
         }
-        case kNothing: return true;
-        default:
-            if (const Currency* c = currency(kind)) {
-                look = {"", c->frame, c->name, c->description, true, 1, false, tid, tid};
-                break;
-            }
-            return true;
+        default: {
+            const GoodsDescription goods = describeGoods(kind, tid, m_entry.star, 1, kGoodsNamed);
+            if (!goods.known) return true;
+            const float scale = kind == kCardGeneral || kind == kCardFormation ? 0.8f : 1;
+            look = {goods.file, goods.frame, goods.name, goods.description, true, scale, goods.suit, tid, tid};
+            break;
+        }
     }
     show(look);
     return true;
@@ -260,17 +207,18 @@ void CToolInfo::onIconTouched(CCNode*) {
     if (!scene) return;
     int kind = m_entry.kind;
     int tid = m_entry.tid;
-    if (kind == kSoul) {
+    if (kind == kGoodsSoul) {
         tid = m_entry.ownerTid;
         kind = GameInfo::getInstance()->GetCardType(tid);
     }
-    if (kind >= kCardGeneral && kind <= kItem && kind != kSoul) {
+    if (kind >= kCardGeneral && kind <= kGoodsItem && kind != kGoodsSoul) {
         scene->showGoodsInfoDlg(tid, m_entry.star, kind, kGoodsInfoSource);
         return;
     }
-    const Currency* c = currency(kind);
-    if (kind == kSilver || kind == kGold)
-        scene->showEmptyCardDlg(c->name, c->frame, c->description, kind == kSilver ? kSilverDialogKind : kGoldDialogKind);
+    if (kind == kGoodsSilver || kind == kGoodsGold) {
+        const GoodsKind* c = goodsKind(kind);
+        scene->showEmptyCardDlg(c->name, c->frame, c->description, kind == kGoodsSilver ? kSilverDialogKind : kGoldDialogKind);
+    }
 }
 
 }  // namespace velkor

@@ -9,6 +9,7 @@
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCUserDefault.h"
+#include "data/GoodsKinds.h"
 #include "data/StoreLinks.h"
 #include "data/TextField.h"
 #include "tcpengine/http/WebService.h"
@@ -1318,64 +1319,21 @@ bool GameInfo::isCoinTreeReady() {
 
 void GameInfo::getGoodsNameByKind(int tid, int kind, int star, int soulTid, char* out, std::size_t cap) {
     if (!out || cap == 0) return;
-    if (const char* fixed = fixedGoodsName(kind)) {
-        velkor::copyText(out, cap, fixed, "goods name");
-        return;
-    }
     const char* suffix = "";
-    if (kind == 5) {
+    if (kind == velkor::kGoodsSoul) {
         kind = GetCardType(soulTid);
-        if (kind < 1 || kind > 4) {
+        if (kind < velkor::kGoodsGeneral || kind > velkor::kGoodsFormation) {
             out[0] = '\0';  // a soul of no known card kind has no name
             return;
         }
         tid = soulTid;
-        suffix = kind == 1 ? "魂魄" : "碎片";
+        suffix = velkor::soulSuffix(kind);
     }
-    std::string name;
-    switch (kind) {
-        case 1: {
-            velkor::GeneralCardEx card;
-            getGeneralCardInfo(card, tid, star, 0, 0);
-            name = card.name;
-            break;
-        }
-        case 2: {
-            velkor::EquipCardEx card;
-            getEquipCardInfoByTid(card, tid, star);
-            name = card.name;
-            break;
-        }
-        case 3: {
-            velkor::SkillCardEx card;
-            getSkillCardInfoByTid(card, tid);
-            name = card.name;
-            break;
-        }
-        case 4: {
-            velkor::FormationCardEx card;
-            getFormationCardInfoByTid(card, tid);
-            name = card.name;
-            break;
-        }
-        case 6: {
-            velkor::ToolInfo tool;
-            getToolInfoByTid(tool, tid);
-            name = tool.tool_name;
-            break;
-        }
-        default: return;
-    }
-    velkor::copyText(out, cap, (name + suffix).c_str(), "goods name");
+    const velkor::GoodsDescription look = velkor::describeGoods(kind, tid, star, 0, velkor::kGoodsNamed);
+    if (look.known) velkor::copyText(out, cap, (look.name + suffix).c_str(), "goods name");
 }
 
 const char* GameInfo::fixedGoodsName(int kind) {
-    switch (kind) {
-        case 7: return "银两";
-        case 8: return "元宝";
-        case 9: return "战魂";
-        case 10: return "声望";
-        case 11: return "器魂";
-        default: return nullptr;
-    }
+    const velkor::GoodsKind* fixed = velkor::fixedGoods(kind, velkor::kGoodsNamed);
+    return fixed ? fixed->name : nullptr;
 }

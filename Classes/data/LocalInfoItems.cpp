@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/GoodsKinds.h"
 #include "data/LocalInfo.h"
 #include "data/LocalInfoQuery.h"
 #include "data/StoreLinks.h"
@@ -54,31 +55,17 @@ constexpr Script kDayText{"societytiemopenbll.lua", "getEverydayDescription", "%
 constexpr Script kDayOtherText{"societytiemopenbll.lua", "getEverydayotherDescription", "%d%d"};
 constexpr Script kLegionWar{"sysconfigbll.lua", "getlegoinswarinfo", ""};
 
-constexpr Script kGoodsGeneral{"generalcardclient.lua", "getGeneralInfoClient", "%d%d%d%d"};
-constexpr Script kGoodsEquip{"equipmentcardclient.lua", "getEquipmentInfo", "%d%d%d"};
-constexpr Script kGoodsSkill{"skillbll.lua", "getSkillInfo", "%d%d"};
-constexpr Script kGoodsFormation{"formation.lua", "getFormationInfo", "%d%d"};
+constexpr Script kGeneralRow{"generalcardclient.lua", "getGeneralInfoClient", "%d%d%d%d"};
+constexpr Script kEquipRow{"equipmentcardclient.lua", "getEquipmentInfo", "%d%d%d"};
+constexpr Script kSkillRow{"skillbll.lua", "getSkillInfo", "%d%d"};
+constexpr Script kFormationRow{"formation.lua", "getFormationInfo", "%d%d"};
 constexpr Script kCardKind{"soulbll.lua", "GetCardType", "%d"};
-
-// Names of the goods kinds that have no script row.
-constexpr std::pair<int, const char*> kGoodsNames[] = {
-    {7, "银两"}, {8, "元宝"}, {10, "声望"}, {50, "体力"}, {51, "精力"}, {52, "提升 vip 等级"}, {53, "提升等级"}, {54, "经验"}};
-
-constexpr int kGoodsItem = 6;
-
-// The name of a goods kind without a script row; empty for kinds not listed.
-const char* fixedGoodsName(int kind) {
-    for (const auto& [k, name] : kGoodsNames)
-        if (k == kind) return name;
-    return "";
-}
 
 constexpr int kPackageResults = 100;
 constexpr int kGoodsFields = 6;
 constexpr int kPrestigeRows = 50;
 constexpr int kRewardCenterRows = 100;
 constexpr int kDramaSteps = 10;
-constexpr int kSoulKind = 5;
 
 // Reward rows of a mission or a seven-day reward, as many as the row says
 // and the record holds.
@@ -135,7 +122,7 @@ template <std::size_t N, std::size_t P>
 void placeGoods(CLocalInfo& info, const std::array<int, N>& r, const Placement (&places)[P],
                 COVERT_STORE_INFO& goods) {
     for (const auto& p : places) goods.*kGoodsValues[p.value] = r[p.result - 1];
-    if (goods.*kGoodsValues[4] == kSoulKind) {
+    if (goods.*kGoodsValues[4] == velkor::kGoodsSoul) {
         MaterialCard material;
         info.getSoulMaterialCard(material, goods.*kGoodsValues[5]);
         goods.*kGoodsValues[7] = material.values[0];
@@ -231,26 +218,26 @@ int CLocalInfo::getGoodsRow(const RewardEntry& g, std::string* name, std::string
     const std::string* rowPicture = nullptr;
     switch (g.kind) {
         case kCardGeneral:
-            if (!ask<1>(kGoodsGeneral, tid, star, level, 0)) return -1;
+            if (!ask<1>(kGeneralRow, tid, star, level, 0)) return -1;
             rowName = &g_GeneralClientInfo[0].name;
             rowPicture = &g_GeneralClientInfo[0].general_small_image;
             break;
         case kCardEquip:
-            if (!ask<1>(kGoodsEquip, tid, star, level)) return -1;
+            if (!ask<1>(kEquipRow, tid, star, level)) return -1;
             rowName = &g_EquipClientInfo[0].name;
             rowPicture = &g_EquipClientInfo[0].small_image;
             break;
         case kCardSkill:
-            if (!ask<1>(kGoodsSkill, tid, level)) return -1;
+            if (!ask<1>(kSkillRow, tid, level)) return -1;
             rowName = &g_SkillInfo[0].name;
             rowPicture = &g_SkillInfo[0].small_image;
             break;
         case kCardFormation:
-            if (!ask<1>(kGoodsFormation, tid, level)) return -1;
+            if (!ask<1>(kFormationRow, tid, level)) return -1;
             rowName = &g_FormaionInfo[0].name;
             rowPicture = &g_FormaionInfo[0].small_image;
             break;
-        case kGoodsItem:
+        case velkor::kGoodsItem:
             // The item's row index, or -1, goes to the second call, which decides.
             if (!ask<1>(kPropsRow, first(ask<1>(kPropsIndex, tid)), 0)) return -1;
             rowName = &g_toolData[0].tool_name;
@@ -309,15 +296,18 @@ void CLocalInfo::showRewardGoodsText(const char* leading, std::vector<RewardEntr
     for (RewardEntry& g : goods) {
         if (g.kind == 0) continue;
         const char* prefix = "";
-        if (g.kind == kSoulKind) {
+        if (g.kind == kGoodsSoul) {
             g.kind = static_cast<int16_t>(number(kCardKind, static_cast<int>(g.ownerTid)));
             g.tid = g.ownerTid;
-            prefix = g.kind == kCardGeneral ? "魂魄" : "碎片";
+            prefix = soulSuffix(g.kind);
         }
         std::string name;
         const int row = getGoodsRow(g, &name, nullptr);
         if (row < 0) continue;
-        if (row == 0) name = fixedGoodsName(g.kind);
+        if (row == 0) {
+            const GoodsKind* fixed = fixedGoods(g.kind, kGoodsRewardText);
+            name = fixed ? fixed->name : "";
+        }
         char count[16] = "";
         if (g.count > 1) std::snprintf(count, sizeof count, "%d", g.count);
         const std::string message = std::string(leading ? leading : "") + name + prefix + " " +

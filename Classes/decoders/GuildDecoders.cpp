@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "data/GameInfo.h"
+#include "data/GoodsKinds.h"
 #include "data/SceneIds.h"
 #include "data/TextField.h"
 #include "decoders/CheckedReader.h"
@@ -104,11 +105,6 @@ bool readGuildRow(CheckedReader& r, GongHuiLieBiaoInfo& row) {
            readText<128>(r, "gongHuiXuanYan", row.declaration) && readText<128>(r, "leadNick", row.leaderNick) &&
            r.i32("leaderVipLevel", row.leaderVip) && r.i32("leaderLevel", row.leaderLevel) &&
            r.i32("societyFightingCapacity", row.combat);
-}
-
-const char* currencyName(int priceKind) {
-    static const char* const kNames[] = {"战魂", "器魂", "元宝", "银两", "声望", "功勋"};
-    return priceKind >= 1 && priceKind <= 6 ? kNames[priceKind - 1] : "";
 }
 
 }  // namespace
@@ -339,7 +335,7 @@ void msgQueue::onGetGongHuiShopGoods(ac::BinaryReadStream& in) {
         COVERT_STORE_INFO& goods = info->getCovertStoreInfoByIndex(i);
         if (goods.tid != tid) continue;
         goods.isbuy = 1;
-        velkor::announceExchange(goods, currencyName(goods.priceKind));
+        velkor::announceExchange(goods, velkor::priceName(goods.priceKind));
         tellScene(&gameScene::goToConsortiaShopScene, true);
         return;
     }

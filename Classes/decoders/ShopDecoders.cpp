@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/GameInfo.h"
+#include "data/GoodsKinds.h"
 #include "data/SceneIds.h"
 #include "decoders/CheckedReader.h"
 #include "decoders/DecoderSupport.h"
@@ -21,11 +22,8 @@ namespace {
 // An offer costs gold until its script row says otherwise.
 constexpr int32_t kDefaultPriceKind = 3;
 
-// The currencies an offer can cost, by price kind.
-const char* currencyName(int priceKind) {
-    static constexpr const char* kNames[] = {"", "战魂", "器魂", "元宝", "银两", "声望"};
-    return priceKind >= 1 && priceKind <= 5 ? kNames[priceKind] : "";
-}
+// The currencies an exchange offer can cost go up to prestige (price kind 5).
+const char* currencyName(int priceKind) { return priceKind <= 5 ? velkor::priceName(priceKind) : ""; }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "CCSprite.h"
 #include "data/BattleRecords.h"
 #include "data/GameInfo.h"
+#include "data/GoodsKinds.h"
 #include "data/TextField.h"
 #include "framework/LabelMgr.h"
 #include "framework/SpriteManage.h"
@@ -20,8 +21,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kKindNone = 0;
-constexpr int kKindSoul = 5;
 constexpr int kMaxStar = 7;
 constexpr std::size_t kNameSize = 128;
 
@@ -33,20 +32,6 @@ constexpr float kPictureScale = 0.88f;
 constexpr float kMarkerInset = 18;
 constexpr float kCountInset = 5;
 constexpr int kCountFont = 4000;
-
-// Goods without a script row that still have a picture and a name; other
-// kinds without a row show neither.
-struct FixedLook {
-    int kind;
-    const char* picture;
-    const char* name;
-};
-constexpr FixedLook kFixedLooks[] = {
-    {7, "UI_button_dllb003.png", "银两"},
-    {8, "UI_button_dllb004.png", "元宝"},
-    {9, "S_S_0023.png", "战魂"},
-    {11, "S_S_0028.png", "器魂"},
-};
 
 CCSprite* greyIf(CCSprite* sprite, bool grey) {
     return grey && sprite ? CSpriteManage::createGreySprite(sprite) : sprite;
@@ -126,9 +111,9 @@ void _icondata::clear() {
 
 bool _icondata::loadCard(velkor::RewardGoodsData& goods) {
     clear();
-    if (goods.kind == kKindNone) return false;
+    if (goods.kind == velkor::kGoodsNothing) return false;
     velkor::CLocalInfo* info = GameInfo::getInstance();
-    if (goods.kind == kKindSoul) {
+    if (goods.kind == velkor::kGoodsSoul) {
         // Only a card kind has a script row to show the owner by.
         const int owner = info->GetCardType(goods.ownerTid);
         if (owner < kCardGeneral || owner > kCardFormation) return false;
@@ -142,12 +127,12 @@ bool _icondata::loadCard(velkor::RewardGoodsData& goods) {
         clear();
         return false;
     }
+    // Goods without a script row may still have a fixed picture and name.
     if (row == 0) {
-        for (const FixedLook& look : kFixedLooks)
-            if (look.kind == goods.kind) {
-                m_file = look.picture;
-                m_name = look.name;
-            }
+        if (const velkor::GoodsKind* fixed = velkor::fixedGoods(goods.kind, velkor::kGoodsRewardIcon)) {
+            m_file = fixed->frame;
+            m_name = fixed->name;
+        }
     }
     m_count = goods.count;
     m_star = goods.star;

@@ -15,6 +15,7 @@
 #include "CCTexture2D.h"
 #include "data/Card.h"
 #include "data/GameInfo.h"
+#include "data/GoodsKinds.h"
 #include "data/ItemRecords.h"
 #include "framework/CreateNode.h"
 #include "framework/IconData.h"
@@ -32,19 +33,6 @@ constexpr const char* kBackFrame = "UI_button_new_duiwu003.png";
 constexpr const char* kSelectFrame = "UI_button_new_duiwu003_1.png";
 constexpr const char* kStarFrameFile = "UI_button_bbjn000%d.png";
 constexpr int kBadgeFont = 4000;
-
-// Kinds whose picture is a fixed sprite frame and whose caption a fixed name.
-struct FixedLook {
-    int kind;
-    const char* frame;
-    const char* name;
-};
-constexpr FixedLook kFixedLooks[] = {
-    {7, "UI_button_dllb003.png", "银两"},      {8, "UI_button_dllb004.png", "元宝"},
-    {9, "S_S_0023.png", "战魂"},               {10, "S_S_0024.png", "声望"},
-    {11, "S_S_0028.png", "器魂"},              {12, "UI_button_new_sdxx0028.png", "功勋"},
-    {14, "S_S_0027.png", "经验魂"},
-};
 
 // What one cell shows, before any node is made.
 struct Look {
@@ -67,45 +55,14 @@ void setCaption(Look& look, const char* name, bool withCount, int count) {
 
 // The picture and caption of any kind but a soul; false when the kind is not shown.
 bool describeKind(const BATTLE_LOST& item, Look& look, bool withCount) {
-    GameInfo* info = GameInfo::getInstance();
-    // Sets the picture (card file or sprite frame) and the caption.
-    auto show = [&](char (&target)[128], const char* picture, const char* name) {
-        copyName(target, picture);
-        setCaption(look, name, withCount, item.count);
-        return true;
-    };
-    switch (item.kind) {
-        case 1: {
-            velkor::GeneralCardEx card;
-            info->getGeneralCardInfo(card, item.tid, item.star, item.star, 0);
-            return show(look.file, card.general_small_image, card.name);
-        }
-        case 2: {
-            velkor::EquipCardEx card;
-            info->getEquipCardInfoByTid(card, item.tid, item.star);
-            look.suit = card.suittid != 0;
-            return show(look.file, card.small_image, card.name);
-        }
-        case 3: {
-            velkor::SkillCardEx card;
-            info->getSkillCardInfoByTid(card, item.tid);
-            return show(look.file, card.small_image, card.name);
-        }
-        case 4: {
-            velkor::FormationCardEx card;
-            info->getFormationCardInfoByTid(card, item.tid);
-            return show(look.file, card.small_image, card.name);
-        }
-        case 6: {
-            velkor::ToolInfo tool;
-            info->getToolInfoByTid(tool, item.tid);
-            return show(look.frame, tool.tool_image, tool.tool_name);
-        }
-        default: break;
-    }
-    for (const FixedLook& fixed : kFixedLooks)
-        if (fixed.kind == item.kind) return show(look.frame, fixed.frame, fixed.name);
-    return false;
+    const velkor::GoodsDescription goods =
+        velkor::describeGoods(item.kind, item.tid, item.star, item.star, velkor::kGoodsResultGrid);
+    if (!goods.known) return false;
+    copyName(look.file, goods.file.c_str());
+    copyName(look.frame, goods.frame.c_str());
+    look.suit = goods.suit;
+    setCaption(look, goods.name.c_str(), withCount, item.count);
+    return true;
 }
 
 // Pictures and animations that name a missing frame make no sprite.
@@ -305,7 +262,7 @@ void CShowResult::addCell(BATTLE_LOST item) {
             copyName(look.caption, "敬请期待");
             break;
         }
-        if (item.kind != 5) {
+        if (item.kind != velkor::kGoodsSoul) {
             if (!describeKind(item, look, countInCaption)) return;
             break;
         }
