@@ -6,6 +6,7 @@
 #include "cards/GeneralCardDlg.h"
 #include "cards/OnLineReward.h"
 #include "cards/ShuoMing.h"
+#include "cards/TeamInfoDlg.h"
 
 namespace velkor {
 
@@ -51,6 +52,12 @@ CGameDlgBase* CCardDialogLinks::onLineReward() { return velkor::onLineReward::cr
 CGameDlgBase* CCardDialogLinks::shuoMingDlg(int topic) { return onShuoMing::create(topic); }
 
 CGameDlgBase* CCardDialogLinks::addNodeDlg() { return velkor::addNodeDlg::create(); }
+
+CGameDlgBase* CCardDialogLinks::teamInfoDlg(BattleCardInfo& lineup) {
+    CTeamInfoDlg* dialog = CTeamInfoDlg::create();
+    if (!dialog || !dialog->init(&lineup)) return nullptr;
+    return dialog;
+}
 
 void installCardDialogs() {
     static CCardDialogLinks links;

@@ -17,6 +17,7 @@ public:
     CGameDlgBase* onLineReward() override;
     CGameDlgBase* shuoMingDlg(int topic) override;
     CGameDlgBase* addNodeDlg() override;
+    CGameDlgBase* teamInfoDlg(BattleCardInfo& lineup) override;
 };
 
 // Installs the card dialogs for the host (once for the program).

@@ -6,6 +6,7 @@
 // the card templates, the card dialogs installed for the host, and a folder
 // of placeholder pictures for the card images the scripts name.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "cards/CardDialogLinks.h"
 #include "data/GameInfo.h"
 #include "framework/FrameworkTestSupport.h"
+#include "framework/GameAdapt.h"
 #include "framework/GameDlgBase.h"
 #include "framework/HostScreenLinks.h"
 #include "msgqueue.h"
@@ -85,10 +87,80 @@ inline void writeFont(const TempFolder& folder, const std::string& file) {
     folder.write(file, fnt);
 }
 
+// A finger on the window at a point of the design (origin bottom left), on
+// a window of any height whose design is its frame.
+struct Touch {
+    static void down(const cocos2d::CCPoint& p) { at(&cocos2d::CCEGLView::handleTouchesBegin, p); }
+    static void move(const cocos2d::CCPoint& p) { at(&cocos2d::CCEGLView::handleTouchesMove, p); }
+    static void up(const cocos2d::CCPoint& p) { at(&cocos2d::CCEGLView::handleTouchesEnd, p); }
+    static void cancel(const cocos2d::CCPoint& p) { at(&cocos2d::CCEGLView::handleTouchesCancel, p); }
+    // Down at `from`, through the points, up at the last.
+    static void drag(const cocos2d::CCPoint& from, const std::vector<cocos2d::CCPoint>& through) {
+        down(from);
+        cocos2d::CCPoint last = from;
+        for (const cocos2d::CCPoint& p : through) move(last = p);
+        up(last);
+    }
+
+private:
+    static void at(void (cocos2d::CCEGLView::*phase)(int, int[], float[], float[]), const cocos2d::CCPoint& p) {
+        cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+        int id = 0;
+        float x = p.x;
+        float windowY = view->getFrameSize().height - p.y;
+        (view->*phase)(1, &id, &x, &windowY);
+    }
+};
+
+// A node's centre in world points.
+inline cocos2d::CCPoint centreOf(cocos2d::CCNode* node) {
+    const cocos2d::CCSize size = node->getContentSize();
+    return node->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
+}
+
+// A scene that keeps the nine-entry lineup record of the lineup scenes, as
+// the lineup replies fill it, and writes down what the lineup screens ask.
+class LineupScene : public TestScene {
+public:
+    explicit LineupScene(int16_t id) : TestScene(id) {}
+    const velkor::GENERAL_POS* onChangeGeneralInBattle() override { return record; }
+    int onChangeGeneralTouch(int p) override { return p >= 0 && p < 9 ? record[p].id : 0; }
+    void onGetGeneralInbattle(int gid, int index, int cell) override {
+        if (cell >= 0 && cell < 9) record[cell] = velkor::GENERAL_POS{gid, static_cast<int16_t>(index)};
+    }
+    void onGetGeneralInbattleDone() override {
+        for (auto& e : record) e = velkor::GENERAL_POS{0, 0};
+    }
+    void onChangeGeneralDone() override { CTaskManage::sendEvent(kEventChangeGeneralDone); }
+    void onGetPlayerPower() override {
+        asked.push_back("power");
+        if (onPower) onPower();
+    }
+    void onBagSelect(int content) override { asked.push_back("bag " + std::to_string(content)); }
+    void goToTeamScene(bool) override { asked.push_back("team scene"); }
+    void goToZhengFaSceneFromHome(bool) override { asked.push_back("formation scene"); }
+    void setTeamFlag(unsigned int slot) override { asked.push_back("team flag " + std::to_string(slot)); }
+    void playEffect(const char* file) override { asked.push_back(std::string("sound ") + file); }
+    void onBackPage() override { asked.push_back("back"); }
+    void setTeamSceneValue(int n) override { teamCount = n; }
+    int getTeamSceneValue() override { return teamCount; }
+
+    velkor::GENERAL_POS record[9] = {};
+    std::vector<std::string> asked;
+    std::function<void()> onPower;
+    int teamCount = 7;
+};
+
 class CardsTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
+        if (const float height = designHeight(); height != kScreenHeight) {
+            cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+            view->setFrameSize(kScreenWidth, height);
+            view->setDesignResolutionSize(kScreenWidth, height, cocos2d::kResolutionExactFit);
+            velkor::CGameAdapt::getInstance()->init(cocos2d::CCSize(kScreenWidth, height));
+        }
         scripts = std::make_unique<QueryScripts>("cards");
         ASSERT_TRUE(scripts->started);
         cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(art.path.c_str());
@@ -104,7 +176,7 @@ protected:
         writeFont(art, "word_19.fnt");
         writeFont(art, "word_43.fnt");
         velkor::installCardDialogs();
-        scene = new TestScene(sceneId());
+        scene = makeScene(sceneId());
         scene->autorelease();
         host = NoticeHost::create();
         scene->addChild(host);
@@ -118,6 +190,9 @@ protected:
         scripts.reset();
     }
     virtual int16_t sceneId() const { return 400; }
+    // The window's and design's height: 960, or 1136 for a tall screen.
+    virtual float designHeight() const { return kScreenHeight; }
+    virtual TestScene* makeScene(int16_t id) { return new TestScene(id); }
 
     // Runs Lua in the fixture scripts' state (to steer `fixture`).
     void lua(const std::string& code) { scripts->run(("fixture = fixture or {} " + code).c_str()); }
@@ -137,6 +212,21 @@ protected:
         velkor::FormationCardEx card;
         GameInfo::getInstance()->getFormationCardInfoByTid(card, tid);
         return card;
+    }
+
+    // Puts a general of template tid on the player's lineup (slot order as
+    // added) at place 0 to 8 (-1: no place), as the lineup replies do.
+    static void placeGeneral(int gid, int tid, int star, int place, int posIndex) {
+        GeneralInBattle g;
+        g.gid = gid;
+        g.tid = static_cast<int16_t>(tid);
+        g.star = static_cast<int16_t>(star);
+        g.level = 10;
+        g.pos_formation = static_cast<int16_t>(place + 1);
+        g.pos_index = static_cast<int16_t>(posIndex);
+        GameInfo::getInstance()->addBattleCard(g);
+        if (auto* lineup = dynamic_cast<LineupScene*>(gameScene::getCurrentScene()); lineup && place >= 0 && place < 9)
+            lineup->record[place] = velkor::GENERAL_POS{gid, static_cast<int16_t>(posIndex)};
     }
 
     // The dialogs the host holds, in child order.
