@@ -58,6 +58,7 @@ TEST_F(CardScreenshotsTest, TheGeneralCardDialog) {
     velkor::GeneralCardEx card = general(1001);
     host->showGeneralCardDlg(&card, 0x07);
     frames(2);
+    cards_test::saveScreenshot("general_card_dialog");
     auto* dialog = openDialog<velkor::CGeneralCardDlg>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_COLOR_NEAR(pixel(30, 890), kFrameColour.r, kFrameColour.g, kFrameColour.b, 8);
@@ -70,6 +71,7 @@ TEST_F(CardScreenshotsTest, TheSetDialog) {
     velkor::EquipCardEx card = equipment(2001);
     host->showEquipCardDlg(&card, 0x0F, nullptr);
     frames(2);
+    cards_test::saveScreenshot("set_dialog");
     auto* dialog = openDialog<velkor::CSuitCardDlg>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_COLOR_NEAR(pixel(30, 890), kFrameColour.r, kFrameColour.g, kFrameColour.b, 8);

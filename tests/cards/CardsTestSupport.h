@@ -6,12 +6,15 @@
 // the card templates, the card dialogs installed for the host, and a folder
 // of placeholder pictures for the card images the scripts name.
 
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CCLabelBMFont.h"
+#include "CCImage.h"
 #include "CCLabelTTF.h"
 #include "cards/CardArt.h"
 #include "cards/CardDialogLinks.h"
@@ -20,6 +23,8 @@
 #include "framework/GameAdapt.h"
 #include "framework/GameDlgBase.h"
 #include "framework/HostScreenLinks.h"
+#include "framework/LoadInfo.h"
+#include "framework/ShowResult.h"
 #include "msgqueue.h"
 #include "servers/GameTestServer.h"
 #include "support/NetTestKit.h"
@@ -112,6 +117,47 @@ private:
     }
 };
 
+// Saves the window's last frame under the build folder (screenshots/cards),
+// to look at after a run.
+inline void saveScreenshot(const std::string& name) {
+    const cocos2d::CCSize size = cocos2d::CCEGLView::sharedOpenGLView()->getFrameSize();
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    std::vector<unsigned char> rows(static_cast<std::size_t>(w) * h * 4), image(rows.size());
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // The window's rows start at the bottom, a picture's at the top.
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&image[static_cast<std::size_t>(y) * w * 4], &rows[static_cast<std::size_t>(h - 1 - y) * w * 4],
+                    static_cast<std::size_t>(w) * 4);
+    const std::filesystem::path dir = std::filesystem::path(VELKOR_SCREENSHOTS) / "cards";
+    std::filesystem::create_directories(dir);
+    cocos2d::CCImage picture;
+    ASSERT_TRUE(picture.initWithImageData(image.data(), static_cast<int>(image.size()), cocos2d::CCImage::kFmtRawData, w, h));
+    EXPECT_TRUE(picture.saveToFile((dir / (name + ".png")).string().c_str(), false));
+}
+
+// Hears the taps of a bar's items in the place of a screen, and answers the
+// grid's question for an icon's tag as the screens do (one more than asked).
+class Taps : public cocos2d::CCObject {
+public:
+    void onTap(cocos2d::CCObject* sender) {
+        auto* node = static_cast<cocos2d::CCNode*>(sender);
+        if (node->getTag() == CShowResult::kTagFromOwner) {
+            if (auto* answer = dynamic_cast<cocos2d::CCNode*>(node->getUserObject())) answer->setTag(answer->getTag() + 1);
+            return;
+        }
+        tags.push_back(node->getTag());
+    }
+    std::vector<int> tags;
+};
+
+// The opening level a lineup slot shows while locked ("15级开启"), or "".
+inline std::string lockOf(velkor::CLoadInfo* item) {
+    if (!item || !item->getLockSprite() || !item->getLockSprite()->isVisible()) return "";
+    for (const std::string& t : texts(item))
+        if (t.find("级开启") != std::string::npos) return t;
+    return "?";
+}
+
 // A node's centre in world points.
 inline cocos2d::CCPoint centreOf(cocos2d::CCNode* node) {
     const cocos2d::CCSize size = node->getContentSize();
@@ -144,9 +190,19 @@ public:
     void onBackPage() override { asked.push_back("back"); }
     void setTeamSceneValue(int n) override { teamCount = n; }
     int getTeamSceneValue() override { return teamCount; }
+    // The card dialogs asked for, by mode, then opened by the host as usual.
+    void showGeneralCardDlg(velkor::GeneralCardEx* card, int mode) override {
+        dialogsAsked.push_back("general " + std::to_string(mode) + " " + std::to_string(card ? card->gid : 0));
+        TestScene::showGeneralCardDlg(card, mode);
+    }
+    void showEquipCardDlg(velkor::EquipCardEx* card, int mode, velkor::BattleCardInfo* team) override {
+        dialogsAsked.push_back("equipment " + std::to_string(mode) + " " + std::to_string(card ? card->gid : 0));
+        TestScene::showEquipCardDlg(card, mode, team);
+    }
 
     velkor::GENERAL_POS record[9] = {};
     std::vector<std::string> asked;
+    std::vector<std::string> dialogsAsked;
     std::function<void()> onPower;
     int teamCount = 7;
 };
@@ -248,6 +304,16 @@ protected:
     TestScene* scene = nullptr;
     NoticeHost* host = nullptr;
     TempFolder art;
+};
+
+// Card views on a scene that keeps the lineup record (the team scene unless
+// a test says otherwise).
+class LineupTest : public CardsTest {
+protected:
+    TestScene* makeScene(int16_t id) override { return lineup = new LineupScene(id); }
+    int16_t sceneId() const override { return 1400; }
+
+    LineupScene* lineup = nullptr;
 };
 
 // The card views against the loopback game server: the session has made its

@@ -14,19 +14,6 @@ using velkor::CRobberyTittle;
 
 namespace {
 
-class Taps : public CCObject {
-public:
-    void onItem(CCObject* sender) {
-        auto* node = static_cast<CCNode*>(sender);
-        if (node->getTag() == CShowResult::kTagFromOwner) {
-            if (auto* answer = dynamic_cast<CCNode*>(node->getUserObject())) answer->setTag(answer->getTag() + 1);
-            return;
-        }
-        tags.push_back(node->getTag());
-    }
-    std::vector<int> tags;
-};
-
 class RobberyBarTest : public CardsTest {
 protected:
     void SetUp() override {
@@ -49,7 +36,7 @@ protected:
         GameInfo::getInstance()->addMaterialCard(card);
     }
     CRobberyTittle* bar() {
-        CRobberyTittle* made = CRobberyTittle::create(&taps, menu_selector(Taps::onItem));
+        CRobberyTittle* made = CRobberyTittle::create(&taps, menu_selector(cards_test::Taps::onTap));
         host->addChild(made);
         return made;
     }
@@ -57,7 +44,7 @@ protected:
     static CCSprite* picture(CCNode* item, float side) {
         return cards_test::findNode<CCSprite>(item, [&](CCSprite* s) { return s->getContentSize().width == side; });
     }
-    Taps taps;
+    cards_test::Taps taps;
 };
 
 TEST_F(RobberyBarTest, EachMaterialIsAnItemWithItsPictureAndName) {

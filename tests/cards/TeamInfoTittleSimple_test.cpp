@@ -20,27 +20,10 @@ constexpr const char* kOpen = "UI_button_new_duiwu004.png";
 constexpr const char* kLocked = "UI_button_new_duiwu002.png";
 constexpr const char* kCompanions = "UI_button_new_xhb0000.png";
 
-// Hears the tabs' taps in the place of a screen, and answers the grid's
-// question for an icon's tag as the screens do.
-class Taps : public CCObject {
-public:
-    void onTab(CCObject* sender) {
-        auto* node = static_cast<CCNode*>(sender);
-        if (node->getTag() == CShowResult::kTagFromOwner) {
-            if (auto* answer = dynamic_cast<CCNode*>(node->getUserObject())) answer->setTag(answer->getTag() + 1);
-            return;
-        }
-        tags.push_back(node->getTag());
-    }
-    std::vector<int> tags;
-};
-
-class TitleBarTest : public CardsTest {
+class TitleBarTest : public cards_test::LineupTest {
 protected:
-    TestScene* makeScene(int16_t id) override { return lineup = new LineupScene(id); }
-    int16_t sceneId() const override { return 1400; }
     void SetUp() override {
-        CardsTest::SetUp();
+        LineupTest::SetUp();
         for (const char* frame : {kOpen, kLocked, kCompanions, "UI_button_new_duiwu003.png"}) addSolidFrame(frame, 100, 100);
         art.solidPng("g1001_s.png", 60, 60, {1, 1, 1, 255});
         GameInfo::getInstance()->getPlayerInfo().warrios = 5;
@@ -52,7 +35,7 @@ protected:
     }
     CTeamInfoTittleSimple* bar(velkor::BattleCardInfo* team = nullptr) {
         CTeamInfoTittleSimple* made =
-            team ? CTeamInfoTittleSimple::create(&taps, menu_selector(Taps::onTab), team) : CTeamInfoTittleSimple::create();
+            team ? CTeamInfoTittleSimple::create(&taps, menu_selector(cards_test::Taps::onTap), team) : CTeamInfoTittleSimple::create();
         made->build();
         host->addChild(made);
         return made;
@@ -79,9 +62,8 @@ protected:
         title->onTabTouched(tab);
     }
 
-    LineupScene* lineup = nullptr;
     CTeamInfoTittleSimple* title = nullptr;
-    Taps taps;
+    cards_test::Taps taps;
 };
 
 TEST_F(TitleBarTest, IconsForTheGeneralsThenOpenLockedAndCompanionTabs) {

@@ -11,6 +11,7 @@
 #include "CardsTestSupport.h"
 #include "cards/FormationCardDlg.h"
 #include "cards/GeneralCardDlg.h"
+#include "cards/TeamInfoTittleSimple.h"
 #include "protocol/ProtocolTestSupport.h"
 
 using namespace cocos2d;
@@ -112,6 +113,41 @@ protected:
         EXPECT_EQ(positionsWithAddMarks(), (std::vector<int>{1, 2, 6})) << "open, empty, and room in the team";
     }
 
+    // The screen drawn headless with placeholder art in solid colours: each
+    // position's cover, each general's picture and the title bar's strip
+    // show where their nodes stand.
+    void expectDrawn(const std::string& picture) {
+        const ccColor4B open{20, 200, 20, 255}, closed{200, 20, 20, 255}, general{20, 20, 220, 255},
+            strip{220, 220, 20, 255};
+        this->addSolidFrame(kOpenCover, 100, 100, open);
+        this->addSolidFrame(kClosedCover, 100, 100, closed);
+        this->addSolidFrame("UI_button_new_duiwu005.png", 640, 200, strip);
+        this->art.solidPng("g1001_s.png", 100, 100, general);
+        build();
+        this->frames(2);
+        cards_test::saveScreenshot(picture);
+        auto expectColour = [&](const CCPoint& world, const ccColor4B& c) {
+            EXPECT_COLOR_NEAR(this->pixel(static_cast<int>(world.x), static_cast<int>(world.y)), c.r, c.g, c.b, 8);
+        };
+        for (int p = 0; p < 9; ++p) {
+            SCOPED_TRACE(p);
+            const bool isClosed = std::find(std::begin(kClosed), std::end(kClosed), p) != std::end(kClosed);
+            // A corner of the cover, clear of the marks and of the general.
+            expectColour(cover(p)->convertToWorldSpace(CCPoint(95, 95)), isClosed ? closed : open);
+        }
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(slot);
+            CCNode* g = screen->getGeneralNode(slot);
+            ASSERT_NE(g, nullptr);
+            expectColour(g->getParent()->convertToWorldSpace(g->getPosition()), general);
+        }
+        CCSprite* bar = cards_test::findNode<CCSprite>(screen->getTitleBar(), [&](CCSprite* s) {
+            return shows(s, "UI_button_new_duiwu005.png");
+        });
+        ASSERT_NE(bar, nullptr);
+        expectColour(bar->convertToWorldSpace(CCPoint(5, 5)), strip);
+    }
+
     LineupScene* lineup = nullptr;
     CzhengFaStaticLayer* screen = nullptr;
 };
@@ -133,6 +169,10 @@ TEST_F(TallFormationScreenTest, OnATallScreenTheGridAndItsHitAreasMoveTogether) 
     ASSERT_GT(GameInfo::getAdaptOffsetX(1.0f), 0);
     expectTheGrid();
 }
+
+TEST_F(FormationScreenTest, DrawnOnTheScreen) { expectDrawn("formation_960"); }
+
+TEST_F(TallFormationScreenTest, DrawnOnATallScreen) { expectDrawn("formation_1136"); }
 
 TEST_F(FormationScreenTest, TheCountsTheRowBonusesAndTheFormationInUse) {
     lua("fixture.rows = { 1, 5, 0, 12, 99, 100 }");
