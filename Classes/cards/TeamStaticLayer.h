@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "CCLayer.h"
-#include "framework/ShowMessage.h"
+#include "cards/LineupInterfaces.h"
 
 class CScrollView;
 class CTeamButtenLayer;
@@ -25,12 +25,6 @@ namespace velkor {
 
 class BattleCardInfo;
 class CTeamInfoTittleSimple;
-
-// What the team scene asks of its screen.
-class CTeamInterface : public CGameInterface {
-public:
-    virtual void reLoadInfo() = 0;
-};
 
 }  // namespace velkor
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "CCLayer.h"
-#include "framework/ShowMessage.h"
+#include "cards/LineupInterfaces.h"
 #include "tcpengine/session.h"
 
 namespace cocos2d {
@@ -27,17 +27,8 @@ class CCMenu;
 }
 
 namespace velkor {
-
 class CTeamInfoTittleSimple;
-
-// What the formation scene asks of its screen.
-class CFromationSetInfoInterface : public CGameInterface {
-public:
-    virtual void reflushFomation(int* value) = 0;
-    virtual void reflushGeneral() = 0;
-};
-
-}  // namespace velkor
+}
 
 class CzhengFaStaticLayer : public cocos2d::CCLayer, public velkor::CFromationSetInfoInterface {
 public:
