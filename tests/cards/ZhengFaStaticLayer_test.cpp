@@ -322,6 +322,43 @@ TEST_F(FormationDragTest, ADropAsksTheServerForTheNewLineup) {
     }
 }
 
+// A short lineup row of the lineup reply: a star-3 general of template 1001
+// wearing nothing, on its place (position number) with its slot index.
+Bytes lineupRow(int gid, int place, int slot) {
+    const Bytes none = join({i32(0), i16(0)});
+    return join({i32(gid), i32(7), i16(1001), i16(3), i16(10), i32(0), none, none, none, i16(0), i32(41), i16(3001),
+                 i16(place), i16(slot), none, none, none});
+}
+
+TEST_F(FormationDragTest, TheServersRepliesRedrawTheGridWithTheNewPlaces) {
+    build();
+    // The formation scene redraws its screen when the power that closes the
+    // lineup replies arrives.
+    lineup->onPower = [&] { screen->reflushGeneral(); };
+    Touch::drag(at(0), {at(4)});
+    const GameTestServer::Request sent = nextRequest();
+    EXPECT_EQ(sent.fields, lineupFrame({{102, 21}, {}, {}, {}, {101, 20}, {}, {}, {103, 22}, {}}));
+
+    EventLog::seen().clear();
+    reply(kCmdChangeGeneralInBattleNew, {});
+    EXPECT_TRUE(EventLog::saw(kEventChangeGeneralDone));
+    EXPECT_EQ(positionOfGeneral(0), 0) << "nothing moves before the new lineup";
+
+    reply(kCmdGetGeneralInBattle,
+          join({i16(3), lineupRow(101, 5, 20), lineupRow(102, 1, 21), lineupRow(103, 8, 22)}));
+    EXPECT_EQ(nextRequest().command, kCmdGetPlayerPower) << "the lineup asks for the power";
+    EXPECT_EQ(lineup->record[4].id, 101);
+    EXPECT_EQ(lineup->record[0].id, 102);
+    Bytes power = i32(4400);
+    for (int i = 0; i < 7; ++i) power = join({power, i32(i < 3 ? 101 + i : 0), i32(1000), i32(1), i32(2), i32(3), i32(4),
+                                               i32(5), i32(6), i32(7), i32(8)});
+    reply(kCmdGetPlayerPower, power);
+    EXPECT_EQ((std::vector<int>{positionOfGeneral(0), positionOfGeneral(1), positionOfGeneral(2)}),
+              (std::vector<int>{4, 0, 7}));
+    EXPECT_EQ(screen->getSlotAt(4), 0);
+    EXPECT_EQ(screen->getSlotAt(0), 1);
+}
+
 TEST_F(FormationDragTest, DropsThatAskNothing) {
     build();
     struct Case {
