@@ -97,6 +97,11 @@ void GameTestServer::setEcho(bool echo) {
     echo_ = echo;
 }
 
+void GameTestServer::setAnswers(Answers* answers) {
+    std::lock_guard<std::mutex> lock(lock_);
+    answers_ = answers;
+}
+
 void GameTestServer::pauseReading(bool paused) {
     {
         std::lock_guard<std::mutex> lock(lock_);
@@ -255,9 +260,11 @@ void GameTestServer::onFrame(const std::vector<char>& frame) {
             // The first frame of a connection is the plain handshake.
             request.command = static_cast<int16_t>((static_cast<uint8_t>(frame[2]) << 8) | static_cast<uint8_t>(frame[3]));
             request.fields.assign(frame.begin() + 8, frame.end());
+            if (answers_) answers_->handshake(request, handshakeError_, handshakeFields_);
             if (!silent_) {
                 reply = handshakeReply();
                 keyed_ = handshakeError_ == 0;
+                if (answers_ && keyed_) appendReplies(reply, answers_->afterHandshake(request));
             }
         } else {
             CipherKey key;
@@ -271,11 +278,19 @@ void GameTestServer::onFrame(const std::vector<char>& frame) {
                 request.fields.assign(plain.begin() + 9, plain.begin() + len);
             }
             if (echo_ && !silent_) reply = frameT(request.command, 0);
+            if (answers_ && !silent_) appendReplies(reply, answers_->answer(request));
         }
         requests_.push_back(std::move(request));
     }
     changed_.notify_all();
     if (!reply.empty()) writeAll(fd, reply);
+}
+
+void GameTestServer::appendReplies(std::vector<char>& out, const std::vector<Reply>& replies) const {
+    for (const Reply& r : replies) {
+        const std::vector<char> frame = frameT(r.command, r.result, r.fields);
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
 }
 
 void GameTestServer::onBytes(const char* data, size_t n) {

@@ -7,6 +7,8 @@
 // records everything it receives. Replies are sent when the test says so,
 // enciphered ('T') or compressed ('C'), whole, several in one write, or
 // split across writes; it can stay silent and close the connection on demand.
+// Given a player (`Answers`) it answers every request itself, as a game
+// server would.
 
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +25,27 @@ public:
         int16_t command = 0;
         bool enciphered = false;    // false for the handshake
         std::vector<char> fields;   // the bytes after command and sequence
+    };
+
+    // One reply frame, enciphered ('T') when it is sent.
+    struct Reply {
+        int16_t command = 0;
+        int16_t result = 0;
+        std::vector<char> fields;
+    };
+
+    // A game played over the server: asked on the server thread for the
+    // answer to every request the server records.
+    class Answers {
+    public:
+        virtual ~Answers() = default;
+        // The handshake's answer: an error id (0: succeed) and the login
+        // reply's fields after the key.
+        virtual void handshake(const Request& request, int16_t& errorId, std::vector<char>& fields) = 0;
+        // Replies sent, in order, right after a successful handshake answer.
+        virtual std::vector<Reply> afterHandshake(const Request& request) = 0;
+        // Replies to one enciphered request, in order; none leaves it unanswered.
+        virtual std::vector<Reply> answer(const Request& request) = 0;
     };
 
     // A non-zero `receiveBuffer` sets the accepted sockets' receive buffer,
@@ -47,6 +70,8 @@ public:
     void answerHandshake();
     // Answer every enciphered request at once with an empty 'T' reply.
     void setEcho(bool echo);
+    // Let a player answer every request (not owned; null: the test answers).
+    void setAnswers(Answers* answers);
     // A paused server reads nothing until resumed.
     void pauseReading(bool paused);
     // Bytes that arrived on the current connection and were not read yet.
@@ -81,6 +106,7 @@ private:
     void onFrame(const std::vector<char>& frame);
     void writeAll(int fd, const std::vector<char>& bytes);
     std::vector<char> handshakeReply() const;
+    void appendReplies(std::vector<char>& out, const std::vector<Reply>& replies) const;
     void cipherKey(uint32_t words[4]) const;
 
     std::string key_;
@@ -99,6 +125,7 @@ private:
     std::vector<char> handshakeFields_;
     bool silent_ = false;
     bool echo_ = false;
+    Answers* answers_ = nullptr;
     bool paused_ = false;
     std::vector<char> inbox_;
     std::vector<Request> requests_;

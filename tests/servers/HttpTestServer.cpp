@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -63,17 +65,45 @@ private:
 
 }  // namespace
 
+namespace {
+
+SSL_CTX* tlsContext(const std::string& certFile, const std::string& keyFile) {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+    if (!ctx || SSL_CTX_use_certificate_file(ctx, certFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+        if (ctx) SSL_CTX_free(ctx);
+        throw std::runtime_error("test TLS context");
+    }
+    return ctx;
+}
+
+// The Content-Length of a request head; 0 without one.
+std::size_t contentLength(const std::string& head) {
+    std::string lower(head);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t at = lower.find("\r\ncontent-length:");
+    if (at == std::string::npos) return 0;
+    return static_cast<std::size_t>(std::strtoul(head.c_str() + at + 17, nullptr, 10));
+}
+
+}  // namespace
+
 HttpTestServer::HttpTestServer(bool tls) : tls_(tls) {
+    if (tls_) {
+        const std::string dir = std::string(VELKOR_FIXTURES) + "/http/";
+        sslCtx_ = tlsContext(dir + "localhost-cert.pem", dir + "localhost-key.pem");
+    }
+    listenOnLoopback();
+}
+
+HttpTestServer::HttpTestServer(const std::string& certFile, const std::string& keyFile) : tls_(true) {
+    sslCtx_ = tlsContext(certFile, keyFile);
+    listenOnLoopback();
+}
+
+void HttpTestServer::listenOnLoopback() {
     // TLS writes to a client that hung up must fail, not end the test program.
     signal(SIGPIPE, SIG_IGN);
-    if (tls_) {
-        SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
-        const std::string dir = std::string(VELKOR_FIXTURES) + "/http/";
-        if (!ctx || SSL_CTX_use_certificate_file(ctx, (dir + "localhost-cert.pem").c_str(), SSL_FILETYPE_PEM) != 1 ||
-            SSL_CTX_use_PrivateKey_file(ctx, (dir + "localhost-key.pem").c_str(), SSL_FILETYPE_PEM) != 1)
-            throw std::runtime_error("test TLS context");
-        sslCtx_ = ctx;
-    }
     listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
     int one = 1;
     setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -104,9 +134,19 @@ void HttpTestServer::route(const std::string& target, HttpReply reply) {
     routes_[target] = std::move(reply);
 }
 
+void HttpTestServer::routePrefix(const std::string& prefix, HttpReply reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    prefixes_[prefix] = std::move(reply);
+}
+
 std::vector<std::string> HttpTestServer::requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
+}
+
+std::vector<std::string> HttpTestServer::bodies() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bodies_;
 }
 
 std::string HttpTestServer::caFile() { return std::string(VELKOR_FIXTURES) + "/http/localhost-cert.pem"; }
@@ -142,12 +182,30 @@ void HttpTestServer::handle(int fd) {
     const std::size_t sp2 = head.find(' ', sp1 + 1);
     const std::string method = head.substr(0, sp1);
     const std::string target = head.substr(sp1 + 1, sp2 - sp1 - 1);
+    const std::size_t headEnd = head.find("\r\n\r\n") + 4;
+    std::string body = head.substr(headEnd);
+    const std::size_t length = contentLength(head.substr(0, headEnd));
+    while (body.size() < length) {
+        long n = conn.read(buf, sizeof buf);
+        if (n <= 0) break;
+        body.append(buf, static_cast<std::size_t>(n));
+    }
     HttpReply reply{404, "not found"};
     {
         std::lock_guard<std::mutex> lock(mutex_);
         requests_.push_back(method + " " + target);
+        bodies_.push_back(body);
         auto it = routes_.find(target);
-        if (it != routes_.end()) reply = it->second;
+        if (it != routes_.end()) {
+            reply = it->second;
+        } else {
+            std::size_t longest = 0;
+            for (const auto& [prefix, r] : prefixes_)
+                if (prefix.size() > longest && target.compare(0, prefix.size(), prefix) == 0) {
+                    longest = prefix.size();
+                    reply = r;
+                }
+        }
     }
     if (reply.beforeReply) reply.beforeReply();
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonOf(reply.status) +

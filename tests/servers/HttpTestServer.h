@@ -2,9 +2,10 @@
 #define VELKOR_TESTS_SERVERS_HTTPTESTSERVER_H
 
 // A small HTTP/1.1 server on 127.0.0.1 for the web-service tests: one
-// request per connection, replies registered per request target, optionally
-// behind TLS with the self-signed certificate of tests/fixtures/http (issued
-// for 127.0.0.1 and localhost; clients trust it through `caFile()`).
+// request per connection, replies registered per request target (or per
+// path prefix), optionally behind TLS with the self-signed certificate of
+// tests/fixtures/http (issued for 127.0.0.1 and localhost; clients trust it
+// through `caFile()`) or with one the caller names.
 
 #include <atomic>
 #include <cstddef>
@@ -31,6 +32,8 @@ struct HttpReply {
 class HttpTestServer {
 public:
     explicit HttpTestServer(bool tls = false);
+    // TLS with this certificate and key (PEM files).
+    HttpTestServer(const std::string& certFile, const std::string& keyFile);
     ~HttpTestServer();
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
@@ -41,12 +44,18 @@ public:
     // Replies to requests whose target (path and query) equals `target`;
     // every other target gets 404.
     void route(const std::string& target, HttpReply reply);
+    // Replies to requests whose target starts with `prefix` and that have no
+    // route of their own; the longest prefix wins.
+    void routePrefix(const std::string& prefix, HttpReply reply);
     // "METHOD target" of every request served so far, in order.
     std::vector<std::string> requests() const;
+    // The bodies of those requests (empty without one), in the same order.
+    std::vector<std::string> bodies() const;
 
     static std::string caFile();
 
 private:
+    void listenOnLoopback();
     void serve();
     void handle(int fd);
 
@@ -57,7 +66,9 @@ private:
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::map<std::string, HttpReply> routes_;
+    std::map<std::string, HttpReply> prefixes_;
     std::vector<std::string> requests_;
+    std::vector<std::string> bodies_;
     std::thread thread_;
 };
 
