@@ -414,9 +414,10 @@ void gameScene::jumpToSceneId(int id) {
     jumpToScene(id);
 }
 
-void gameScene::jumpToScene(int id) {
+void gameScene::jumpToScene(int id) { openSceneById(id == -1 ? GameInfo::getInstance()->getLastSceneID() : id); }
+
+bool gameScene::openSceneById(int id) {
     GameInfo* info = GameInfo::getInstance();
-    if (id == -1) id = info->getLastSceneID();
     switch (id) {
         case kSceneShouYe: goToShouYeScene(true); break;
         case kSceneShangPu:
@@ -476,8 +477,9 @@ void gameScene::jumpToScene(int id) {
         case kSceneConsortiaChuZheng:
             if (s_currentScene) s_currentScene->goToConsortiaChuZhengScene(true);
             break;
-        default: break;  // no scene, sign-in, nickname, the plunder return mark, card draw and unknown ids stay
+        default: return false;  // no scene, sign-in, nickname, the plunder return mark, card draw and unknown ids stay
     }
+    return true;
 }
 
 // ---- dialog forwarders ----

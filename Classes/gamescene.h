@@ -456,6 +456,10 @@ public:
     virtual void setRankTotalNum(int) {}
     virtual void setRankListNowNum(int) {}
 
+protected:
+    // What jumpToScene does for a scene id; false for an id without an action.
+    bool openSceneById(int id);
+
 private:
     void onScanTimer(float dt);
     void returnFromBackground();

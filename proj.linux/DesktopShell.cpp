@@ -5,7 +5,6 @@
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "cards/CardDialogLinks.h"
-#include "framework/SceneLinks.h"
 
 namespace {
 
@@ -34,15 +33,11 @@ DesktopShell::DesktopShell(const ClientSettings& settings)
     PlatformSdk::install(&sdk_);
     WebViewHost::install(&webView_);
     MoviePlayerBackend::install(&movies_);
-    velkor::CSceneLinks::install(&links_);
-    velkor::ScreenLinks::install(&screenLinks_);
     velkor::installCardDialogs();
 }
 
 DesktopShell::~DesktopShell() {
     velkor::CCardDialogs::install(nullptr);
-    velkor::ScreenLinks::install(nullptr);
-    velkor::CSceneLinks::install(nullptr);
     MoviePlayerBackend::install(nullptr);
     WebViewHost::install(nullptr);
     PlatformSdk::install(nullptr);

@@ -4,7 +4,7 @@
 // The desktop client put together: the engine application, the desktop
 // stand-ins installed (device id and native settings in the user's data
 // folder, the platform SDK with the settings' test account, the web view,
-// the movie player, the sign-in part's scene links), the window and the
+// the movie player, the links of the screens), the window and the
 // application controller on the window's events. `main` runs it; the
 // start-up benchmark starts it and draws the first frame.
 
@@ -18,8 +18,7 @@
 #include "DesktopPlatformSdk.h"
 #include "DesktopWebView.h"
 #include "data/ClientSettings.h"
-#include "framework/HostScreenLinks.h"
-#include "login/LoginLinks.h"
+#include "main/MainLinks.h"
 
 class DesktopShell {
 public:
@@ -44,8 +43,7 @@ private:
     DesktopPlatformSdk sdk_;
     DesktopWebView webView_;
     DesktopMoviePlayer movies_;
-    CLoginLinks links_;
-    velkor::CHostScreenLinks screenLinks_;
+    velkor::CMainLinks links_;
     AppController controller_;
     DesktopAppHost host_;
 };

@@ -572,9 +572,17 @@ void GameInfo::pushSceneID(int id) {
 
 int GameInfo::popSceneID() {
     m_backStep = true;
+    m_poppedScene.reset();
     if (m_sceneHistory.empty()) return 1;
+    m_poppedScene = m_sceneHistory.back();
     m_sceneHistory.pop_back();
     return 0;
+}
+
+void GameInfo::undoPopSceneID() {
+    m_backStep = false;
+    if (m_poppedScene) m_sceneHistory.push_back(*m_poppedScene);
+    m_poppedScene.reset();
 }
 
 int GameInfo::getLastSceneID() const { return m_sceneHistory.empty() ? kSceneNone : m_sceneHistory.back().id; }
@@ -598,6 +606,7 @@ int GameInfo::getSceneParamValue(unsigned index) const {
 
 void GameInfo::clearSceneID() {
     m_sceneHistory.clear();
+    m_poppedScene.reset();
     std::fill(std::begin(g_oncePerSessionFlags), std::end(g_oncePerSessionFlags), 0);
 }
 

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -469,6 +470,9 @@ public:
     velkor::GeneralCardEx& getShengJie() { return m_shengJie; }
     void pushSceneID(int id);
     int popSceneID();
+    // Takes the last pop back: the entry it dropped returns and the next
+    // scene is recorded again.
+    void undoPopSceneID();
     int getLastSceneID() const;
     void setSceneParam(int value);
     int getSceneParam() const;
@@ -1176,6 +1180,7 @@ private:
     // scene history, straight battle, upgrade states
     velkor::GeneralCardEx m_shengJie;
     std::list<SCENE_ID> m_sceneHistory;
+    std::optional<SCENE_ID> m_poppedScene;
     bool m_backStep = false;
     velkor::GeneralCardEx m_updateGeneral;
     velkor::FormationCardEx m_updateFormation;

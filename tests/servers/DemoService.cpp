@@ -98,6 +98,18 @@ Reply playerPower() {
     return reply(kCmdGetPlayerPower, std::move(f));
 }
 
+// What a known player's client waits for after the login: the power, and
+// the bonus list of the line-up (none), whose arrival ends the sign-in.
+std::vector<Reply> knownPlayerData() {
+    return {playerPower(), reply(kCmdCalculateEffectLists, Fields().i16(0))};
+}
+
+// A new player's formation, announced once the first general was chosen:
+// gid, template, star, level, experience. Its arrival ends the sign-in.
+Reply firstFormation() {
+    return reply(kCmdBroadcastFormationByGid, Fields().i32(1).i16(4001).i16(1).i16(1).i32(0));
+}
+
 // ---- the reply table ----
 
 using RowReply = std::vector<Reply> (*)(DemoGame& game, Reader& in);
@@ -116,7 +128,7 @@ std::vector<Reply> setNick(DemoGame& game, Reader& in) {
 // The role's answer, then the player's data the client waits for.
 std::vector<Reply> selectRole(DemoGame& game, Reader& in) {
     game.accounts().setRole(game.account(), static_cast<int16_t>(in.i16()));
-    return {reply(kCmdSelectRole), playerPower()};
+    return {reply(kCmdSelectRole), playerPower(), firstFormation()};
 }
 
 std::vector<Reply> power(DemoGame&, Reader&) { return {playerPower()}; }
@@ -295,7 +307,7 @@ void DemoGame::handshake(const Request& request, int16_t& errorId, std::vector<c
 // role choice.
 std::vector<Reply> DemoGame::afterHandshake(const Request&) {
     if (player().nick.empty()) return {};
-    return {playerPower()};
+    return knownPlayerData();
 }
 
 std::vector<Reply> DemoGame::answer(const Request& request) {
@@ -324,10 +336,10 @@ DemoService::DemoService(const std::string& stateFile, const std::string& certFi
     const nlohmann::json servers = nlohmann::json::array(
         {{{"ip", "127.0.0.1"}, {"name", "演示服务器"}, {"port", game_.port()}, {"status", 3}, {"gid", 1}}});
     web_.route("/api/Server", {200, servers.dump()});
-    // Version 0 asks for no update; an empty package version is the one a
-    // client without downloaded packages holds.
+    // Version 0 asks for no update; package version "0" is the one a client
+    // without downloaded packages holds.
     web_.routePrefix("/install/clientversionnow", {200, R"({"version":0,"upurl":""})"});
-    web_.routePrefix("/resources/version", {200, ""});
+    web_.routePrefix("/resources/version", {200, "0"});
     const nlohmann::json exchange = {{"openid", kOpenId}, {"nick", kPlatformNick}};
     web_.route(std::string("/kuaiyong/oauth?token=") + kToken, {200, exchange.dump()});
     web_.routePrefix("/api/message", {200, "[]"});

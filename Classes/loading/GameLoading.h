@@ -1,0 +1,106 @@
+#ifndef VELKOR_LOADING_GAMELOADING_H
+#define VELKOR_LOADING_GAMELOADING_H
+
+// The loading scene (id 1) between sign-in and home, and before every battle
+// playback. It loads the sprite sheets its target needs, one a frame, under
+// a progress bar, a tip and a counter, then opens the target through the
+// scene history (the target is pushed, then the running scene jumps to the
+// top of the history).
+//
+// Main mode (any target but 2100) loads the 19 sheets of the main screens
+// once per process; every later opening only pushes the target and jumps.
+// Battle mode (2100) loads the 4 battle sheets and the skill sheets the
+// stored battle uses, each time; without a stored battle no skill sheet is
+// queued. A sheet N is the pair N.plist and N.pvr.ccz; one whose texture is
+// already cached costs nothing.
+
+#include <string>
+
+#include "data/SceneIds.h"
+#include "framework/ShowMessage.h"
+#include "gamescene.h"
+
+class CLoadShow;
+namespace cocos2d {
+class CCLabelTTF;
+}
+
+namespace velkor {
+
+// The skill-animation sheets of a battle, as the battle playback keeps them;
+// the playback installs its manager. Without one no skill sheet is loaded.
+class CSkillSheets {
+public:
+    virtual ~CSkillSheets() = default;
+    static void install(CSkillSheets* sheets);  // not owned; null removes it
+    static CSkillSheets* get();
+
+    // Fills the table of built-in skill sheets.
+    virtual void initSkillResources() = 0;
+    // Queues the sheet that holds the skill's animation, once.
+    virtual bool addSkillResource(int skillId) = 0;
+    virtual bool loadResource(unsigned index) = 0;
+    virtual unsigned size() = 0;
+};
+
+class CMainLoadScene : public gameScene {
+public:
+    explicit CMainLoadScene(int target) : CMainLoadScene(kSceneMainLoad, target) {}
+    // The battle playback is a loading scene under its own id.
+    CMainLoadScene(int16_t sceneId, int target) : gameScene(sceneId), target_(target) {}
+
+    // Null when the loading was skipped (main mode after the first) or its
+    // layer could not be built: then the target opens at once.
+    static CMainLoadScene* show(int target);
+    // Pushes the target onto the history and jumps the running scene there.
+    static void openTarget(int target);
+
+    int getTarget() const { return target_; }
+
+    void onConnected() override {}
+    void onDisconnected() override;
+    void onGetMaxGameLevelTid() override;
+    void onNetError(int code) override;
+    void onGetUserLevelUp() override;
+
+private:
+    int target_;
+};
+
+class CMainLoadLayer : public CBaseLayer {
+public:
+    static constexpr int kMainSheets = 19;
+    static constexpr int kBattleSheets = 4;
+
+    static CMainLoadLayer* create(int target);
+    virtual bool init(int target);
+    void update(float dt) override;
+
+    // The battle sheets unloaded and forgotten (before a battle's loading and
+    // when the battle leaves).
+    static void release();
+
+    unsigned getLoadedCount() const { return loadedSheets_ + loadedSkills_; }
+    unsigned getTotal() const { return sheetTotal_ + skillTotal_; }
+    cocos2d::CCLabelTTF* getCounter() const { return progressLabel_; }
+    CLoadShow* getLoadShow() const { return loadShow_; }
+
+private:
+    using CBaseLayer::init;
+    void initBattleMode();
+    void initMainMode();
+    void showCounter();
+
+    unsigned loadedSheets_ = 0;
+    unsigned loadedSkills_ = 0;
+    unsigned sheetTotal_ = 0;
+    unsigned skillTotal_ = 0;
+    cocos2d::CCLabelTTF* progressLabel_ = nullptr;
+    CLoadShow* loadShow_ = nullptr;
+    int target_ = 0;
+    std::string caption_;
+};
+
+}  // namespace velkor
+
+#endif

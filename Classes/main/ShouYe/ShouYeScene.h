@@ -1,0 +1,66 @@
+#ifndef VELKOR_MAIN_SHOUYE_SHOUYESCENE_H
+#define VELKOR_MAIN_SHOUYE_SHOUYESCENE_H
+
+// The home scene (400) and its main layer. The layer is the main frame with
+// the top bar, the home background and the home panel; entering it after a
+// sign-in (or a reconnection) asks for the broadcasts and the chapter
+// information once, and the very first entry also opens the notice board.
+// The scene keeps the money-tree values for its replies and relays the
+// world-boss and activity news to the panel.
+
+#include "data/SceneIds.h"
+#include "main/MainBaseLayer.h"
+#include "main/UseToolBaseScene.h"
+
+namespace velkor {
+
+class CShouYeStaticLayer;
+
+class CShouYeScene : public CUseToolBaseScene {
+public:
+    CShouYeScene() : CUseToolBaseScene(kSceneShouYe) {}
+    static void show();
+
+    void requestBagCards() override;
+    void requestFormationCards() override;
+    void onGetAllWorldBossTime() override;
+    void onGetShouYeActivityState() override;
+    void onBagCardAdd(int index) override;
+    void onBagCardRemove(int index) override;
+
+    void setCoinTreeRewarded(bool rewarded) override { coinTreeRewarded_ = rewarded; }
+    bool isCoinTreeRewarded() override { return coinTreeRewarded_; }
+    void setCoinTreeGold(int gold) override { coinTreeGold_ = gold; }
+    int getCoinTreeGold() override { return coinTreeGold_; }
+    void setCoinTreeSliver(int silver) override { coinTreeSilver_ = silver; }
+    int getCoinTreeSliver() override { return coinTreeSilver_; }
+    void setCoinTreeResult(int result) override { coinTreeResult_ = result; }
+
+private:
+    bool coinTreeRewarded_ = false;
+    int coinTreeGold_ = 0;
+    int coinTreeSilver_ = 0;
+    int coinTreeResult_ = 0;
+};
+
+class CShouYeLayer : public CMainLayer {
+public:
+    // The home screen's entry state (process-wide, cleared with the history).
+    enum Entry { kFreshSignIn = 0, kAfterReconnection = 1, kAsked = 2 };
+
+    static CShouYeLayer* create();
+    bool init() override;
+    void onEnter() override;
+    void reLoadPlayerInfo() override;
+
+    void refreshWorldBossButton();
+    void refreshActivityTips();
+    CShouYeStaticLayer* getPanel() const { return panel_; }
+
+private:
+    CShouYeStaticLayer* panel_ = nullptr;
+};
+
+}  // namespace velkor
+
+#endif
