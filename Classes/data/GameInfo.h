@@ -480,6 +480,7 @@ public:
     int getSceneParamValue(unsigned index) const;
     void clearSceneID();
     unsigned getSceneHistorySize() const { return static_cast<unsigned>(m_sceneHistory.size()); }
+    const std::list<SCENE_ID>& getSceneHistory() const { return m_sceneHistory; }
     void setPreSceneID(int id) { m_preSceneId = id; }
     int getPreSceneID() const { return m_preSceneId; }
     void setOnBackPageState(bool on) { m_backPage = on; }

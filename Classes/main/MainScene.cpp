@@ -10,7 +10,7 @@
 #include "loading/GameLoading.h"
 #include "main/MainBaseLayer.h"
 #include "main/MgrNewGuide.h"
-#include "main/SceneCreators.h"
+#include "framework/SceneLinks.h"
 #include "main/ServerErrors.h"
 #include "taskmanage/TaskCarbonInfo.h"
 #include "taskmanage/TaskEvents.h"
@@ -22,6 +22,9 @@
 namespace velkor {
 
 namespace {
+
+// Scenes open through the installed links (the creator table).
+void openScene(int sceneId, int arg = 0) { CSceneLinks::get().showScene(sceneId, arg); }
 
 // Scenes on which the sign-in finished again needs nothing of the scene:
 // no scene, the loading, sign-in and nickname scenes, the level-up and
@@ -255,7 +258,7 @@ void CMainScene::onGetUserLevelUp() {
 
 void CMainScene::goTo(int sceneId, bool check) {
     if (check && getSceneId() == sceneId) return;
-    showScene(sceneId);
+    openScene(sceneId);
 }
 
 // The shop opens once the three draw-card cool-downs are known; a missing
@@ -269,7 +272,7 @@ void CMainScene::goToShangPuScene(bool check) {
             return;
         }
     }
-    showScene(kSceneShangPu);
+    openScene(kSceneShangPu);
 }
 
 void CMainScene::goToShengJiScene(bool check) { goTo(kSceneShengJi, check); }
@@ -298,13 +301,13 @@ void CMainScene::onSocietyWarRet(bool check) { goTo(kSceneCraftGongHuiBattle, ch
 // one behind the page argument 1.
 void CMainScene::goToBaoWuShengJiScene(bool check) {
     if (check && getSceneId() == kSceneShengJi) return;
-    showScene(kSceneShengJi, 1);
+    openScene(kSceneShengJi, 1);
 }
 
 // -1: the activity hall's default page.
 void CMainScene::goToUnitedScene(bool check) {
     if (check && getSceneId() == kSceneUnited) return;
-    showScene(kSceneUnited, -1);
+    openScene(kSceneUnited, -1);
 }
 
 // The chapter scene opens when the chapter task's replies arrive.
@@ -317,19 +320,19 @@ void CMainScene::goToBattleScene(bool check) {
     post(kEventChapterOpen);
 }
 
-void CMainScene::goToChangeScene(bool, bool) { showScene(kSceneChange); }
-void CMainScene::goToInlayScene(bool) { showScene(kSceneInlay); }
-void CMainScene::goToJunTuanScene(bool) { showScene(kSceneConsortiaJunTuan); }
-void CMainScene::goToConsortiaMemberScene(bool) { showScene(kSceneConsortiaMember); }
-void CMainScene::goToConsortiaMainScene(bool) { showScene(kSceneConsortiaMain); }
-void CMainScene::goToConsortiaDaTingScene(bool) { showScene(kSceneConsortiaDaTing); }
-void CMainScene::goToConsortiaChuZhengScene(bool) { showScene(kSceneConsortiaChuZheng); }
-void CMainScene::goToConsortiaChuZhengStatusScene(bool) { showScene(kSceneConsortiaChuZhengStatus); }
-void CMainScene::goToConsortiaShopScene(bool) { showScene(kSceneConsortiaShop); }
-void CMainScene::goToDifficultyFuBenScene(bool) { showScene(kSceneDifficultyFuBen); }
-void CMainScene::goToConsortiaScene() { showScene(kSceneConsortia); }
-void CMainScene::onGetRankNearPlayerInfo() { showScene(kSceneTongQueTai); }
-void CMainScene::onGetDrawCardRemainingCDTime() { showScene(kSceneShangPu); }
+void CMainScene::goToChangeScene(bool, bool) { openScene(kSceneChange); }
+void CMainScene::goToInlayScene(bool) { openScene(kSceneInlay); }
+void CMainScene::goToJunTuanScene(bool) { openScene(kSceneConsortiaJunTuan); }
+void CMainScene::goToConsortiaMemberScene(bool) { openScene(kSceneConsortiaMember); }
+void CMainScene::goToConsortiaMainScene(bool) { openScene(kSceneConsortiaMain); }
+void CMainScene::goToConsortiaDaTingScene(bool) { openScene(kSceneConsortiaDaTing); }
+void CMainScene::goToConsortiaChuZhengScene(bool) { openScene(kSceneConsortiaChuZheng); }
+void CMainScene::goToConsortiaChuZhengStatusScene(bool) { openScene(kSceneConsortiaChuZhengStatus); }
+void CMainScene::goToConsortiaShopScene(bool) { openScene(kSceneConsortiaShop); }
+void CMainScene::goToDifficultyFuBenScene(bool) { openScene(kSceneDifficultyFuBen); }
+void CMainScene::goToConsortiaScene() { openScene(kSceneConsortia); }
+void CMainScene::onGetRankNearPlayerInfo() { openScene(kSceneTongQueTai); }
+void CMainScene::onGetDrawCardRemainingCDTime() { openScene(kSceneShangPu); }
 
 void CMainScene::onGetIllustrated() {
     if (gameScene* scene = gameScene::getCurrentScene()) scene->goToHandbookScene(true);
@@ -341,7 +344,7 @@ void CMainScene::goToXuanShangScene(bool check) {
         if (gameScene* scene = gameScene::getCurrentScene()) scene->onGiftReceived();
         return;
     }
-    showScene(kSceneXuanShang);
+    openScene(kSceneXuanShang);
 }
 
 // Already there, the plunder screen refreshes instead.
@@ -350,7 +353,7 @@ void CMainScene::onGetMaterialInfo(bool check) {
         if (gameScene* scene = gameScene::getCurrentScene()) scene->onRefreshResource();
         return;
     }
-    showScene(kSceneRobbery);
+    openScene(kSceneRobbery);
 }
 
 void CMainScene::goToFight() {

@@ -81,13 +81,18 @@ void CTaskLogin::upData(CTaskEvent& event) {
             connectOrReport();
             break;
         case kEventLoginNewPlayer:
+            // The login reply came: the connection is no longer half open,
+            // and the busy state ending from here on must not close it.
+            m_connecting = false;
             if (s_screens) s_screens->showNickScene();
             CTaskManage::releaseBusy();
             break;
         case kEventLoginNicknameDone:
+            m_connecting = false;
             nicknameDone();
             [[fallthrough]];
         case kEventLoginAwaitServer:
+            m_connecting = false;
             goBusy();
             CTaskManage::sendDelayEvent(kEventRequestTimeout, kRequestTimeoutTicks);
             break;

@@ -21,6 +21,7 @@ protected:
 
     void SetUp() override {
         FrameworkTest::SetUp();
+        endRequestTasks();
         startNetworkOnce();
         log_init(LOG_DEBUG, logs.folder().c_str());
         DeviceIdentity::install(&device);
@@ -49,6 +50,7 @@ protected:
 
     void TearDown() override {
         CTaskManage::sendEvent(14);
+        endRequestTasks();
         cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleAll();
         CSDKHelper::getInstance()->clearSignIn();
         CToLua::getInstance()->closeLuaState();
@@ -63,6 +65,12 @@ protected:
         ClientSettings::current() = saved;
         FrameworkTest::TearDown();
         log_init(LOG_DEBUG, "/tmp/velkor-log/");
+    }
+
+    // Tasks that wait for a screen this test built end with it.
+    static void endRequestTasks() {
+        CTaskManage::sendEvent(kEventEndRequestTasks);
+        CTaskManage::getInstance()->update();
     }
 
     // A player who chose a nickname before.

@@ -1,33 +1,42 @@
 #include "RoadTestSupport.h"
 
+#include "CCUserDefault.h"
 #include "framework/GameMoveStringLayerPlus.h"
 #include "login/NickScene.h"
 #include "main/MainBackLayer.h"
+#include "main/MainButtonLayer.h"
 #include "main/ShouYe/ShouYeScene.h"
 #include "tcpengine/CodeConvert.h"
 #include "tcpengine/Commands.h"
 
 namespace {
 
-int16_t i16At(const std::vector<char>& f, size_t at) {
-    return static_cast<int16_t>((static_cast<uint8_t>(f[at]) << 8) | static_cast<uint8_t>(f[at + 1]));
-}
-
-std::string historyTail(int n) {
-    GameInfo* info = GameInfo::getInstance();
+// The last n ids of the scene history, oldest first.
+std::string historyTail(size_t n) {
+    const auto& history = GameInfo::getInstance()->getSceneHistory();
     std::string out;
-    // The history is read back by popping a copy's worth of entries.
-    std::vector<int> ids;
-    const unsigned size = info->getSceneHistorySize();
-    for (unsigned i = 0; i < size; ++i) {
-        ids.push_back(info->getLastSceneID());
-        info->popSceneID();
+    size_t skip = history.size() > n ? history.size() - n : 0;
+    for (const SCENE_ID& entry : history) {
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        out += (out.empty() ? "" : " ") + std::to_string(entry.id);
     }
-    for (auto it = ids.rbegin(); it != ids.rend(); ++it) info->pushSceneID(*it), info->pushSceneID(*it);
-    for (int i = std::max(0, static_cast<int>(ids.size()) - n); i < static_cast<int>(ids.size()); ++i)
-        out += (out.empty() ? "" : " ") + std::to_string(ids[ids.size() - 1 - i]);
     return out;
 }
+
+std::vector<char> gbkString(const std::string& utf8) {
+    const std::string gbk = utf8ToGbk(utf8.c_str());
+    std::vector<char> f = {static_cast<char>(gbk.size() >> 8), static_cast<char>(gbk.size())};
+    f.insert(f.end(), gbk.begin(), gbk.end());
+    return f;
+}
+
+// The commands the home screen asks for once per sign-in, and once per process.
+constexpr Command kFirstHomeFetches[] = {kCmdGetBroadMessage, kCmdGetMaxGameLevelTid, kCmdGetNewAddInfo,
+                                         kCmdPrepareLoginGift, kCmdGetFriendInfoMsg,  kCmdGetCoinTreeStatus,
+                                         kCmdGetActiveResult,  kCmdGetProps,          kCmdGetActivityOpenFlag};
 
 }  // namespace
 
@@ -35,9 +44,83 @@ TEST_F(RoadTest, KnownPlayerGoesFromSignInThroughLoadingToHome) {
     knownPlayer("老玩家");
     signInAndEnter();
     ASSERT_TRUE(framesUntil([&] { return sceneId() == kSceneShouYe; })) << sceneId() << eventsSeen();
-    for (int e : {7, 8, 9, 13, 15}) EXPECT_TRUE(EventLog::saw(e)) << e;
+    for (int e : {kEventLoginAccount, kEventLoginServer, kEventLoginResolved, kEventLoginAwaitServer, kEventLoginReady})
+        EXPECT_TRUE(EventLog::saw(e)) << e;
     EXPECT_FALSE(EventLog::saw(kEventLoginNewPlayer));
     EXPECT_EQ(sentCount(kCmdSetNick), 0);
-    EXPECT_EQ(std::string(GameInfo::getInstance()->getPlayerInfo().nick), "老玩家");
-    EXPECT_EQ(GameInfo::getInstance()->getPlayerInfo().allpower, 1200);
+    const playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
+    EXPECT_EQ(std::string(p.nick), "老玩家");
+    EXPECT_EQ(p.allpower, 1200);  // the 10090 pushed after the login
+    EXPECT_EQ(historyTail(2), "1 400");
+
+    auto* defaults = cocos2d::CCUserDefault::sharedUserDefault();
+    EXPECT_EQ(defaults->getStringForKey("name"), "演示服务器");
+    EXPECT_EQ(defaults->getStringForKey("ip"), "127.0.0.1");
+    EXPECT_EQ(defaults->getIntegerForKey("port"), demo.game().port());
+    EXPECT_EQ(defaults->getIntegerForKey("gid"), 1);
+    EXPECT_EQ(defaults->getIntegerForKey("lastLoginState"), 3);
+    EXPECT_EQ(defaults->getStringForKey("bgm"), "on");
+    EXPECT_EQ(defaults->getStringForKey("se"), "on");
+}
+
+TEST_F(RoadTest, NewPlayerPicksANicknameAndTheFirstGeneralOnTheWayHome) {
+    signInAndEnter();
+    ASSERT_TRUE(framesUntil([&] { return sceneId() == kSceneSetNick; })) << eventsSeen();
+    auto* layer = gameScene::getCurrentScene()->firstChildOf<setNickLayer>();
+    ASSERT_TRUE(layer && layer->getNickBox());
+    layer->getNickBox()->setText("新玩家");
+    cocos2d::CCNode confirm;
+    confirm.setTag(setNickLayer::kTagConfirm);
+    layer->menuCallback(&confirm);
+    ASSERT_TRUE(framesUntil([&] { return sceneId() == kSceneShouYe; })) << sceneId() << eventsSeen();
+
+    for (int e : {kEventLoginNewPlayer, kEventLoginNicknameDone, kEventLoginReady}) EXPECT_TRUE(EventLog::saw(e)) << e;
+    std::vector<char> nickFields = gbkString("新玩家");
+    nickFields.insert(nickFields.end(), {0, 0, 0, 0});
+    EXPECT_EQ(lastSent(kCmdSetNick).fields, nickFields);
+    // Without a tap on another general the first one is sent.
+    EXPECT_EQ(lastSent(kCmdSelectRole).fields, (std::vector<char>{0, 1}));
+    const auto player = demo.accounts().find(std::string("open:") + testsrv::DemoService::kOpenId);
+    EXPECT_EQ(player.nick, "新玩家");
+    EXPECT_EQ(player.role, 1);
+    EXPECT_EQ(std::string(GameInfo::getInstance()->getPlayerInfo().nick), "新玩家");
+    // The main sheets load once per process: a later loading only jumps.
+    const std::string tail = historyTail(3);
+    EXPECT_TRUE(tail == "300 1 400" || tail == "200 300 400") << tail;
+    EXPECT_EQ(sentCount(kCmdHandshake), 1);
+}
+
+TEST_F(RoadTest, HomeAsksForItsDataOnceAndTheTickerTakesBroadcasts) {
+    velkor::g_buttonBarCount = 0;  // this home screen is the first of the process
+    device.values["deviceToken"] = "tok en/+1";
+    knownPlayer("老玩家");
+    signInAndEnter();
+    ASSERT_TRUE(framesUntil([&] { return sceneId() == kSceneShouYe && sentCount(kCmdGetRewardCenterStatus) > 0; }))
+        << eventsSeen();
+    // Replies after the login keep the connection it made.
+    EXPECT_EQ(sentCount(kCmdHandshake), 1);
+    for (Command c : kFirstHomeFetches) EXPECT_EQ(sentCount(c), 1) << c;
+    EXPECT_EQ(sentCount(kCmdGetZeroTimeRank), 1);
+    EXPECT_EQ(sentCount(kCmdGetAllActivityState), 1);
+    // The first home screen of the process reports the push token, its
+    // values percent-encoded.
+    const auto served = demo.web().requests();
+    const auto report = std::find(served.begin(), served.end(), "POST /account/reporttoken");
+    ASSERT_NE(report, served.end());
+    EXPECT_EQ(demo.web().bodies()[static_cast<size_t>(report - served.begin())],
+              "idx=10001&token=tok%20en%2F%2B1&channel=104");
+
+    // A second home screen of the same sign-in asks for none of it again.
+    velkor::CShouYeScene::show();
+    ASSERT_TRUE(framesUntil([&] { return sentCount(kCmdGetAllActivityState) == 2; }));
+    frames(10);
+    for (Command c : kFirstHomeFetches) EXPECT_EQ(sentCount(c), 1) << c;
+    EXPECT_EQ(sentCount(kCmdGetZeroTimeRank), 1);
+
+    // A broadcast the server sends joins the ticker, its markup resolved.
+    demo.game().send(demo.game().frameT(kCmdGetBroadMessage, 0, gbkString("#3#号服开启")));
+    ASSERT_TRUE(framesUntil([&] {
+        const auto& queue = velkor::g_broadTicker->getQueue();
+        return std::find(queue.begin(), queue.end(), "三号服开启") != queue.end();
+    }));
 }
