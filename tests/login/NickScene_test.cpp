@@ -4,6 +4,7 @@
 #include "../framework/FrameworkTestSupport.h"
 #include "CCLabelTTF.h"
 #include "data/SceneIds.h"
+#include "data/bindings/Bindings.h"
 #include "login/NickScene.h"
 #include "support/TempDir.h"
 #include "taskmanage/TaskEvents.h"
@@ -34,6 +35,7 @@ protected:
         CToLua* bridge = CToLua::getInstance();
         bridge->setScriptFolders({scripts.path().string()});
         bridge->init(scripts.path().string().c_str());
+        velkor::openBindings(bridge->getLuaState());
         openScene();
     }
     void TearDown() override {
@@ -51,8 +53,10 @@ protected:
         ASSERT_TRUE(scene);
         layer = scene->firstChildOf<setNickLayer>();
         ASSERT_TRUE(layer && layer->getNickBox());
+        // The recording host goes before the screen, where notices look first.
         host = NoticeHost::create();
-        scene->addChild(host);
+        scene->addChild(host, -1);
+        frames();
     }
 
     // What confirm does with the name typed.
@@ -87,6 +91,9 @@ TEST_F(NickSceneTest, NamesAreCheckedBeforeTheyAreSent) {
         {"refused by the script", "taken", "昵称不合法"},
         // Not GBK: the name cannot be sent as the server reads it.
         {"a character GBK lacks", "ab\xF0\x9F\x98\x80", "昵称不合法"},
+        // Stray continuation bytes count 0, so the width lets 200 of them
+        // by; cut to the record on a character boundary nothing is left.
+        {"bytes past the record's room", "a" + std::string(200, '\x80'), "昵称不合法"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,17 +103,6 @@ TEST_F(NickSceneTest, NamesAreCheckedBeforeTheyAreSent) {
     ASSERT_EQ(confirm("甲　乙"), "sent");
     EXPECT_EQ(layer->getGbkNick(), utf8ToGbk("甲　乙"));
     EXPECT_STREQ(GameInfo::getInstance()->getPlayerInfo().nick, "甲　乙");
-}
-
-TEST_F(NickSceneTest, AnOverlongNameOfZeroWidthBytesIsCutOnACharacterBoundary) {
-    // Combining marks count 0: the width check lets 200 of them through.
-    std::string nick = "a";
-    for (int i = 0; i < 200; ++i) nick += "\xCC\x81";
-    ASSERT_EQ(confirm(nick), "sent");
-    const std::string kept = GameInfo::getInstance()->getPlayerInfo().nick;
-    EXPECT_LT(kept.size(), sizeof GameInfo::getInstance()->getPlayerInfo().nick);
-    EXPECT_EQ((kept.size() - 1) % 2, 0u);  // whole two-byte marks after the letter
-    EXPECT_EQ(layer->getGbkNick(), utf8ToGbk(kept.c_str()));
 }
 
 TEST_F(NickSceneTest, TheFirstEditOnlyTakesTheRandomNameAway) {

@@ -2,6 +2,7 @@
 
 #include "../framework/FrameworkTestSupport.h"
 #include "data/SceneIds.h"
+#include "data/bindings/Bindings.h"
 #include "main/UseToolBaseScene.h"
 #include "support/TempDir.h"
 #include "tcpengine/Commands.h"
@@ -30,7 +31,7 @@ end
 function getpropsbytid(tid)
   local k = kind(tid)
   if not k then return -1 end
-  return k, 0, tid == 6005 and 6001 or 0, 0, 0, 0, 0
+  return k, tid == 6005 and 6001 or 0, 0, 0, 0, 0, 0
 end
 )";
 
@@ -61,6 +62,7 @@ protected:
         CToLua* bridge = CToLua::getInstance();
         bridge->setScriptFolders({scripts.path().string()});
         bridge->init(scripts.path().string().c_str());
+        velkor::openBindings(bridge->getLuaState());
         Session::getInstance()->snClear();
         scene = new UseToolScene();
         scene->autorelease();

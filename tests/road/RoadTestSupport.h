@@ -7,6 +7,7 @@
 // and the director stepped frame by frame.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ protected:
         DeviceIdentity::install(&device);
         PlatformSdk::install(&sdk);
         WebViewHost::install(&web);
-        velkor::installMainLinks();
+        mainLinks.emplace();
         files->setSearchPaths({bundledScripts()});
         files->purgeCachedEntries();
 
@@ -56,9 +57,7 @@ protected:
         CToLua::getInstance()->closeLuaState();
         Session::getInstance()->snClose();
         Session::getInstance()->snClear();
-        velkor::ScreenLinks::install(nullptr);
-        velkor::TaskScreens::install(nullptr);
-        CTaskLogin::setScreens(nullptr);
+        mainLinks.reset();
         WebViewHost::install(nullptr);
         PlatformSdk::install(nullptr);
         DeviceIdentity::install(nullptr);
@@ -159,6 +158,7 @@ protected:
     ClientSettings saved;
     AppDelegate app;
     AppController controller;
+    std::optional<velkor::CMainLinks> mainLinks;
 };
 
 #endif
