@@ -72,14 +72,6 @@ bool settingOn(const char* key) {
     return CCUserDefault::sharedUserDefault()->getStringForKey(key) == kSettingOn;
 }
 
-void emptyCardStores(GameInfo* info, bool selection = true) {
-    if (selection) info->clearSelectedCard();
-    info->clearGeneralCard();
-    info->clearEquipCard();
-    info->clearSkillCard();
-    info->clearFormationCard();
-}
-
 }  // namespace
 
 gameScene::gameScene(int16_t sceneId) : sceneId_(sceneId) {
@@ -268,7 +260,7 @@ velkor::WORLD_BOSS_HARM gameScene::getFrontBossHarm() { return {}; }
 void gameScene::requestBagCards() {
     GameInfo* info = GameInfo::getInstance();
     // The level-up scene keeps the cards already chosen as material.
-    emptyCardStores(info, !(s_currentScene && s_currentScene->getSceneId() == kSceneShengJi));
+    info->clearCardStores(s_currentScene && s_currentScene->getSceneId() == kSceneShengJi);
     if (info->getBagSuipian()) {
         CTaskBagMaterial::autoSetup();
         CTaskManage::sendEvent(kEventMaterialList);
@@ -285,7 +277,7 @@ void gameScene::requestGeneralCards() {
 
 void gameScene::requestEquipCards() {
     GameInfo* info = GameInfo::getInstance();
-    emptyCardStores(info);
+    info->clearCardStores();
     if (info->getBagSuipian()) {
         CTaskBagMaterial::autoSetup();
         CTaskManage::sendEvent(kEventMaterialList);
@@ -303,7 +295,7 @@ void gameScene::requestEquipCardsTask() {
 }
 
 void gameScene::requestFormationCards() {
-    emptyCardStores(GameInfo::getInstance());
+    GameInfo::getInstance()->clearCardStores();
     velkor::CTaskGetFormationCards::autoSetup();
     CTaskManage::sendEvent(kEventFormationCount);
 }
@@ -316,13 +308,13 @@ void gameScene::requestFormationCardsTask() {
 void gameScene::countBagContent() { GameInfo::getInstance()->clearSelectedCard(); }
 
 void gameScene::requestUpstarCards() {
-    emptyCardStores(GameInfo::getInstance());
+    GameInfo::getInstance()->clearCardStores();
     velkor::CTaskGetUpstarCard::autoSetup();
     CTaskManage::sendEvent(kEventUpstarRequest);
 }
 
 void gameScene::requestEvolutionEquipCards() {
-    emptyCardStores(GameInfo::getInstance());
+    GameInfo::getInstance()->clearCardStores();
     velkor::CTaskGetEvolutionEquipCard::autoSetup();
     CTaskManage::sendEvent(kEventEvolutionRequest);
 }

@@ -604,6 +604,14 @@ int GameInfo::getSceneParamValue(unsigned index) const {
     return m_sceneHistory.back().values[index];
 }
 
+void GameInfo::clearCardStores(bool keepSelection) {
+    if (!keepSelection) clearSelectedCard();
+    clearGeneralCard();
+    clearEquipCard();
+    clearSkillCard();
+    clearFormationCard();
+}
+
 void GameInfo::clearSceneID() {
     m_sceneHistory.clear();
     m_poppedScene.reset();

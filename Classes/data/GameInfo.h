@@ -273,6 +273,8 @@ public:
     void sortGeneralCard();
     void delGeneralCardByGid(int gid) { m_generalStore.delByKey(gid); }
     void clearGeneralCard() { m_generalStore.clear(); }
+    // The four card stores, and the selected cards unless kept.
+    void clearCardStores(bool keepSelection = false);
     void addAllBattleCardToStore();
 
     bool addEquipCard(const EquipCardClient& card);

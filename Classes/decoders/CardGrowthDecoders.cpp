@@ -109,11 +109,7 @@ void startCandidateList(int count) {
 // The material candidates for one card replace every card store.
 void startMaterialList(int count) {
     GameInfo* info = GameInfo::getInstance();
-    info->clearSelectedCard();
-    info->clearGeneralCard();
-    info->clearEquipCard();
-    info->clearSkillCard();
-    info->clearFormationCard();
+    info->clearCardStores();
     info->setBagContentSwitch(false);
     info->clearNewCardGid();
     info->setGeneralCardTotal(count);

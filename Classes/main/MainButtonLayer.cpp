@@ -123,11 +123,7 @@ void clearInfoBeforeJump() {
     info->getUpdateEquipCard().state = 0;
     info->getUpdateSkillCard().state = 0;
     info->getUpdateFormationCard().state = 0;
-    info->clearEquipCard();
-    info->clearFormationCard();
-    info->clearSkillCard();
-    info->clearGeneralCard();
-    info->clearSelectedCard();
+    info->clearCardStores();
     info->setBossAutoAttack(false);
     info->setWorldBossTag(WORLD_BOSS_INFO{});
     info->setSecStar(0);

@@ -39,11 +39,7 @@ void CShouYeScene::requestBagCards() {
 
 void CShouYeScene::requestFormationCards() {
     GameInfo* info = GameInfo::getInstance();
-    info->clearSelectedCard();
-    info->clearGeneralCard();
-    info->clearEquipCard();
-    info->clearSkillCard();
-    info->clearFormationCard();
+    info->clearCardStores();
     if (info->getBagSuipian()) {
         CTaskBagMaterial::autoSetup();
         post(kEventMaterialList);
