@@ -23,6 +23,7 @@ namespace velkor {
 struct GENERAL_POS;
 struct FriendsListInfo;
 struct RankListInfo;
+struct RechargeConsumeGiftInfo;
 struct ToolInfo;
 struct BATTLE_ADDSECTION;
 struct WORLD_BOSS_HARM;
@@ -435,7 +436,8 @@ public:
     virtual int onActivityRound3() { return 0; }
     virtual int onActivityTitleBuilt() { return 0; }
     virtual void onGetChargeAndConsume() {}
-    virtual int onRechargeConsumeGift() { return 0; }
+    // The gifts of the recharge or consumption page the hall shows, or null.
+    virtual velkor::RechargeConsumeGiftInfo* onRechargeConsumeGift() { return nullptr; }
     virtual void onChapterRefresh(int) {}
     virtual void onGetOneKeyCardInfo(const Card* /*cards*/, int /*count*/) {}
 

@@ -58,6 +58,7 @@ bool ClientSettings::loadFromFile(const std::string& path) {
         read(doc, "platformSigningKey", loaded.platformSigningKey);
         read(doc, "pushToken", loaded.pushToken);
         read(doc, "deviceModel", loaded.deviceModel);
+        read(doc, "monthCardProductId", loaded.monthCardProductId);
         read(doc, "appVersion", loaded.appVersion);
         read(doc, "texturePackKey", loaded.texturePackKey);
     } catch (const nlohmann::json::exception&) {

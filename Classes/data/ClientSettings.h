@@ -71,6 +71,10 @@ struct ClientSettings {
     // The application's version text ("1.2.3" is 123). JSON key "appVersion".
     std::string appVersion = "1.0.0";
 
+    // The in-app product the month card is bought as. JSON key
+    // "monthCardProductId".
+    std::string monthCardProductId = "com.velkorgame.30monthcard";
+
     // The texture-pack key, four 32-bit parts; our packs are not enciphered,
     // so it stays zero unless packs need it. JSON key "texturePackKey" (an
     // array of four numbers).

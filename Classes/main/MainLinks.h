@@ -30,11 +30,30 @@ public:
     void reLoadPlayerInfo() override;
     void reLoadInfoLayerPlayerInfo() override;
     void showBroadMessage(const char* text) override;
+
+    // The activity hall, the bag and the chapter scene (ScreenRelays.cpp).
+    void updateGoldSilverInfo() override;
+    void showOpenCards(const std::vector<FFCard>& cards, int flips) override;
+    void onOpenCardReward() override;
+    void onOpenCardFreeCount(int freeCount) override;
+    void onYueKaReward() override;
+    void showBagPage(int page) override;
+    void openChapterScene() override;
+    void showHeroFuBenList() override;
+    void showActiveFuben() override;
+    void reloadBag() override;
+    void refreshBag() override;
+    void showResultOfMultiFight(const std::vector<std::vector<RewardEntry>>& fights) override;
 };
 
 class CMainTaskScreens : public TaskScreens {
 public:
     void updateAllTips() override;
+
+    // The bag and the activity hall's month card (ScreenRelays.cpp).
+    void showBagPage(gameScene* scene, int page) override;
+    bool refreshBagLayer() override;
+    void showYueKa(gameScene* scene) override;
 };
 
 // All four, installed while this object lives.

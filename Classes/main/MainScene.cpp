@@ -8,7 +8,9 @@
 #include "decoders/ScreenLinks.h"
 #include "framework/ShowMessage.h"
 #include "loading/GameLoading.h"
+#include "main/BeiBao/BagLayer.h"
 #include "main/MainBaseLayer.h"
+#include "main/MainContents.h"
 #include "main/MgrNewGuide.h"
 #include "framework/SceneLinks.h"
 #include "main/ServerErrors.h"
@@ -113,9 +115,11 @@ void showNotice(const std::string& text) {
     if (CShowMessage* host = scene->firstChildOf<CShowMessage>()) host->showMessageBox(text.c_str(), false);
 }
 
-// The bag layer that a scene may hold comes with the bag; the scene's own
-// leave is the base's.
-void CMainScene::onExit() { gameScene::onExit(); }
+// A bag over the scene goes first and hands back the screen it covers.
+void CMainScene::onExit() {
+    closeBagLayer(this);
+    gameScene::onExit();
+}
 
 // ---- connection, errors, sign-in again ----
 
@@ -160,6 +164,7 @@ void CMainScene::onSwitchAccountDone() {
         beginRequest()->snToGetThirdPartyShareSuccess();
         info->ThirdPartyShare_clear();
     }
+    if (paymentTip_) paymentTip_->delayShow();
 }
 
 // ---- card-list replies ----
@@ -359,6 +364,30 @@ void CMainScene::onGetMaterialInfo(bool check) {
 void CMainScene::goToFight() {
     CMainLoadLayer::release();
     CMainLoadScene::show(kSceneFighting);
+}
+
+// ---- bag and payment tip ----
+
+void CMainScene::showBagPage(int page) { velkor::showBagPage(this, page); }
+
+void CMainScene::onSelectCardDone() { closeBagLayer(this); }
+
+// Back from a general's card: the bag is reset without loading a page.
+void CMainScene::onGeneralInfoBack() { showBagPage(6); }
+
+void CMainScene::onPaymentTips(int code, const char* text) {
+    removePaymentTip();
+    const CContent tip = CContentCreators::createPaymentTip(code, text, this);
+    if (!tip.node) return;
+    addChild(tip.node);
+    paymentTipNode_ = tip.node;
+    paymentTip_ = tip.as<CPaymentTipInterface>();
+}
+
+void CMainScene::removePaymentTip() {
+    if (paymentTipNode_) paymentTipNode_->removeFromParentAndCleanup(true);
+    paymentTipNode_ = nullptr;
+    paymentTip_ = nullptr;
 }
 
 // ---- back ----

@@ -16,7 +16,13 @@
 
 #include "gamescene.h"
 
+namespace cocos2d {
+class CCNode;
+}
+
 namespace velkor {
+
+class CPaymentTipInterface;
 
 class CMainScene : public gameScene {
 public:
@@ -102,11 +108,25 @@ public:
     // The back button of every in-game screen.
     void onBackPage() override;
 
+    // ---- the bag over the scene, the payment tip ----
+    // Opens the bag over this scene at a page (main/BeiBao/BagLayer.h).
+    void showBagPage(int page);
+    void onSelectCardDone() override;
+    void onGeneralInfoBack() override;
+    // One tip at most: a new result replaces the one still waiting. It shows
+    // once the client has reconnected after coming back to the foreground.
+    void onPaymentTips(int code, const char* text) override;
+    // The waiting tip goes; the tip calls it once it has shown.
+    void removePaymentTip();
+    cocos2d::CCNode* getPaymentTip() const { return paymentTipNode_; }
+
 private:
     // The target scene unless `check` finds this scene already there.
     void goTo(int sceneId, bool check);
 
     int shengJieCheckValue_ = 0;
+    cocos2d::CCNode* paymentTipNode_ = nullptr;
+    CPaymentTipInterface* paymentTip_ = nullptr;
 };
 
 // A floating notice on the running scene's dialog host.

@@ -63,6 +63,14 @@ class CMainSceneLinks : public CLoginLinks {
 public:
     void showScene(int sceneId, int arg) override;
     void setMainButtonsVisible(gameScene* scene, bool visible) override;
+    // The bag, the ranking list, the smelting layer and the advancement
+    // panel of a scene (ScreenRelays.cpp).
+    bool closeBagLayer(gameScene* scene) override;
+    void refreshTowerRank(gameScene* scene) override;
+    // Steps: 0 the smelting result, 1 its dialog, 2 its effect.
+    void showSmelting(gameScene* scene, int step, BATTLE_RESULT* result, int count) override;
+    void setShengJie(gameScene* scene, GeneralCardEx* card) override;
+    void clearShengJie(gameScene* scene) override;
 };
 
 }  // namespace velkor

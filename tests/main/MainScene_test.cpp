@@ -6,6 +6,7 @@
 #include "../framework/FrameworkTestSupport.h"
 #include "data/SceneIds.h"
 #include "main/MainScene.h"
+#include "ContentFakes.h"
 #include "main/ServerErrors.h"
 #include "support/TempDir.h"
 #include "taskmanage/TaskEvents.h"
@@ -285,6 +286,43 @@ TEST_F(MainSceneTest, SignInAgainAsksForTheHomeDataOnTheScreensThatShowIt) {
     scene(kSceneTeam)->onSwitchAccountDone();
     EXPECT_EQ(g_shouYeEntryState, 1);
     EXPECT_TRUE(info->getReInConnectFlag());
+}
+
+// ---- payment tips ----
+
+// A payment tip that writes down when it is asked to show.
+class FakeTip : public FakeContent<FakeTip, velkor::CPaymentTipInterface> {
+public:
+    void delayShow() override { heard("show " + text); }
+    std::string text;
+};
+
+TEST_F(MainSceneTest, ASecondPaymentResultReplacesTheWaitingTipAndTheReconnectionShowsIt) {
+    velkor::CContentCreators::installPaymentTip([](int code, const char* text, gameScene*) {
+        FakeTip* tip = FakeTip::create();
+        tip->text = std::to_string(code) + " " + text;
+        return velkor::CContent{tip, static_cast<velkor::CPaymentTipInterface*>(tip)};
+    });
+    HostedMainScene* s = scene(kSceneChange);
+    auto tips = [s] {
+        int n = 0;
+        for (unsigned i = 0; i < s->getChildrenCount(); ++i)
+            n += dynamic_cast<FakeTip*>(s->getChildren()->objectAtIndex(i)) != nullptr;
+        return n;
+    };
+    contentCalls().clear();
+    s->onPaymentTips(0, "支付成功");
+    s->onPaymentTips(1, "支付失败");
+    EXPECT_EQ(tips(), 1);
+    EXPECT_TRUE(contentCalls().empty()) << "a tip waits for the reconnection";
+    s->onSwitchAccountDone();
+    EXPECT_EQ(contentCalls(), std::vector<std::string>{"show 1 支付失败"});
+    s->removePaymentTip();
+    EXPECT_EQ(tips(), 0);
+    contentCalls().clear();
+    s->onSwitchAccountDone();
+    EXPECT_TRUE(contentCalls().empty());
+    velkor::CContentCreators::installPaymentTip(nullptr);
 }
 
 }  // namespace

@@ -21,6 +21,13 @@ public:
     CShouYeScene() : CUseToolBaseScene(kSceneShouYe) {}
     static void show();
 
+    // The bag over the running scene at the items page.
+    void onToolShopReady(bool) override;
+    // An item used with the bag open over the home screen: the bag keeps
+    // its place, the list shrinks when the last one went, and the items are
+    // asked for again. Without the bag, the main scene's answer.
+    void onUseProps(int16_t itemId) override;
+    void onUpdateBag(int) override;
     void requestBagCards() override;
     void requestFormationCards() override;
     void onGetAllWorldBossTime() override;
@@ -35,6 +42,9 @@ public:
     void setCoinTreeSliver(int silver) override { coinTreeSilver_ = silver; }
     int getCoinTreeSliver() override { return coinTreeSilver_; }
     void setCoinTreeResult(int result) override { coinTreeResult_ = result; }
+
+    // The bag over the running scene at the VIP rewards page.
+    virtual void showVipRewardBag();
 
 private:
     bool coinTreeRewarded_ = false;

@@ -1,0 +1,54 @@
+#include "main/HaoYou/InvitationScene.h"
+
+#include <algorithm>
+
+#include "framework/CreateNode.h"
+#include "main/SceneCreators.h"
+
+namespace velkor {
+
+namespace {
+const ScreenLayerSpec kInvitation{.sheets = {VELKOR_SHEET("Invitation"), VELKOR_SHEET("Invitation2")},
+                                  .content = ContentClass::InvitationPage,
+                                  .placed = true,
+                                  .y = 105,
+                                  .enterBaseFirst = true};
+}  // namespace
+
+void CInvitationScene::show() { showPlainScene<CInvitationScene, CInvitationLayer>(); }
+
+void CInvitationScene::onGetInviteInfo(int inviteflag, int gold, int count) {
+    inviteflag_ = inviteflag;
+    gold_ = gold;
+    count_ = count;
+}
+
+void CInvitationScene::onGetInvitedResult(int* inviteflag, int* gold, int* count) {
+    if (inviteflag) *inviteflag = inviteflag_;
+    if (gold) *gold = gold_;
+    if (count) *count = count_;
+}
+
+void CInvitationScene::onGetInviteState(int tier) {
+    if (!onInvitePage(tier)) claimedTiers_.push_back(tier);
+}
+
+bool CInvitationScene::onInvitePage(int tier) {
+    return std::find(claimedTiers_.begin(), claimedTiers_.end(), tier) != claimedTiers_.end();
+}
+
+void CInvitationScene::onRefreshResource() {
+    if (CInvitationLayer* layer = firstChildOf<CInvitationLayer>()) layer->refreshPage();
+}
+
+CInvitationLayer::CInvitationLayer() : CScreenLayer(kInvitation) {}
+CInvitationLayer* CInvitationLayer::create() { return createNode<CInvitationLayer>(); }
+
+void CInvitationLayer::refreshPage() {
+    auto* page = contentAs<CInvitationPageInterface>();
+    if (!page) return;
+    page->loadInvitedReward();
+    page->loadInviteNumRewards();
+}
+
+}  // namespace velkor

@@ -1,0 +1,289 @@
+#include "main/ScreenLayers.h"
+
+#include "data/GameInfo.h"
+#include "framework/CreateNode.h"
+#include "framework/SoundsHelper.h"
+
+namespace velkor {
+
+namespace {
+
+using C = ContentClass;
+using Counter = ScreenLayerSpec::Counter;
+using Leave = ScreenLayerSpec::Leave;
+
+// The ranking the ranking screen shows and forgets when it leaves.
+constexpr int kShownRanking = 1;
+
+// ---- one row per screen ----
+
+const ScreenLayerSpec kShangPu{
+    .sheets = {VELKOR_SHEET("chongzhi"), VELKOR_SHEET("chongzhi2"), VELKOR_SHEET("ShopScene"),
+               VELKOR_SHEET("ShopScene2")},
+    .content = C::GameShop};
+const ScreenLayerSpec kWuJiangXinXi{.content = C::WuJiangXinXiBackLayer, .extra = C::WuJiangXinXiButtonLayer};
+const ScreenLayerSpec kZhengFa{.sheets = {VELKOR_SHEET("EmbattleScene"), VELKOR_SHEET("EmbattleScene2")},
+                               .content = C::ZhengFaStaticLayer,
+                               .extra = C::ZhengFaButtonLayer};
+const ScreenLayerSpec kBattlePre{.sheets = {VELKOR_SHEET("CustomsScene"), VELKOR_SHEET("CustomsScene2")},
+                                 .content = C::BattleLayer};
+const ScreenLayerSpec kDrawCard{
+    .sheets = {VELKOR_SHEET("ChouKa1"), VELKOR_SHEET("ChouKa3"), VELKOR_SHEET("ChouKa4")},
+    .content = C::BackDrawCardNode,
+    .placed = true,
+    .engineInit = true};
+const ScreenLayerSpec kTeam{.content = C::TeamStaticLayer, .extra = C::TemaBackLyaer, .extraFirst = true};
+const ScreenLayerSpec kMission{.sheets = {VELKOR_SHEET("mission")}, .content = C::GameMission, .placed = true};
+const ScreenLayerSpec kHandbook{.content = C::HandBook, .placed = true, .y = 100};
+const ScreenLayerSpec kSetting{
+    .sheets = {VELKOR_SHEET("SetScene")}, .content = C::SetBackLayer, .anchorZero = true, .enterBaseFirst = true};
+const ScreenLayerSpec kRobbery{.sheets = {VELKOR_SHEET("robberyFragment"), VELKOR_SHEET("robberyFragment2")},
+                               .content = C::GameRobbery,
+                               .placed = true,
+                               .counter = Counter::EnergyAfter};
+const ScreenLayerSpec kRobberyMaterial{.sheets = {VELKOR_SHEET("robberyFragment"), VELKOR_SHEET("robberyFragment2")},
+                                       .content = C::RobberyMaterial,
+                                       .placed = true,
+                                       .counter = Counter::EnergyBefore,
+                                       .leave = Leave::BaseThenUnload};
+const ScreenLayerSpec kTongQueTai{
+    .sheets = {VELKOR_SHEET("EmbattleScene"), VELKOR_SHEET("EmbattleScene2"), VELKOR_SHEET("tongquetai")},
+    .content = C::TongQueTaiBackLayer,
+    .counter = Counter::EnergyBefore};
+const ScreenLayerSpec kVIP{
+    .sheets = {VELKOR_SHEET("chongzhi"), VELKOR_SHEET("chongzhi2")}, .content = C::VIPInfoPage, .enterBaseFirst = true};
+// The legion scene cannot be reached; its entry stays empty.
+const ScreenLayerSpec kConsortiaFa{.content = C::ConsortiaFaLayer};
+const ScreenLayerSpec kLevelGift{.sheets = {VELKOR_SHEET("ActiveLayer"), VELKOR_SHEET("ActiveLayer2")},
+                                 .content = C::LevelGift};
+const ScreenLayerSpec kLoginGift{.sheets = {VELKOR_SHEET("ActiveLayer"), VELKOR_SHEET("ActiveLayer2")},
+                                 .content = C::LoginGift};
+const ScreenLayerSpec kCoinTree{
+    .sheets = {VELKOR_SHEET("ActiveLayer"), VELKOR_SHEET("ActiveLayer2"), VELKOR_SHEET("yaoqianshu")},
+    .content = C::YaoQianShuLayer};
+const ScreenLayerSpec kSevenDay{.sheets = {VELKOR_SHEET("ActiveLayer"), VELKOR_SHEET("ActiveLayer2")},
+                                .content = C::ActiveLayer};
+const ScreenLayerSpec kCraftBoss{.sheets = {VELKOR_SHEET("WorldBoss"), VELKOR_SHEET("WorldBoss2"),
+                                            VELKOR_SHEET("EmbattleScene"), VELKOR_SHEET("EmbattleScene2")},
+                                 .content = C::WorldBossBackLayer};
+// The level-gift content serves the seven-day gifts too.
+const ScreenLayerSpec kSevenGift{.sheets = {VELKOR_SHEET("ActiveLayer"), VELKOR_SHEET("ActiveLayer2")},
+                                 .content = C::LevelGift};
+const ScreenLayerSpec kRankList{.sheets = {VELKOR_SHEET("RankList")}, .content = C::ShowRank, .leave = Leave::BaseThenUnload};
+const ScreenLayerSpec kChallenge{
+    .sheets = {VELKOR_SHEET("Challenge")}, .content = C::ChallengeBackLayer, .counter = Counter::EnergyBefore};
+// The store itself is built by the layer's own init, for its store type.
+const ScreenLayerSpec kSecretStore{.sheets = {VELKOR_SHEET("SecretStore")}};
+const ScreenLayerSpec kCraftTower{
+    .sheets = {VELKOR_SHEET("Tower"), VELKOR_SHEET("CustomsScene"), VELKOR_SHEET("CustomsScene2")},
+    .content = C::TowerLayer};
+const ScreenLayerSpec kConsortiaShop{
+    .sheets = {VELKOR_SHEET("GongHui")}, .sheetsBeforeFrame = true, .content = C::GongHuiShopLayer};
+const ScreenLayerSpec kConsortiaMain{
+    .sheets = {VELKOR_SHEET("GongHui"), VELKOR_SHEET("GongHui2"), VELKOR_SHEET("OnlineActivityPackagedR")},
+    .sheetsBeforeFrame = true,
+    .content = C::GongHuiMainLayer};
+const ScreenLayerSpec kGongHui{
+    .sheets = {VELKOR_SHEET("GongHui")}, .sheetsBeforeFrame = true, .content = C::GongHuiStaticLayer};
+const ScreenLayerSpec kJunTuan{
+    .sheets = {VELKOR_SHEET("GongHui")}, .sheetsBeforeFrame = true, .content = C::JunTuanStaticLayer};
+const ScreenLayerSpec kConsortiaDaTing{
+    .sheets = {VELKOR_SHEET("GongHui")}, .sheetsBeforeFrame = true, .content = C::LegionDaTingDlg};
+const ScreenLayerSpec kCraftWorldTongQueTai{.sheets = {VELKOR_SHEET("EmbattleScene"), VELKOR_SHEET("EmbattleScene2"),
+                                                       VELKOR_SHEET("WorldTQT"), VELKOR_SHEET("tongquetai")},
+                                            .content = C::WorldTQTLayer};
+// The one screen with the stamina counter.
+const ScreenLayerSpec kDifficultyFuBen{
+    .sheets = {VELKOR_SHEET("CustomsScene")}, .content = C::DifficultyFriendFuBenLayer, .counter = Counter::StaminaAfter};
+const ScreenLayerSpec kXuanShang{.sheets = {VELKOR_SHEET("CustomsScene")},
+                                 .content = C::XuanShangStaitcLayer,
+                                 .placed = true,
+                                 .enterBaseFirst = true};
+const ScreenLayerSpec kWanted{.content = C::WantedStaticLayer, .placed = true, .enterBaseFirst = true};
+const ScreenLayerSpec kConsortiaChuZheng{.sheets = {VELKOR_SHEET("GongHui"), VELKOR_SHEET("Invitation2")},
+                                         .sheetsBeforeFrame = true,
+                                         .content = C::GongHuiChuZhengLayer};
+// Its sheets stay loaded when it leaves.
+const ScreenLayerSpec kConsortiaChuZhengStatus{
+    .sheets = {VELKOR_SHEET("GongHui"), VELKOR_SHEET("Message"), VELKOR_SHEET("BattleResult")},
+    .sheetsBeforeFrame = true,
+    .content = C::GongHuiChuZhengStatusLayer,
+    .leave = Leave::BaseOnly};
+const ScreenLayerSpec kInlay{.sheets = {VELKOR_SHEET("robberyFragment"), VELKOR_SHEET("TeamScene")},
+                             .loadOnEnterOnly = true,
+                             .content = C::InlayStaticLayer,
+                             .placed = true};
+
+constexpr SheetFiles kGuildBattleSheets[] = {VELKOR_SHEET("CustomsScene"), VELKOR_SHEET("CustomsScene2"),
+                                             VELKOR_SHEET("BattleResult")};
+
+// Calls an operation of the content's interface; nothing without content.
+template <class Interface, class Op, class... Args>
+void forward(const CContent& content, Op op, Args&&... args) {
+    if (Interface* target = content.as<Interface>()) (target->*op)(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+// ---- the layers ----
+
+#define VELKOR_SCREEN_LAYER(Class, spec)              \
+    Class::Class() : CScreenLayer(spec) {}            \
+    Class* Class::create() { return createNode<Class>(); }
+
+VELKOR_SCREEN_LAYER(CShangPuLayer, kShangPu)
+VELKOR_SCREEN_LAYER(CWuJiangXinXiLayer, kWuJiangXinXi)
+VELKOR_SCREEN_LAYER(CzhengFaLayer, kZhengFa)
+VELKOR_SCREEN_LAYER(CBattlePreLayer, kBattlePre)
+VELKOR_SCREEN_LAYER(CDrawCardLayer, kDrawCard)
+VELKOR_SCREEN_LAYER(CTeamLayer, kTeam)
+VELKOR_SCREEN_LAYER(CMissionLayer, kMission)
+VELKOR_SCREEN_LAYER(CHandbookLayer, kHandbook)
+VELKOR_SCREEN_LAYER(CSettingLayer, kSetting)
+VELKOR_SCREEN_LAYER(CRobberyLayer, kRobbery)
+VELKOR_SCREEN_LAYER(CRobberyMaterialLayer, kRobberyMaterial)
+VELKOR_SCREEN_LAYER(CTongQueTaiLayer, kTongQueTai)
+VELKOR_SCREEN_LAYER(CVIPPage, kVIP)
+VELKOR_SCREEN_LAYER(CConsortiaLayerFa, kConsortiaFa)
+VELKOR_SCREEN_LAYER(CLevelGiftLayer, kLevelGift)
+VELKOR_SCREEN_LAYER(CLoginGiftLayer, kLoginGift)
+VELKOR_SCREEN_LAYER(CCoinTreeLayer, kCoinTree)
+VELKOR_SCREEN_LAYER(CSevenDayLayer, kSevenDay)
+VELKOR_SCREEN_LAYER(CCraftBossLayer, kCraftBoss)
+VELKOR_SCREEN_LAYER(CSevenGiftLayer, kSevenGift)
+VELKOR_SCREEN_LAYER(CRankListLayer, kRankList)
+VELKOR_SCREEN_LAYER(CChallengeLayer, kChallenge)
+VELKOR_SCREEN_LAYER(CCraftTowerLayer, kCraftTower)
+VELKOR_SCREEN_LAYER(CConsortiaShopLayer, kConsortiaShop)
+VELKOR_SCREEN_LAYER(CConsortiaMainLayer, kConsortiaMain)
+VELKOR_SCREEN_LAYER(CGongHuiLayer, kGongHui)
+VELKOR_SCREEN_LAYER(CJunTuanLayer, kJunTuan)
+VELKOR_SCREEN_LAYER(CConsortiaDaTingLayer, kConsortiaDaTing)
+VELKOR_SCREEN_LAYER(CCraftWorldTongQueTaiLayer, kCraftWorldTongQueTai)
+VELKOR_SCREEN_LAYER(CDifficultyFuBenLayer, kDifficultyFuBen)
+VELKOR_SCREEN_LAYER(CXuanShangLayer, kXuanShang)
+VELKOR_SCREEN_LAYER(CWantedLayer, kWanted)
+VELKOR_SCREEN_LAYER(CConsortiaChuZhengLayer, kConsortiaChuZheng)
+VELKOR_SCREEN_LAYER(CConsortiaChuZhengStatusLayer, kConsortiaChuZhengStatus)
+VELKOR_SCREEN_LAYER(CInlayLayer, kInlay)
+
+#undef VELKOR_SCREEN_LAYER
+
+// ---- what the layers add ----
+
+void CShangPuLayer::onLocateProps(int row) { forward<CShopInterface>(content_, &CShopInterface::onLocateProps, row); }
+
+void CWuJiangXinXiLayer::showGeneralInfo() {
+    forward<CGeneralInfoInterface>(content_, &CGeneralInfoInterface::showGeneralInfo);
+}
+
+void CBattlePreLayer::selectDifficultyThree() {
+    forward<CBattleInterface>(content_, &CBattleInterface::selectDifficultyThree);
+}
+void CBattlePreLayer::selectDifficultyTwo() { forward<CBattleInterface>(content_, &CBattleInterface::selectDifficultyTwo); }
+void CBattlePreLayer::updateBattleInfo() { forward<CBattleInterface>(content_, &CBattleInterface::updateBattleInfo); }
+void CBattlePreLayer::updateChapterInfo() { forward<CBattleInterface>(content_, &CBattleInterface::updateChapterInfo); }
+void CBattlePreLayer::onGetCarbonInfo(int chapter, unsigned int flag) {
+    forward<CBattleInterface>(content_, &CBattleInterface::loadCarbonInfo, chapter, flag);
+}
+void CBattlePreLayer::onUpdataSection(BATTLE_ADDSECTION* sections, int count) {
+    forward<CBattleInterface>(content_, &CBattleInterface::updataSection, sections, count);
+}
+void CBattlePreLayer::refreshUI() { forward<CBattleInterface>(content_, &CBattleInterface::refreshUI); }
+void CBattlePreLayer::showResultOfMultiFight(const std::vector<std::vector<RewardEntry>>& fights) {
+    if (auto* battle = content_.as<CBattleInterface>()) battle->showResultOfMultiFight(fights);
+}
+
+void CMissionLayer::refreshMission() {
+    if (!content_.iface) return;
+    GameInfo::getInstance()->refreshMissionList();
+    forward<CMissionInterface>(content_, &CMissionInterface::refresh);
+}
+
+void CSettingLayer::changePage(int tab) { forward<CPageInterface>(content_, &CPageInterface::showPage, tab); }
+
+void CRobberyLayer::onRefreshResource() {
+    auto* robbery = content_.as<CGameRobberyInterface>();
+    if (!robbery) return;
+    robbery->reloadMaterialList();
+    robbery->refreshMaterialInfo();
+}
+
+void CVIPPage::refreshPage() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+void CLevelGiftLayer::reloadList() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+void CLoginGiftLayer::reloadList() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+void CCoinTreeLayer::refresh() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+void CSevenGiftLayer::reloadList() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+void CChallengeLayer::updateRivalList() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+void CWantedLayer::showWantedMan() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+
+void CCraftBossLayer::showBossInfo() { forward<CWorldBossInterface>(content_, &CWorldBossInterface::showBossInfo); }
+void CCraftBossLayer::showBossList() { forward<CWorldBossInterface>(content_, &CWorldBossInterface::showBossList); }
+void CCraftBossLayer::updateBossInfo() { forward<CWorldBossInterface>(content_, &CWorldBossInterface::updateBossInfo); }
+
+void CCraftTowerLayer::updateTowerInfo() { forward<CTowerInterface>(content_, &CTowerInterface::updateTowerInfo); }
+void CCraftTowerLayer::showTowerDlg(int page) {
+    forward<CTowerInterface>(content_, &CTowerInterface::showTowerDlg, page);
+}
+
+void CCraftWorldTongQueTaiLayer::refresh(int value) {
+    forward<CPageInterface>(content_, &CPageInterface::showPage, value);
+}
+
+void CXuanShangLayer::resetTab() { forward<CBountyInterface>(content_, &CBountyInterface::resetTab); }
+void CXuanShangLayer::updateList() { forward<CBountyInterface>(content_, &CBountyInterface::updateList); }
+
+void CRankListLayer::onExit() {
+    CScreenLayer::onExit();
+    GameInfo::getInstance()->clearRankInfo(kShownRanking);
+}
+void CRankListLayer::refresh() { forward<CRankInterface>(content_, &CRankInterface::refresh); }
+void CRankListLayer::refreshTowerRank() { forward<CRankInterface>(content_, &CRankInterface::updateTowerRank); }
+
+// ---- exchange store ----
+
+CSecretStoreLayer::CSecretStoreLayer() : CScreenLayer(kSecretStore) {}
+
+CSecretStoreLayer* CSecretStoreLayer::create(int storeType) { return createNode<CSecretStoreLayer>(storeType); }
+
+bool CSecretStoreLayer::init(int storeType) {
+    if (!CBaseInfoLayer::init()) return false;
+    queueSheets();
+    showEnergy();
+    if (content_.node) {
+        content_.node->removeFromParentAndCleanup(true);
+        content_ = {};
+    }
+    addContent(ContentClass::SecretStore, true, storeType);
+    return true;
+}
+
+void CSecretStoreLayer::showStore(int storeType) {
+    forward<CPageInterface>(content_, &CPageInterface::showPage, storeType);
+}
+
+// ---- guild battle ----
+
+CCraftGongHuiBattleLayer* CCraftGongHuiBattleLayer::create() { return createNode<CCraftGongHuiBattleLayer>(); }
+
+bool CCraftGongHuiBattleLayer::init() {
+    if (!CCLayer::init()) return false;
+    CSoundsHelper::getInstance()->playSceneMusic();
+    content_ = CContentCreators::create(ContentClass::GongHuiBattleLayer);
+    if (content_.node) addChild(content_.node);
+    return true;
+}
+
+void CCraftGongHuiBattleLayer::onEnter() {
+    for (const SheetFiles& sheet : kGuildBattleSheets) frames_.addFrames(sheet.plist, sheet.texture);
+    frames_.loadAll();
+    frames_.loadAll();
+    CCLayer::onEnter();
+}
+
+void CCraftGongHuiBattleLayer::onExit() {
+    frames_.unloadAll(false);
+    CCLayer::onExit();
+}
+
+}  // namespace velkor
