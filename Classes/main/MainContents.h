@@ -148,6 +148,19 @@ public:
     virtual void showResultOfMultiFight(const std::vector<std::vector<RewardEntry>>& fights) = 0;
 };
 
+// The lineup screen.
+class CTeamInterface : public CGameInterface {
+public:
+    virtual void reLoadInfo() = 0;
+};
+
+// The formation screen: the formation card's values, the generals on it.
+class CFromationSetInfoInterface : public CGameInterface {
+public:
+    virtual void reflushFomation(int* value) = 0;
+    virtual void reflushGeneral() = 0;
+};
+
 // The mission list: refresh redraws it.
 class CMissionInterface : public CRefreshInterface {};
 

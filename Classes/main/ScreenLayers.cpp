@@ -1,5 +1,7 @@
 #include "main/ScreenLayers.h"
 
+#include <algorithm>
+
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/SoundsHelper.h"
@@ -171,6 +173,31 @@ VELKOR_SCREEN_LAYER(CInlayLayer, kInlay)
 
 // ---- what the layers add ----
 
+void CShangPuLayer::showToolPage() { forward<CShopInterface>(content_, &CShopInterface::showToolPage); }
+void CShangPuLayer::showVipGiftPage() { forward<CShopInterface>(content_, &CShopInterface::showVipGiftPage); }
+void CShangPuLayer::refreshLists() { forward<CShopInterface>(content_, &CShopInterface::refreshLists); }
+void CShangPuLayer::showTips(const char* text, bool flag) {
+    forward<CShopInterface>(content_, &CShopInterface::showTips, text, flag);
+}
+void CzhengFaLayer::reflushGeneral() {
+    forward<CFromationSetInfoInterface>(content_, &CFromationSetInfoInterface::reflushGeneral);
+}
+// The nine values of the formation card, copied for the screen.
+void CzhengFaLayer::reflushFomation(const int* values) {
+    if (!values) return;
+    int copy[9];
+    std::copy_n(values, 9, copy);
+    forward<CFromationSetInfoInterface>(content_, &CFromationSetInfoInterface::reflushFomation, copy);
+}
+void CTeamLayer::reLoadInfo() { forward<CTeamInterface>(content_, &CTeamInterface::reLoadInfo); }
+void CTongQueTaiLayer::showRewardPage() {
+    forward<CTongQueTaiInterface>(content_, &CTongQueTaiInterface::showRewardPage);
+}
+void CTongQueTaiLayer::showExchangePage() {
+    forward<CTongQueTaiInterface>(content_, &CTongQueTaiInterface::showPrestigePage);
+}
+void CConsortiaLayerFa::refreshContent() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+void CCraftTowerLayer::createTowerLayer() { CContentCreators::create(ContentClass::TowerLayer); }
 void CShangPuLayer::onLocateProps(int row) { forward<CShopInterface>(content_, &CShopInterface::onLocateProps, row); }
 
 void CWuJiangXinXiLayer::showGeneralInfo() {

@@ -96,6 +96,11 @@ class CShangPuLayer : public CScreenLayer<CMainLayer> {
 public:
     CShangPuLayer();
     static CShangPuLayer* create();
+    void showToolPage();
+    void showVipGiftPage();
+    // Redraws the item and the gift lists where they exist.
+    void refreshLists();
+    void showTips(const char* text, bool flag);
     void onLocateProps(int row);
 };
 
@@ -110,6 +115,8 @@ class CzhengFaLayer : public CScreenLayer<CMainBaseLayer> {
 public:
     CzhengFaLayer();
     static CzhengFaLayer* create();
+    void reflushGeneral();
+    void reflushFomation(const int* values);
 };
 
 class CBattlePreLayer : public CScreenLayer<CMainLayer> {
@@ -136,6 +143,7 @@ class CTeamLayer : public CScreenLayer<CMainBaseLayer> {
 public:
     CTeamLayer();
     static CTeamLayer* create();
+    void reLoadInfo();
     // The lineup screen takes no flag.
     void setTeamFlag(unsigned int) {}
 };
@@ -180,6 +188,8 @@ class CTongQueTaiLayer : public CScreenLayer<CBaseInfoLayer> {
 public:
     CTongQueTaiLayer();
     static CTongQueTaiLayer* create();
+    void showRewardPage();
+    void showExchangePage();
 };
 
 class CVIPPage : public CScreenLayer<CMainBaseLayer> {
@@ -193,6 +203,8 @@ class CConsortiaLayerFa : public CScreenLayer<CMainBaseLayer> {
 public:
     CConsortiaLayerFa();
     static CConsortiaLayerFa* create();
+    // The legion content redraws.
+    void refreshContent();
 };
 
 class CLevelGiftLayer : public CScreenLayer<CMainBaseLayer> {
@@ -251,6 +263,8 @@ public:
     static CCraftTowerLayer* create();
     void updateTowerInfo();
     void showTowerDlg(int page);
+    // A tower screen that is neither kept nor shown.
+    void createTowerLayer();
 };
 
 class CConsortiaShopLayer : public CScreenLayer<CMainBaseLayer> {

@@ -78,6 +78,22 @@ public:
     void updateTowerRank() override { heard("updateTowerRank"); }
 };
 
+class FakeTeam : public FakeContent<FakeTeam, CTeamInterface> {
+public:
+    void reLoadInfo() override { heard("reLoadInfo"); }
+};
+class FakeFormation : public FakeContent<FakeFormation, CFromationSetInfoInterface> {
+public:
+    void reflushFomation(int* values) override { heard("reflushFomation " + std::to_string(values[8])); }
+    void reflushGeneral() override { heard("reflushGeneral"); }
+};
+class FakeArena : public FakeContent<FakeArena, CTongQueTaiInterface> {
+public:
+    void showArenaPage() override { heard("showArenaPage"); }
+    void showRewardPage() override { heard("showRewardPage"); }
+    void showPrestigePage() override { heard("showPrestigePage"); }
+};
+
 template <class Fake, class Interface>
 ContentCreator creatorOf() {
     return [](int) {
@@ -106,6 +122,33 @@ TEST_F(ScreenLayersTest, EachForwarderReachesItsContentAndDoesNothingWithoutIt) 
     const Case cases[] = {
         {"shop row", ContentClass::GameShop, creatorOf<FakeShop, CShopInterface>(),
          [] { CShangPuLayer::create()->onLocateProps(4); }, {"onLocateProps 4"}},
+        {"shop pages", ContentClass::GameShop, creatorOf<FakeShop, CShopInterface>(),
+         [] {
+             CShangPuLayer* l = CShangPuLayer::create();
+             l->showToolPage();
+             l->showVipGiftPage();
+             l->refreshLists();
+             l->showTips("tip", true);
+         },
+         {"showToolPage", "showVipGiftPage", "refreshLists", "showTips"}},
+        {"lineup", ContentClass::TeamStaticLayer, creatorOf<FakeTeam, CTeamInterface>(),
+         [] { CTeamLayer::create()->reLoadInfo(); }, {"reLoadInfo"}},
+        {"formation", ContentClass::ZhengFaStaticLayer, creatorOf<FakeFormation, CFromationSetInfoInterface>(),
+         [] {
+             const int values[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+             CzhengFaLayer* l = CzhengFaLayer::create();
+             l->reflushFomation(values);
+             l->reflushFomation(nullptr);
+             l->reflushGeneral();
+         },
+         {"reflushFomation 9", "reflushGeneral"}},
+        {"arena pages", ContentClass::TongQueTaiBackLayer, creatorOf<FakeArena, CTongQueTaiInterface>(),
+         [] {
+             CTongQueTaiLayer* l = CTongQueTaiLayer::create();
+             l->showRewardPage();
+             l->showExchangePage();
+         },
+         {"showRewardPage", "showPrestigePage"}},
         {"general info", ContentClass::WuJiangXinXiBackLayer, creatorOf<FakeGeneralInfo, CGeneralInfoInterface>(),
          [] { CWuJiangXinXiLayer::create()->showGeneralInfo(); }, {"showGeneralInfo"}},
         {"dungeon tabs", ContentClass::BattleLayer, creatorOf<FakeBattle, CBattleInterface>(),
