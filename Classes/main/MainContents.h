@@ -118,7 +118,7 @@ public:
 
 // ---- interfaces of the contents the layers and relays call ----
 // (The bag, message, plunder, general and ticker interfaces are in
-// MainInterfaces.h; the team and formation screens declare theirs.)
+// MainInterfaces.h; the lineup and formation screens declare theirs.)
 
 // The shop hall.
 class CShopInterface : public CGameInterface {
@@ -146,19 +146,6 @@ public:
     virtual void selectDifficultyTwo() = 0;
     // A sweep's loot, fight by fight.
     virtual void showResultOfMultiFight(const std::vector<std::vector<RewardEntry>>& fights) = 0;
-};
-
-// The lineup screen.
-class CTeamInterface : public CGameInterface {
-public:
-    virtual void reLoadInfo() = 0;
-};
-
-// The formation screen: the formation card's values, the generals on it.
-class CFromationSetInfoInterface : public CGameInterface {
-public:
-    virtual void reflushFomation(int* value) = 0;
-    virtual void reflushGeneral() = 0;
 };
 
 // The mission list: refresh redraws it.

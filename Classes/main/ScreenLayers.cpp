@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cards/TeamStaticLayer.h"
+#include "cards/ZhengFaStaticLayer.h"
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/SoundsHelper.h"

@@ -2,6 +2,8 @@
 
 #include "../framework/FrameworkTestSupport.h"
 #include "ContentFakes.h"
+#include "cards/TeamStaticLayer.h"
+#include "cards/ZhengFaStaticLayer.h"
 #include "main/ScreenLayers.h"
 
 namespace {
