@@ -31,7 +31,7 @@ public:
     void reLoadInfoLayerPlayerInfo() override;
     void showBroadMessage(const char* text) override;
 
-    // The activity hall, the bag and the chapter scene (ScreenRelays.cpp).
+    // The activity hall, the bag and the chapter scene.
     void updateGoldSilverInfo() override;
     void showOpenCards(const std::vector<FFCard>& cards, int flips) override;
     void onOpenCardReward() override;
@@ -50,7 +50,7 @@ class CMainTaskScreens : public TaskScreens {
 public:
     void updateAllTips() override;
 
-    // The bag and the activity hall's month card (ScreenRelays.cpp).
+    // The bag and the activity hall's month card.
     void showBagPage(gameScene* scene, int page) override;
     bool refreshBagLayer() override;
     void showYueKa(gameScene* scene) override;

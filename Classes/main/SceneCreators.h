@@ -64,7 +64,7 @@ public:
     void showScene(int sceneId, int arg) override;
     void setMainButtonsVisible(gameScene* scene, bool visible) override;
     // The bag, the ranking list, the smelting layer and the advancement
-    // panel of a scene (ScreenRelays.cpp).
+    // panel of a scene.
     bool closeBagLayer(gameScene* scene) override;
     void refreshTowerRank(gameScene* scene) override;
     // Steps: 0 the smelting result, 1 its dialog, 2 its effect.

@@ -32,11 +32,6 @@ constexpr int kWebViewZ = 4;
 // The reward reply's type that means too little gold.
 constexpr int kRewardWantsGold = 1;
 
-void post(TASK_EVENT id) {
-    CTaskEvent event(id);
-    CTaskManage::sendEvent(event);
-}
-
 CUnitedLayer* hallLayer(gameScene* scene) { return scene ? scene->firstChildOf<CUnitedLayer>() : nullptr; }
 
 CActivityHallInterface* runningHall() {
@@ -101,11 +96,11 @@ void CUnitedScene::onReLoadPlayerinfo() {
     CUnitedLayer* layer = hallLayer(this);
     if (layer && layer->getCurrentActivityId() == kMonthCardPage) {
         CTaskFatherGetYueKaState::autoSetup();
-        post(kEventMonthCardAsked);
+        CTaskManage::sendEvent(kEventMonthCardAsked);
     }
     CTaskGetYueKaStateRecharge::autoSetup();
-    post(kEventMonthCardAsked);
-    post(kEventReloadCompare);
+    CTaskManage::sendEvent(kEventMonthCardAsked);
+    CTaskManage::sendEvent(kEventReloadCompare);
 }
 
 void CUnitedScene::onMonthCard(int tid) {

@@ -81,45 +81,6 @@ int chosenGids(Kind kind, int* out, int n) {
     return 0;
 }
 
-template <class Ex, class Stored>
-std::unique_ptr<Card> materialFromStore(int gid, bool (GameInfo::*lookup)(Stored&, int) const) {
-    GameInfo* info = GameInfo::getInstance();
-    Stored stored;
-    (info->*lookup)(stored, gid);
-    auto card = std::make_unique<Ex>();
-    card->gid = stored.gid;
-    card->tid = stored.tid;
-    card->star = stored.star;
-    card->degree = stored.degree;
-    card->level = stored.level;
-    return card;
-}
-
-// A material of the kind built from a stored card and completed with its
-// client values.
-std::unique_ptr<Card> storedMaterial(Kind kind, int gid) {
-    GameInfo* info = GameInfo::getInstance();
-    switch (kind) {
-        case Kind::Formation: {
-            auto card = materialFromStore<FormationCardEx>(gid, &GameInfo::getFormationCardByGid);
-            info->getFormationCardInfo(static_cast<FormationCardEx&>(*card));
-            return card;
-        }
-        case Kind::General: {
-            auto card = materialFromStore<GeneralCardEx>(gid, &GameInfo::getGeneralCardByGid);
-            info->calcGeneralAddition(static_cast<GeneralCardEx&>(*card));
-            return card;
-        }
-        case Kind::Equip: {
-            auto card = materialFromStore<EquipCardEx>(gid, &GameInfo::getEquipCardByGid);
-            info->getEquipCardInfo(static_cast<EquipCardEx&>(*card));
-            return card;
-        }
-        case Kind::None: break;
-    }
-    return nullptr;
-}
-
 template <class Ex>
 std::unique_ptr<Ex> fromRecord(const Card& record) {
     auto card = std::make_unique<Ex>();
@@ -129,6 +90,38 @@ std::unique_ptr<Ex> fromRecord(const Card& record) {
     card->degree = record.degree;
     card->level = record.level;
     return card;
+}
+
+template <class Ex, class Stored>
+std::unique_ptr<Ex> materialFromStore(int gid, bool (GameInfo::*lookup)(Stored&, int) const) {
+    Stored stored;
+    (GameInfo::getInstance()->*lookup)(stored, gid);
+    return fromRecord<Ex>(stored);
+}
+
+// A material of the kind built from a stored card and completed with its
+// client values.
+std::unique_ptr<Card> storedMaterial(Kind kind, int gid) {
+    GameInfo* info = GameInfo::getInstance();
+    switch (kind) {
+        case Kind::Formation: {
+            auto card = materialFromStore<FormationCardEx>(gid, &GameInfo::getFormationCardByGid);
+            info->getFormationCardInfo(*card);
+            return card;
+        }
+        case Kind::General: {
+            auto card = materialFromStore<GeneralCardEx>(gid, &GameInfo::getGeneralCardByGid);
+            info->calcGeneralAddition(*card);
+            return card;
+        }
+        case Kind::Equip: {
+            auto card = materialFromStore<EquipCardEx>(gid, &GameInfo::getEquipCardByGid);
+            info->getEquipCardInfo(*card);
+            return card;
+        }
+        case Kind::None: break;
+    }
+    return nullptr;
 }
 
 // A proposed material filled from the scripts, added to its store unless a
