@@ -3,12 +3,35 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "CCFileUtils.h"
 
 namespace cocos2d {
+
+namespace {
+
+// Whether every chunk of a PNG lies within its bytes, up to the closing
+// IEND. The decoder underneath takes a short read for data and skips a chunk
+// by reading all of its declared length, so one chunk running past the end
+// kept it busy for seconds on stale bytes; the engine's own PNG reader fails
+// a read past the end, and so refuses such a file, as this check does.
+bool pngChunksFit(const unsigned char* data, size_t size) {
+    size_t at = 8;  // the signature
+    if (size < at) return false;
+    while (size - at >= 12) {  // length, type, CRC
+        const uint32_t length = (uint32_t(data[at]) << 24) | (uint32_t(data[at + 1]) << 16) |
+                                (uint32_t(data[at + 2]) << 8) | data[at + 3];
+        if (length > size - at - 12) return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
+}  // namespace
 
 CCImage::~CCImage() { delete[] m_pData; }
 
@@ -47,6 +70,11 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
     if (!IMG_isPNG(bytes) && !IMG_isJPG(bytes) && !IMG_isWEBP(bytes) && !IMG_isTIF(bytes)) {
         SDL_RWclose(bytes);
         CCLog("cocos2d: cannot decode image: not PNG, JPEG, WebP or TIFF");
+        return false;
+    }
+    if (IMG_isPNG(bytes) && !pngChunksFit(static_cast<const unsigned char*>(pData), (size_t)nDataLen)) {
+        SDL_RWclose(bytes);
+        CCLog("cocos2d: cannot decode image: PNG chunks run past the end of its %d bytes", nDataLen);
         return false;
     }
     SDL_Surface* decoded = IMG_Load_RW(bytes, 1);
