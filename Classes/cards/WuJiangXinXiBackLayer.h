@@ -10,12 +10,13 @@
 
 #include "CCNode.h"
 #include "framework/SpriteManage.h"
+#include "main/MainInterfaces.h"
 
 namespace cocos2d {
 class CCLabelTTF;
 }
 
-class CWuJiangXinXiBackLayer : public cocos2d::CCNode {
+class CWuJiangXinXiBackLayer : public cocos2d::CCNode, public velkor::CGeneralInfoInterface {
 public:
     static constexpr int kLines = 10;
 
@@ -23,9 +24,11 @@ public:
     bool init() override;
     void onEnter() override;
 
-    virtual cocos2d::CCNode* toNode() { return this; }
+    cocos2d::CCNode* toNode() override { return this; }
     // The ten lines from the stored general (its stored values, not recomputed).
     virtual void refreshInfo();
+    // The general screen's layer asks through its interface.
+    void showGeneralInfo() override { refreshInfo(); }
 
     cocos2d::CCLabelTTF* getLine(int i) const { return m_lines[i]; }
 

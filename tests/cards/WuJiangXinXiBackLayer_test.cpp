@@ -69,10 +69,11 @@ TEST_F(GeneralInfoLayersTest, TheFirstSelectedGeneralsLinesAreReadAgainOnEveryEn
     EXPECT_EQ(layer->getLine(1)->getString(), std::string("武器tid:0"));
     EXPECT_EQ(layer->getLine(2)->getString(), std::string("武器gid:0"));
 
-    // Another general selected: the lines follow it, the portrait stays.
+    // Another general selected, the screen asks again: the lines follow it,
+    // the portrait stays.
     GameInfo::getInstance()->clearSelectedCard();
     GameInfo::getInstance()->addSelectedCard(0);
-    layer->refreshInfo();
+    static_cast<velkor::CGeneralInfoInterface*>(layer)->showGeneralInfo();
     EXPECT_EQ(layer->getLine(0)->getString(), std::string("武将gid:7"));
     EXPECT_TRUE(showsPicture(layer, 32, 44) && !showsPicture(layer, 30, 40));
 }
