@@ -4,6 +4,7 @@
 
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
+#include "cards/CardContents.h"
 #include "cards/CardDialogLinks.h"
 
 namespace {
@@ -34,6 +35,7 @@ DesktopShell::DesktopShell(const ClientSettings& settings)
     WebViewHost::install(&webView_);
     MoviePlayerBackend::install(&movies_);
     velkor::installCardDialogs();
+    velkor::installCardContents();
 }
 
 DesktopShell::~DesktopShell() {
