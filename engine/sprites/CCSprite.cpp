@@ -98,7 +98,8 @@ bool CCSprite::initWithSpriteFrame(CCSpriteFrame* pSpriteFrame) {
 bool CCSprite::initWithSpriteFrameName(const char* pszSpriteFrameName) {
     if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pszSpriteFrameName))
         return initWithSpriteFrame(frame);
-    return initWithTexture(CCTextureCache::sharedTextureCache()->placeholderTexture());
+    return initWithTexture(
+        CCTextureCache::sharedTextureCache()->placeholderTexture(pszSpriteFrameName ? pszSpriteFrameName : ""));
 }
 
 // A null texture draws as plain colour (the renderer's white texture).

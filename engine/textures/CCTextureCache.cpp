@@ -6,6 +6,7 @@
 #include "CCFileUtils.h"
 #include "CCImage.h"
 #include "CCScheduler.h"
+#include "PlaceholderArt.h"
 
 namespace cocos2d {
 
@@ -26,7 +27,7 @@ CCTextureCache::~CCTextureCache() {
         r.target->release();
     }
     CC_SAFE_RELEASE(m_pTextures);
-    CC_SAFE_RELEASE(m_pPlaceholder);
+    for (auto& named : m_placeholders) named.second->release();
 }
 
 static bool endsWith(const std::string& s, const char* suffix) {
@@ -34,24 +35,18 @@ static bool endsWith(const std::string& s, const char* suffix) {
     return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
-CCTexture2D* CCTextureCache::placeholderTexture() {
-    if (!m_pPlaceholder) {
-        // 32x32 in 8x8 squares, premultiplied.
-        unsigned char pixels[32 * 32 * 4];
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                unsigned char* p = pixels + (y * 32 + x) * 4;
-                const bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
-                p[0] = magenta ? 255 : 0;
-                p[1] = 0;
-                p[2] = magenta ? 255 : 0;
-                p[3] = 255;
-            }
-        m_pPlaceholder = new CCTexture2D();
-        m_pPlaceholder->initWithData(pixels, kCCTexture2DPixelFormat_RGBA8888, 32, 32, CCSize(32, 32));
-        m_pPlaceholder->setPremultipliedAlpha(true);
-    }
-    return m_pPlaceholder;
+CCTexture2D* CCTextureCache::placeholderTexture(const std::string& name) {
+    auto known = m_placeholders.find(name);
+    if (known != m_placeholders.end()) return known->second;
+    if (!m_placeholderArt) m_placeholderArt = std::make_unique<PlaceholderArt>(PlaceholderArt::loadTable());
+    const PlaceholderArt::Bitmap box = m_placeholderArt->draw(name);
+    CCTexture2D* texture = new CCTexture2D();
+    texture->initWithData(box.rgba.data(), kCCTexture2DPixelFormat_RGBA8888, box.width, box.height,
+                          CCSize(box.width, box.height));
+    texture->setPremultipliedAlpha(true);
+    m_placeholders.emplace(name, texture);
+    m_placeholderSet.insert(texture);
+    return texture;
 }
 
 CCTexture2D* CCTextureCache::load(const std::string& fullpath) {
@@ -80,7 +75,7 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
     if (CCTexture2D* t = load(fullpath)) return t;
     if (m_reportedMissing.insert(fullpath).second)
         CCLog("cocos2d: Couldn't add image:%s in CCTextureCache; a placeholder stands in", path);
-    return placeholderTexture();
+    return placeholderTexture(path);
 }
 
 void CCTextureCache::addImageAsync(const char* path, CCObject* target, SEL_CallFuncO selector) {
@@ -136,6 +131,15 @@ void CCTextureCache::removeUnusedTextures() {
     for (const std::string& key : unused) {
         CCLog("cocos2d: CCTextureCache: removing unused texture: %s", key.c_str());
         m_pTextures->removeObjectForKey(key);
+    }
+    for (auto it = m_placeholders.begin(); it != m_placeholders.end();) {
+        if (it->second->retainCount() > 1) {
+            ++it;
+            continue;
+        }
+        m_placeholderSet.erase(it->second);
+        it->second->release();
+        it = m_placeholders.erase(it);
     }
 }
 

@@ -1,6 +1,8 @@
 #ifndef VELKOR_ENGINE_CCTEXTURECACHE_H
 #define VELKOR_ENGINE_CCTEXTURECACHE_H
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,10 +13,11 @@
 namespace cocos2d {
 
 class CCImage;
+class PlaceholderArt;
 
 // Textures by full path. A file that cannot be loaded is logged once and
-// answered with a visible placeholder (a magenta and black checker), so a
-// screen without its art still runs.
+// answered with a visible placeholder (a labelled box, see PlaceholderArt),
+// so a screen without its art still runs and shows what is missing.
 class CCTextureCache : public CCObject {
 public:
     static CCTextureCache* sharedTextureCache();
@@ -36,9 +39,10 @@ public:
     void removeTextureForKey(const char* textureKeyName);
     void dumpCachedTextureInfo();
 
-    // The placeholder, and whether a texture is it.
-    CCTexture2D* placeholderTexture();
-    bool isPlaceholder(CCTexture2D* texture) { return texture && texture == m_pPlaceholder; }
+    // The placeholder of a missing name (one texture per name, kept while
+    // the cache lives), and whether a texture is one.
+    CCTexture2D* placeholderTexture(const std::string& name = "");
+    bool isPlaceholder(CCTexture2D* texture) const { return texture && m_placeholderSet.count(texture) > 0; }
 
 private:
     CCTextureCache();
@@ -51,7 +55,9 @@ private:
         SEL_CallFuncO selector;
     };
     CCDictionary* m_pTextures;
-    CCTexture2D* m_pPlaceholder = 0;
+    std::unique_ptr<PlaceholderArt> m_placeholderArt;
+    std::map<std::string, CCTexture2D*> m_placeholders;
+    std::set<CCTexture2D*> m_placeholderSet;
     std::set<std::string> m_reportedMissing;
     std::vector<AsyncRequest> m_async;
 };

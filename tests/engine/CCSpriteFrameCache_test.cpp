@@ -155,7 +155,7 @@ TEST_F(SpriteSheets, AnUnknownFrameNameIsNoneAndWhatWouldFailOnItShowsThePlaceho
     size_t lines = 0;
     for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
     EXPECT_EQ(lines, 1u) << log;
-    CCTexture2D* placeholder = CCTextureCache::sharedTextureCache()->placeholderTexture();
+    CCTexture2D* placeholder = CCTextureCache::sharedTextureCache()->placeholderTexture(name);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getTexture(), placeholder);
     ASSERT_NE(nine, nullptr);

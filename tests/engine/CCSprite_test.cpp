@@ -173,9 +173,10 @@ TEST_F(SpritePixels, MissingArtGivesALoggedPlaceholderOncePerName) {
     scene->addChild(a);
     scene->addChild(c);
     frames();
-    // The top-left square of the checker is magenta.
-    EXPECT_COLOR_NEAR(pixel(20, 40), 255, 0, 255, 2);
-    EXPECT_COLOR_NEAR(pixel(120, 40), 255, 0, 255, 2);
+    // The stand-in box's light outline is on both (filtering blends it a
+    // little with the dark fill).
+    EXPECT_COLOR_NEAR(pixel(15, 30), 150, 160, 190, 24);
+    EXPECT_COLOR_NEAR(pixel(115, 30), 150, 160, 190, 24);
 }
 
 TEST_F(SpritePixels, FlipMirrorsTheTexture) {

@@ -1,5 +1,7 @@
 #include "RoadTestSupport.h"
 
+#include "support/WindowImage.h"
+
 #include "CCUserDefault.h"
 #include "framework/GameMoveStringLayerPlus.h"
 #include "login/NickScene.h"
@@ -52,6 +54,24 @@ TEST_F(RoadTest, KnownPlayerGoesFromSignInThroughLoadingToHome) {
     EXPECT_EQ(std::string(p.nick), "老玩家");
     EXPECT_EQ(p.allpower, 1200);  // the 10090 pushed after the login
     EXPECT_EQ(historyTail(2), "1 400");
+
+    // Without the art packs the home screen still shows its pieces as
+    // labelled stand-in boxes: the button bar along the bottom, the info
+    // strip along the top and the feature buttons between them.
+    frames(3);
+    WindowImage home = WindowImage::capture();
+    home.save("road", "home");
+    const auto isFill = [](const unsigned char* p) { return p[0] == 38 && p[1] == 44 && p[2] == 58; };
+    EXPECT_TRUE(isFill(home.at(8, 50))) << "the button bar";
+    EXPECT_TRUE(isFill(home.at(8, 960 - 34 - 60))) << "the info strip";
+    int fill = 0, label = 0;  // the first feature button, "UI_button_sy003.png"
+    for (int y = 704; y < 776; ++y)
+        for (int x = 40; x < 112; ++x) {
+            fill += isFill(home.at(x, y));
+            label += home.at(x, y)[0] > 100;
+        }
+    EXPECT_GT(fill, 72 * 72 / 2);
+    EXPECT_GT(label, 50);
 
     auto* defaults = cocos2d::CCUserDefault::sharedUserDefault();
     EXPECT_EQ(defaults->getStringForKey("name"), "演示服务器");
