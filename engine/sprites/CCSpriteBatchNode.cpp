@@ -43,7 +43,11 @@ void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag) {
         return;
     }
     CCTexture2D* t = sprite->getTexture();
-    if (!t || !m_pobTexture || t->getName() != m_pobTexture->getName()) {
+    // Without its sheet a batch holds the stand-ins of the sheet's frames,
+    // each drawn as its own labelled box.
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    const bool standIns = cache->isPlaceholder(t) && cache->isPlaceholder(m_pobTexture);
+    if (!t || !m_pobTexture || (t->getName() != m_pobTexture->getName() && !standIns)) {
         CCLog("cocos2d: CCSpriteBatchNode: a sprite with another texture cannot be added; child refused");
         return;
     }
