@@ -28,6 +28,7 @@
 #include "login/CSDKHelper.h"
 #include "login/LoginScene.h"
 #include "servers/DemoService.h"
+#include "BenchHome.h"
 
 extern char** environ;
 
@@ -103,32 +104,6 @@ int sceneId() {
     if (::write(report, &r, sizeof r) != sizeof r) std::_Exit(2);
     std::_Exit(0);
 }
-
-// Everything the client and the demo service write goes to a folder of the
-// benchmark's own.
-class BenchHome {
-public:
-    BenchHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkor-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        root_ = pattern;
-        for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-            const std::filesystem::path dir = root_ / variable;
-            std::filesystem::create_directories(dir);
-            setenv(variable, dir.c_str(), 1);
-        }
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
-    ~BenchHome() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    std::string file(const char* name) const { return (root_ / name).string(); }
-
-private:
-    std::filesystem::path root_;
-};
 
 Report playOnce(int webPort, const std::string& caFile) {
     Report r;

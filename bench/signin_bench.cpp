@@ -23,6 +23,7 @@
 #include "DesktopShell.h"
 #include "cocos2d.h"
 #include "data/ClientSettings.h"
+#include "BenchHome.h"
 
 extern char** environ;
 
@@ -52,30 +53,6 @@ struct Report {
     // The measure ends with the report; the process is not torn down.
     std::_Exit(0);
 }
-
-// Everything the client writes goes to a folder of the benchmark's own.
-class BenchHome {
-public:
-    BenchHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkor-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        root_ = pattern;
-        for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-            const std::filesystem::path dir = root_ / variable;
-            std::filesystem::create_directories(dir);
-            setenv(variable, dir.c_str(), 1);
-        }
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
-    ~BenchHome() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-private:
-    std::filesystem::path root_;
-};
 
 // Seconds from the spawn to the child's report (and the child's own part);
 // negative when it failed.
