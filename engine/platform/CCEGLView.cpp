@@ -187,6 +187,10 @@ void CCEGLView::reopen() {
 }
 
 void CCEGLView::swapBuffers() {
+    // The offscreen surface's swap does nothing, not even hand the frame's
+    // commands to the driver, which then keeps every frame's vertex uploads
+    // queued and grows without end. A window's swap flushes anyway.
+    glFlush();
     if (m_pWindow) SDL_GL_SwapWindow(m_pWindow);
 }
 

@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include <malloc.h>
+
 using namespace cocos2d;
 
 class EGLView : public EngineTest {
@@ -21,6 +23,26 @@ TEST_F(EGLView, HundredsOfNewSurfacesKeepTheContext) {
     scene->addChild(red);
     frames();
     EXPECT_COLOR_NEAR(pixel(50, 50), 255, 0, 0, 2);
+}
+
+// The offscreen surface's swap runs nothing, so the end of a frame must hand
+// the frame's commands to the driver itself: a driver that never runs them
+// keeps every frame's vertex uploads and draws queued, and this scene's heap
+// grows by some 20 kB a frame. The first hundred frames make what the scene
+// and the driver's worker threads need; after them a thousand frames of the
+// same scene hold the heap in use within the driver's own ups and downs.
+TEST_F(EGLView, FramesOfAnUnchangedSceneHoldTheHeapWhereItWas) {
+    CCScene* scene = runScene();
+    for (int i = 0; i < 200; ++i) {
+        CCLayerColor* quad = CCLayerColor::create(ccc4(i, 255 - i, 0, 255), 20, 20);
+        quad->setPosition(ccp(i % 20 * 30, i / 20 * 30));
+        scene->addChild(quad);
+    }
+    frames(100);
+    const size_t before = mallinfo2().uordblks;
+    frames(1000);
+    const size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + (8u << 20)) << "heap in use grew from " << before << " to " << after << " bytes";
 }
 
 // Touches arrive in frame pixels from the top left; the receiver sees design points.
