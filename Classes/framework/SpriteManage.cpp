@@ -13,6 +13,10 @@
 #include "CCTextureCache.h"
 #include "framework/CreateNode.h"
 
+#include <algorithm>
+#include <cstring>
+#include <map>
+
 using namespace cocos2d;
 
 CSpriteManage* CSpriteManage::getInstance() {
@@ -83,13 +87,35 @@ void CSpriteFramesHelper::addFrames(const char* plist, const char* texture) {
     textureFiles_.push_back(texture);
 }
 
+namespace {
+
+// How many loaders hold each sheet, by texture name. A sheet leaves the
+// caches when its last holder lets go: a screen that enters before the one it
+// replaces leaves (a transition) keeps the sheets both use.
+std::map<std::string, int>& sheetHolders() {
+    static std::map<std::string, int> holders;
+    return holders;
+}
+
+}  // namespace
+
 bool CSpriteFramesHelper::load(int index, bool) {
     if (index < 0 || index >= static_cast<int>(plistFiles_.size()) || index >= static_cast<int>(textureFiles_.size()))
         return false;
-    if (CCTextureCache::sharedTextureCache()->textureForKey(textureFiles_[index])) return true;
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plistFiles_[index], textureFiles_[index]);
-    loadedPlists_.push_back(plistFiles_[index]);
-    loadedTextures_.push_back(textureFiles_[index]);
+    const char* plist = plistFiles_[index];
+    const char* texture = textureFiles_[index];
+    const bool cached = CCTextureCache::sharedTextureCache()->textureForKey(texture) != nullptr;
+    if (!cached) CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist, texture);
+    const bool held = std::find_if(loadedTextures_.begin(), loadedTextures_.end(),
+                                   [&](const char* t) { return std::strcmp(t, texture) == 0; }) != loadedTextures_.end();
+    if (held) return true;
+    std::map<std::string, int>& holders = sheetHolders();
+    const auto it = holders.find(texture);
+    // A sheet cached by something other than a loader stays that owner's.
+    if (cached && it == holders.end()) return true;
+    ++holders[texture];
+    loadedPlists_.push_back(plist);
+    loadedTextures_.push_back(texture);
     return true;
 }
 
@@ -100,8 +126,14 @@ bool CSpriteFramesHelper::loadAll(bool unused) {
 }
 
 void CSpriteFramesHelper::unloadAll(bool forgetQueue) {
-    for (const char* plist : loadedPlists_) CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(plist);
-    for (const char* texture : loadedTextures_) CCTextureCache::sharedTextureCache()->removeTextureForKey(texture);
+    std::map<std::string, int>& holders = sheetHolders();
+    for (std::size_t i = 0; i < loadedTextures_.size(); ++i) {
+        const auto it = holders.find(loadedTextures_[i]);
+        if (it != holders.end() && --it->second > 0) continue;
+        if (it != holders.end()) holders.erase(it);
+        CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(loadedPlists_[i]);
+        CCTextureCache::sharedTextureCache()->removeTextureForKey(loadedTextures_[i]);
+    }
     loadedPlists_.clear();
     loadedTextures_.clear();
     if (!forgetQueue) return;

@@ -4,8 +4,10 @@
 // The sprite factory for images loaded from files: it remembers every texture
 // it loaded so that leaving a scene (or a memory warning) can purge them from
 // the texture cache, and it makes greyed copies of icons. The sprite-sheet
-// loader adds queued sheets to the frame cache and later removes exactly the
-// ones it added, so a sheet shared with another loader stays.
+// loader adds queued sheets to the frame cache; loaders count their holds on
+// each sheet, and a sheet leaves the caches when the last holder unloads it,
+// so a sheet shared with another loader stays, whichever of the two screens
+// leaves first. A sheet that something other than a loader cached stays too.
 
 #include <set>
 #include <string>
@@ -46,8 +48,9 @@ namespace velkor {
 class CSpriteFramesHelper : public CUncopyable {
 public:
     void addFrames(const char* plist, const char* texture);
-    // False past the end of the queue; a sheet whose texture is already
-    // cached counts as loaded but is not remembered for unloading.
+    // False past the end of the queue. A sheet this loader already holds
+    // (queued twice) is held once; a sheet missing from the caches is added
+    // again, also when other loaders hold it.
     bool load(int index, bool unused = false);
     bool loadAll(bool unused = false);
     virtual void unloadAll(bool forgetQueue);
