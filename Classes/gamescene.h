@@ -74,6 +74,12 @@ public:
     // The first direct child, in child order, whose dynamic type is T.
     template <typename T>
     T* firstChildOf();
+    // The first child when it is a T: a scene's main layer, unless the bag
+    // opened over it.
+    template <typename T>
+    T* firstChildAs();
+    // The guild battle answers as the chapter scene once it is built.
+    void setSceneId(int16_t id) { sceneId_ = id; }
 
     void onEnter() override;
     void onExit() override;
@@ -356,6 +362,9 @@ public:
     virtual void onChallengeRefresh() {}
     virtual void goToSecretStoreScene(int page);
     virtual void goToSmeltingScene();
+    // The chapter screen's dungeon difficulty tabs: 3 (activity dungeons), 2.
+    virtual void onSelectDifficultyThree() {}
+    virtual void onSelectDifficultyTwo() {}
     virtual void onStartShengJie(int /*count*/) {}
     virtual void onStartShengJieCheck() {}
     virtual void onGetReinforceInfoByGid() {}
@@ -401,6 +410,10 @@ public:
     virtual void setTeamFlag(unsigned int) {}
     virtual void setTeamSceneValue(int) {}
     virtual int getTeamSceneValue() { return 7; }
+    // Sends the card kept beside the edited lineup general's skills.
+    virtual void onSendTeamSlotCards() {}
+    virtual void setBattleValue(int) {}
+    virtual int getBattleValue() { return 0; }
     virtual void showShengJieInfo(velkor::GeneralCardEx* card);
     // Takes the current general's equipment of the kind (1 to 6) off.
     virtual void takeOffEquip(int /*kind*/) {}
@@ -457,6 +470,11 @@ public:
     virtual void setMyRank(int) {}
     virtual void setRankTotalNum(int) {}
     virtual void setRankListNowNum(int) {}
+    virtual void setRankKind(int) {}
+    virtual void setRankPage(int) {}
+    virtual int getMyRank() { return 0; }
+    virtual int getRankNowNum() { return 0; }
+    virtual int getRankTotalNum() { return 0; }
 
 protected:
     // What jumpToScene does for a scene id; false for an id without an action.
@@ -483,6 +501,12 @@ T* gameScene::firstChildOf() {
         if (T* found = dynamic_cast<T*>(children->objectAtIndex(i))) return found;
     }
     return nullptr;
+}
+
+template <typename T>
+T* gameScene::firstChildAs() {
+    cocos2d::CCArray* children = getChildren();
+    return children && children->count() > 0 ? dynamic_cast<T*>(children->objectAtIndex(0)) : nullptr;
 }
 
 #endif

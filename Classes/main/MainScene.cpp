@@ -78,9 +78,10 @@ std::string cardName(int kind, int tid, int star) {
     }
 }
 
-// Reports the goods a used item gave, one notice each; an item, silver or
-// gold ends the report.
-void reportGoods(const ToolInfo& used, const std::vector<BATTLE_LOST>& goods) {
+}  // namespace
+
+void reportUsedGoods(const ToolInfo& used, const std::vector<BATTLE_LOST>& goods,
+                     const std::function<void(const std::string&)>& notice) {
     constexpr int kFragment = 5, kItem = 6, kSilver = 7, kGold = 8;
     for (const BATTLE_LOST& good : goods) {
         int kind = good.kind;
@@ -90,11 +91,11 @@ void reportGoods(const ToolInfo& used, const std::vector<BATTLE_LOST>& goods) {
             case kItem: {
                 ToolInfo got;
                 GameInfo::getInstance()->getToolInfoByTid(got, good.tid);
-                showNotice(std::string(used.tool_msg) + " 获得" + got.tool_name + "。");
+                notice(std::string(used.tool_msg) + " 获得" + got.tool_name + "。");
                 return;
             }
-            case kSilver: showNotice("使用成功。 获得银两" + std::to_string(good.count) + "。"); return;
-            case kGold: showNotice("使用成功。 获得元宝" + std::to_string(good.count) + "。"); return;
+            case kSilver: notice("使用成功。 获得银两" + std::to_string(good.count) + "。"); return;
+            case kGold: notice("使用成功。 获得元宝" + std::to_string(good.count) + "。"); return;
             case kFragment:
                 // A fragment is named after the card it belongs to.
                 suffix = "碎片";
@@ -103,11 +104,9 @@ void reportGoods(const ToolInfo& used, const std::vector<BATTLE_LOST>& goods) {
                 break;
             default: break;
         }
-        showNotice(goodsLine(used, good.star, cardName(kind, tid, good.star), suffix));
+        notice(goodsLine(used, good.star, cardName(kind, tid, good.star), suffix));
     }
 }
-
-}  // namespace
 
 void showNotice(const std::string& text) {
     gameScene* scene = gameScene::getCurrentScene();
@@ -242,7 +241,7 @@ void CMainScene::onUseProps(int16_t itemId) {
     const BATTLE_RESULT gift = info->getGetGift();
     reloadPlayerBar(this);
     if (!gift.lost.empty() && info->applyPendingUseTool()) {
-        reportGoods(used, gift.lost);
+        reportUsedGoods(used, gift.lost, showNotice);
         return;
     }
     const int times = info->getToolOnlineInfo(itemId).state1;

@@ -12,8 +12,12 @@
 // true and this scene already has the target id. Notices go through the
 // running scene's first CShowMessage child; without one they are dropped.
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "data/BattleRecords.h"
+#include "data/ItemRecords.h"
 #include "gamescene.h"
 
 namespace cocos2d {
@@ -131,6 +135,18 @@ private:
 
 // A floating notice on the running scene's dialog host.
 void showNotice(const std::string& text);
+
+// Tells what a used item gave, one notice a good; an item, silver or gold
+// ends the report.
+void reportUsedGoods(const ToolInfo& used, const std::vector<BATTLE_LOST>& goods,
+                     const std::function<void(const std::string&)>& notice);
+
+// The running scene's first child that is a T, or null.
+template <class T>
+T* runningChildOf() {
+    gameScene* scene = gameScene::getCurrentScene();
+    return scene ? scene->firstChildOf<T>() : nullptr;
+}
 
 }  // namespace velkor
 

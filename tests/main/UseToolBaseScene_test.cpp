@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "../framework/FrameworkTestSupport.h"
+#include "ScenesTestSupport.h"
 #include "data/SceneIds.h"
 #include "data/bindings/Bindings.h"
 #include "main/UseToolBaseScene.h"
@@ -33,11 +33,6 @@ function getpropsbytid(tid)
   if not k then return -1 end
   return k, tid == 6005 and 6001 or 0, 0, 0, 0, 0, 0
 end
-)";
-
-constexpr const char* kCards = R"(
-function getGeneralInfoClient(tid, star, level, degree) g_GeneralClientInfo[0].name = "G" .. tid return 1 end
-function GetCardType(tid) return 1 end
 )";
 
 class UseToolScene : public CUseToolBaseScene {
@@ -142,15 +137,6 @@ TEST_F(UseToolTest, OneOwnedItemIsUsedAtOnceMoreAskForACount) {
 
 TEST_F(UseToolTest, AUseReportsWhatItGave) {
     using Goods = std::vector<velkor::BATTLE_LOST>;
-    auto good = [](int kind, int tid, int star, int count, int owner = 0) {
-        velkor::BATTLE_LOST g;
-        g.kind = static_cast<int16_t>(kind);
-        g.tid = static_cast<int16_t>(tid);
-        g.star = static_cast<int16_t>(star);
-        g.count = count;
-        g.ownerTid = static_cast<int16_t>(owner);
-        return g;
-    };
     struct Case {
         const char* name;
         Goods goods;

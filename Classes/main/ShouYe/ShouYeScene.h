@@ -9,6 +9,7 @@
 // world-boss and activity news to the panel.
 
 #include "data/SceneIds.h"
+#include "main/CoinTreeValues.h"
 #include "main/MainBaseLayer.h"
 #include "main/UseToolBaseScene.h"
 
@@ -16,9 +17,9 @@ namespace velkor {
 
 class CShouYeStaticLayer;
 
-class CShouYeScene : public CUseToolBaseScene {
+class CShouYeScene : public CCoinTreeValues<CUseToolBaseScene> {
 public:
-    CShouYeScene() : CUseToolBaseScene(kSceneShouYe) {}
+    CShouYeScene() : CCoinTreeValues(kSceneShouYe) {}
     static void show();
 
     // The bag over the running scene at the items page.
@@ -35,22 +36,8 @@ public:
     void onBagCardAdd(int index) override;
     void onBagCardRemove(int index) override;
 
-    void setCoinTreeRewarded(bool rewarded) override { coinTreeRewarded_ = rewarded; }
-    bool isCoinTreeRewarded() override { return coinTreeRewarded_; }
-    void setCoinTreeGold(int gold) override { coinTreeGold_ = gold; }
-    int getCoinTreeGold() override { return coinTreeGold_; }
-    void setCoinTreeSliver(int silver) override { coinTreeSilver_ = silver; }
-    int getCoinTreeSliver() override { return coinTreeSilver_; }
-    void setCoinTreeResult(int result) override { coinTreeResult_ = result; }
-
     // The bag over the running scene at the VIP rewards page.
     virtual void showVipRewardBag();
-
-private:
-    bool coinTreeRewarded_ = false;
-    int coinTreeGold_ = 0;
-    int coinTreeSilver_ = 0;
-    int coinTreeResult_ = 0;
 };
 
 class CShouYeLayer : public CMainLayer {
