@@ -6,7 +6,23 @@
 #include "data/SceneIds.h"
 #include "gamescene.h"
 #include "main/MainBaseLayer.h"
+#include "main/GongHui/ConsortiaScenes.h"
+#include "main/HuoDong/GiftScenes.h"
+#include "main/PaiHang/RankScene.h"
+#include "main/RenWu/MissionScene.h"
+#include "main/ShangPu/SecretStoreScene.h"
+#include "main/ShangPu/ShangPuScene.h"
+#include "main/SheZhi/SettingScene.h"
 #include "main/ShouYe/ShouYeScene.h"
+#include "main/WuJiang/CardScenes.h"
+#include "main/WuJiang/ChangeGeneralScene.h"
+#include "main/WuJiang/WuJiangXinXiScene.h"
+#include "main/ZhanDou/BattleScene.h"
+#include "main/ZhanDou/CraftBossScene.h"
+#include "main/ZhanDou/CraftTowerScene.h"
+#include "main/ZhanDou/ModeScenes.h"
+#include "main/ZhanDou/RobberyScene.h"
+#include "main/ZhanDou/TongQueTaiScene.h"
 
 namespace velkor {
 
@@ -17,9 +33,51 @@ struct SceneCreator {
     void (*show)(int arg);
 };
 
-// Sorted by scene id.
+// Sorted by scene id. A row without a creator opens nothing here: the
+// battle playback comes through the loading scene, the recharge screen and
+// the level-up screens belong to the shop's and the cards' own parts.
 constexpr SceneCreator kCreators[] = {
     {kSceneShouYe, [](int) { CShouYeScene::show(); }},
+    {kSceneShangPu, [](int) { CShangPuScene::show(); }},
+    {kSceneShengJi, nullptr},
+    {kSceneWuJiangXinXi, [](int) { CWuJiangXinXiScene::show(); }},
+    {kSceneZhengFa, [](int) { CzhengFaScene::show(); }},
+    {kSceneBattle, [](int) { CBattleScene::show(); }},
+    {kSceneDrawCard, [](int) { CDrawCardScene::show(); }},
+    {kSceneTeam, [](int) { CTeamScene::show(); }},
+    {kSceneMission, [](int) { CMissionScene::show(); }},
+    {kSceneHandbook, [](int) { CHandbookScene::show(); }},
+    {kSceneSetting, [](int) { CSettingScene::show(); }},
+    {kSceneFighting, nullptr},
+    {kSceneRobbery, [](int) { CRobberyScene::show(); }},
+    {kSceneChange, nullptr},
+    {kSceneRobberyMaterial, [](int) { CRobberyMaterialScene::show(); }},
+    {kSceneTongQueTai, [](int) { CTongQueTaiScene::show(); }},
+    {kSceneVIP, [](int) { CVIPScene::show(); }},
+    {kSceneConsortia, [](int) { CConsortiaScene::show(); }},
+    {kSceneLevelGift, [](int) { CLevelGiftScene::show(); }},
+    {kSceneLoginGift, [](int) { CLoginGiftScene::show(); }},
+    {kSceneCoinTree, [](int) { CCoinTreeScene::show(); }},
+    {kSceneSevenDay, [](int) { CSevenDayScene::show(); }},
+    {kSceneCraftBoss, [](int) { CCraftBossScene::show(); }},
+    {kSceneSevenGift, [](int) { CSevenGiftScene::show(); }},
+    {kSceneRank, [](int) { CRankScene::show(); }},
+    {kSceneChallenge, [](int) { CChallengeScene::show(); }},
+    {kSceneSecretStore, [](int storeType) { CSecretStoreScene::show(storeType); }},
+    {kSceneCraftTower, [](int) { CCraftTowerScene::show(); }},
+    {kSceneConsortiaShop, [](int) { CConsortiaShopScene::show(); }},
+    {kSceneConsortiaMain, [](int) { CConsortiaMainScene::show(); }},
+    {kSceneConsortiaMember, [](int) { CConsortiaMemberScene::show(); }},
+    {kSceneConsortiaJunTuan, [](int) { CConsortiaJunTuanScene::show(); }},
+    {kSceneConsortiaDaTing, [](int) { CConsortiaDaTingScene::show(); }},
+    {kSceneCraftWorldTongQueTai, [](int) { CCraftWorldTongQueTaiScene::show(); }},
+    {kSceneDifficultyFuBen, [](int) { CDifficultyFuBenScene::show(); }},
+    {kSceneXuanShang, [](int) { CXuanShangScene::show(); }},
+    {kSceneWanted, [](int) { CWantedScene::show(); }},
+    {kSceneCraftGongHuiBattle, [](int) { CCraftGongHuiBattleScene::show(); }},
+    {kSceneConsortiaChuZheng, [](int) { CConsortiaChuZhengScene::show(); }},
+    {kSceneConsortiaChuZhengStatus, [](int) { CConsortiaChuZhengStatusScene::show(); }},
+    {kSceneInlay, [](int) { CInlayScene::show(); }},
 };
 
 const SceneCreator* creatorOf(int sceneId) {
@@ -35,7 +93,7 @@ bool hasSceneCreator(int sceneId) { return creatorOf(sceneId) != nullptr; }
 
 bool showScene(int sceneId, int arg) {
     const SceneCreator* creator = creatorOf(sceneId);
-    if (!creator) return false;
+    if (!creator || !creator->show) return false;
     creator->show(arg);
     return true;
 }

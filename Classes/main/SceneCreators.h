@@ -25,7 +25,8 @@ class gameScene;
 namespace velkor {
 
 // Opens the scene of that id; `arg` is the page of the scenes that take one
-// (store page, activity page). False when the table has no row for the id.
+// (store page, activity page). False when the table has no row for the id
+// or an empty one.
 bool showScene(int sceneId, int arg = 0);
 // Whether the table has a row for the id.
 bool hasSceneCreator(int sceneId);

@@ -13,25 +13,6 @@ protected:
     TempFolder files;
     CCTextureCache* cache() { return CCTextureCache::sharedTextureCache(); }
 
-    // A PVR v3 file of RGBA8888 pixels.
-    static std::vector<unsigned char> pvr3(unsigned int w, unsigned int h, const std::vector<unsigned char>& rgba,
-                                           bool premultiplied) {
-        std::vector<unsigned char> out(52, 0);
-        auto put = [&](size_t at, unsigned int v) { for (int i = 0; i < 4; ++i) out[at + i] = (unsigned char)(v >> (8 * i)); };
-        put(0, 0x03525650);
-        put(4, premultiplied ? 2 : 0);
-        put(8, 0x61626772);
-        put(12, 0x08080808);
-        put(24, h);
-        put(28, w);
-        put(32, 1);
-        put(36, 1);
-        put(40, 1);
-        put(44, 1);
-        appendBytes(out, rgba);
-        return out;
-    }
-
     void save(const std::string& name, const std::vector<unsigned char>& data) {
         files.write(name, std::string(data.begin(), data.end()));
     }

@@ -1,0 +1,59 @@
+#ifndef VELKOR_MAIN_HUODONG_GIFTSCENES_H
+#define VELKOR_MAIN_HUODONG_GIFTSCENES_H
+
+// The gift and reward screens: VIP pages (2700), level gifts (2900), login
+// gifts (3000), the money tree (3100), the seven-day activity (3200) and the
+// seven gifts (3600). The money tree keeps what its reward reply told (as
+// the home scene does), the seven gifts one value for their list.
+
+#include "data/SceneIds.h"
+#include "main/CoinTreeValues.h"
+#include "main/MainScene.h"
+
+namespace velkor {
+
+class CVIPScene : public CMainScene {
+public:
+    CVIPScene() : CMainScene(kSceneVIP) {}
+    static void show();
+};
+
+class CLevelGiftScene : public CMainScene {
+public:
+    CLevelGiftScene() : CMainScene(kSceneLevelGift) {}
+    static void show();
+};
+
+class CLoginGiftScene : public CMainScene {
+public:
+    CLoginGiftScene() : CMainScene(kSceneLoginGift) {}
+    static void show();
+};
+
+class CCoinTreeScene : public CCoinTreeValues<CMainScene> {
+public:
+    CCoinTreeScene() : CCoinTreeValues(kSceneCoinTree) {}
+    static void show();
+};
+
+class CSevenDayScene : public CMainScene {
+public:
+    CSevenDayScene() : CMainScene(kSceneSevenDay) {}
+    static void show();
+};
+
+class CSevenGiftScene : public CMainScene {
+public:
+    CSevenGiftScene() : CMainScene(kSceneSevenGift) {}
+    static void show();
+
+    void onInputName(int value) override { giftValue_ = value; }
+    int onActiveSucceed() override { return giftValue_; }
+
+private:
+    int giftValue_ = 0;
+};
+
+}  // namespace velkor
+
+#endif

@@ -1,0 +1,20 @@
+#include "main/PaiHang/RankScene.h"
+
+#include <algorithm>
+
+#include "data/GameInfo.h"
+#include "main/SceneCreators.h"
+#include "main/ScreenLayers.h"
+
+namespace velkor {
+
+void CRankScene::show() { showPlainScene<CRankScene, CRankListLayer>(); }
+
+RankListInfo* CRankScene::getRankInfo() { return &GameInfo::getInstance()->getRankInfo(1); }
+
+int CRankScene::getPageItemCount() {
+    const long long left = static_cast<long long>(total_) - static_cast<long long>(page_ - 1) * kRowsPerPage;
+    return static_cast<int>(std::clamp<long long>(left, 0, kRowsPerPage));
+}
+
+}  // namespace velkor

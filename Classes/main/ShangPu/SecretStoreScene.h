@@ -1,0 +1,26 @@
+#ifndef VELKOR_MAIN_SHANGPU_SECRETSTORESCENE_H
+#define VELKOR_MAIN_SHANGPU_SECRETSTORESCENE_H
+
+// The exchange store (4000), opened at a store type; it keeps one value for
+// the store's replies (1 until set).
+
+#include "data/SceneIds.h"
+#include "main/MainScene.h"
+
+namespace velkor {
+
+class CSecretStoreScene : public CMainScene {
+public:
+    CSecretStoreScene() : CMainScene(kSceneSecretStore) {}
+    static void show(int storeType);
+
+    void onCovertStoreRefresh(int value) override { storeValue_ = value; }
+    int onGetCovertStoreReward() override { return storeValue_; }
+
+private:
+    int storeValue_ = 1;
+};
+
+}  // namespace velkor
+
+#endif
