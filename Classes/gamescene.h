@@ -74,10 +74,6 @@ public:
     // The first direct child, in child order, whose dynamic type is T.
     template <typename T>
     T* firstChildOf();
-    // The first child when it is a T: a scene's main layer, unless the bag
-    // opened over it.
-    template <typename T>
-    T* firstChildAs();
     // The guild battle answers as the chapter scene once it is built.
     void setSceneId(int16_t id) { sceneId_ = id; }
 
@@ -501,12 +497,6 @@ T* gameScene::firstChildOf() {
         if (T* found = dynamic_cast<T*>(children->objectAtIndex(i))) return found;
     }
     return nullptr;
-}
-
-template <typename T>
-T* gameScene::firstChildAs() {
-    cocos2d::CCArray* children = getChildren();
-    return children && children->count() > 0 ? dynamic_cast<T*>(children->objectAtIndex(0)) : nullptr;
 }
 
 #endif

@@ -67,19 +67,19 @@ void BM_SceneSwitch(benchmark::State& state) {
 }
 
 // Each scene class once (600, 2100 and 2300 open nothing here).
-constexpr int kScenes[] = {kSceneShouYe,           kSceneShangPu,          kSceneWuJiangXinXi,
-                           kSceneZhengFa,          kSceneBattle,           kSceneDrawCard,
-                           kSceneTeam,             kSceneMission,          kSceneHandbook,
-                           kSceneSetting,          kSceneRobbery,          kSceneRobberyMaterial,
-                           kSceneTongQueTai,       kSceneVIP,              kSceneConsortia,
-                           kSceneLevelGift,        kSceneLoginGift,        kSceneCoinTree,
-                           kSceneSevenDay,         kSceneCraftBoss,        kSceneSevenGift,
-                           kSceneRank,             kSceneChallenge,        kSceneSecretStore,
-                           kSceneCraftTower,       kSceneConsortiaShop,    kSceneConsortiaMain,
-                           kSceneConsortiaMember,  kSceneConsortiaJunTuan, kSceneConsortiaDaTing,
-                           kSceneCraftWorldTongQueTai, kSceneDifficultyFuBen, kSceneXuanShang,
-                           kSceneWanted,           kSceneCraftGongHuiBattle, kSceneConsortiaChuZheng,
-                           kSceneConsortiaChuZhengStatus, kSceneInlay};
+constexpr int kScenes[] = {
+    kSceneShouYe,          kSceneShangPu,         kSceneWuJiangXinXi,    kSceneZhengFa,
+    kSceneBattle,          kSceneDrawCard,        kSceneTeam,            kSceneMission,
+    kSceneUnited,          kSceneHandbook,        kSceneFriend,          kSceneSetting,
+    kSceneInformation,     kSceneRobbery,         kSceneRobberyMaterial, kSceneTongQueTai,
+    kSceneVIP,             kSceneConsortia,       kSceneLevelGift,       kSceneLoginGift,
+    kSceneCoinTree,        kSceneSevenDay,        kSceneCraftBoss,       kSceneInvitation,
+    kSceneSevenGift,       kSceneRank,            kSceneChallenge,       kSceneSecretStore,
+    kSceneSmelting,        kSceneCraftTower,      kSceneConsortiaShop,   kSceneConsortiaMain,
+    kSceneConsortiaMember, kSceneConsortiaJunTuan, kSceneConsortiaDaTing, kSceneCraftWorldTongQueTai,
+    kSceneDifficultyFuBen, kSceneXuanShang,       kSceneWanted,          kSceneCraftGongHuiBattle,
+    kSceneConsortiaChuZheng, kSceneConsortiaChuZhengStatus, kSceneInlay,
+};
 
 void sceneIds(benchmark::internal::Benchmark* b) {
     for (int id : kScenes) b->Arg(id);

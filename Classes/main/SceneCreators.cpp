@@ -7,6 +7,8 @@
 #include "gamescene.h"
 #include "main/MainBaseLayer.h"
 #include "main/GongHui/ConsortiaScenes.h"
+#include "main/HaoYou/FriendScene.h"
+#include "main/HaoYou/InvitationScene.h"
 #include "main/HuoDong/GiftScenes.h"
 #include "main/PaiHang/RankScene.h"
 #include "main/RenWu/MissionScene.h"
@@ -14,9 +16,12 @@
 #include "main/ShangPu/ShangPuScene.h"
 #include "main/SheZhi/SettingScene.h"
 #include "main/ShouYe/ShouYeScene.h"
+#include "main/ShouYe/UnitedScene.h"
+#include "main/Smelting/SmeltingScene.h"
 #include "main/WuJiang/CardScenes.h"
 #include "main/WuJiang/ChangeGeneralScene.h"
 #include "main/WuJiang/WuJiangXinXiScene.h"
+#include "main/XiaoXi/InformationScene.h"
 #include "main/ZhanDou/BattleScene.h"
 #include "main/ZhanDou/CraftBossScene.h"
 #include "main/ZhanDou/CraftTowerScene.h"
@@ -46,8 +51,11 @@ constexpr SceneCreator kCreators[] = {
     {kSceneDrawCard, [](int) { CDrawCardScene::show(); }},
     {kSceneTeam, [](int) { CTeamScene::show(); }},
     {kSceneMission, [](int) { CMissionScene::show(); }},
+    {kSceneUnited, [](int page) { CUnitedScene::show(page); }},
     {kSceneHandbook, [](int) { CHandbookScene::show(); }},
+    {kSceneFriend, [](int) { CFriendScene::show(); }},
     {kSceneSetting, [](int) { CSettingScene::show(); }},
+    {kSceneInformation, [](int) { CInformationScene::show(); }},
     {kSceneFighting, nullptr},
     {kSceneRobbery, [](int) { CRobberyScene::show(); }},
     {kSceneChange, nullptr},
@@ -60,10 +68,12 @@ constexpr SceneCreator kCreators[] = {
     {kSceneCoinTree, [](int) { CCoinTreeScene::show(); }},
     {kSceneSevenDay, [](int) { CSevenDayScene::show(); }},
     {kSceneCraftBoss, [](int) { CCraftBossScene::show(); }},
+    {kSceneInvitation, [](int) { CInvitationScene::show(); }},
     {kSceneSevenGift, [](int) { CSevenGiftScene::show(); }},
     {kSceneRank, [](int) { CRankScene::show(); }},
     {kSceneChallenge, [](int) { CChallengeScene::show(); }},
     {kSceneSecretStore, [](int storeType) { CSecretStoreScene::show(storeType); }},
+    {kSceneSmelting, [](int) { CSmeltingScene::show(); }},
     {kSceneCraftTower, [](int) { CCraftTowerScene::show(); }},
     {kSceneConsortiaShop, [](int) { CConsortiaShopScene::show(); }},
     {kSceneConsortiaMain, [](int) { CConsortiaMainScene::show(); }},

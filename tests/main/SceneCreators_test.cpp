@@ -4,6 +4,8 @@
 
 #include "ScenesTestSupport.h"
 #include "main/GongHui/ConsortiaScenes.h"
+#include "main/HaoYou/FriendScene.h"
+#include "main/HaoYou/InvitationScene.h"
 #include "main/HuoDong/GiftScenes.h"
 #include "main/PaiHang/RankScene.h"
 #include "main/RenWu/MissionScene.h"
@@ -12,9 +14,12 @@
 #include "main/ShangPu/SecretStoreScene.h"
 #include "main/ShangPu/ShangPuScene.h"
 #include "main/SheZhi/SettingScene.h"
+#include "main/ShouYe/UnitedScene.h"
+#include "main/Smelting/SmeltingScene.h"
 #include "main/WuJiang/CardScenes.h"
 #include "main/WuJiang/ChangeGeneralScene.h"
 #include "main/WuJiang/WuJiangXinXiScene.h"
+#include "main/XiaoXi/InformationScene.h"
 #include "main/ZhanDou/BattleScene.h"
 #include "main/ZhanDou/CraftBossScene.h"
 #include "main/ZhanDou/CraftTowerScene.h"
@@ -63,8 +68,17 @@ TEST_F(SceneTableTest, EveryIdOpensItsSceneWithItsLayerAndFirstValues) {
         {kSceneTeam, 0, is<CTeamScene, CTeamLayer>, kSceneTeam,
          [](gameScene* s) { EXPECT_EQ(s->getTeamSceneValue(), 0); }},
         {kSceneMission, 0, is<CMissionScene, CMissionLayer>, kSceneMission, nullptr},
+        // The activity hall opens at the page it is given; its jump opens it again.
+        {kSceneUnited, 5, is<CUnitedScene, CUnitedLayer>, kSceneUnited,
+         [](gameScene* s) {
+             EXPECT_EQ(s->onActivityTitleBuilt(), 5);
+             EXPECT_EQ(s->onActivityRound3(), 0);
+         },
+         kSceneUnited},
         {kSceneHandbook, 0, is<CHandbookScene, CHandbookLayer>, kSceneHandbook, nullptr},
+        {kSceneFriend, 0, is<CFriendScene, CFriendLayer>, kSceneFriend, nullptr},
         {kSceneSetting, 0, is<CSettingScene, CSettingLayer>, kSceneSetting, nullptr},
+        {kSceneInformation, 0, is<CInformationScene, CInformationLayer>, kSceneInformation, nullptr},
         {kSceneRobbery, 0, is<CRobberyScene, CRobberyLayer>, kSceneRobbery, nullptr},
         {kSceneRobberyMaterial, 0, is<CRobberyMaterialScene, CRobberyMaterialLayer>, kSceneRobberyMaterial, nullptr,
          kSceneRobberyMaterial},
@@ -82,6 +96,7 @@ TEST_F(SceneTableTest, EveryIdOpensItsSceneWithItsLayerAndFirstValues) {
              EXPECT_EQ(s->getBossHarmCount(), 0);
              EXPECT_FALSE(s->onBossInfo());
          }},
+        {kSceneInvitation, 0, is<CInvitationScene, CInvitationLayer>, kSceneInvitation, nullptr},
         {kSceneSevenGift, 0, is<CSevenGiftScene, CSevenGiftLayer>, kSceneSevenGift, nullptr},
         {kSceneRank, 0, is<CRankScene, CRankListLayer>, kSceneRank,
          [](gameScene* s) {
@@ -93,6 +108,7 @@ TEST_F(SceneTableTest, EveryIdOpensItsSceneWithItsLayerAndFirstValues) {
         {kSceneChallenge, 0, is<CChallengeScene, CChallengeLayer>, kSceneChallenge, nullptr},
         {kSceneSecretStore, 3, is<CSecretStoreScene, CSecretStoreLayer>, kSceneSecretStore,
          [](gameScene* s) { EXPECT_EQ(s->onGetCovertStoreReward(), 1); }},
+        {kSceneSmelting, 0, is<CSmeltingScene, CSmeltLayer>, kSceneSmelting, nullptr},
         {kSceneCraftTower, 0, is<CCraftTowerScene, CCraftTowerLayer>, kSceneCraftTower,
          [](gameScene*) { EXPECT_EQ(GameInfo::getInstance()->getPreSceneID(), kSceneCraftTower); }},
         {kSceneConsortiaShop, 0, is<CConsortiaShopScene, CConsortiaShopLayer>, kSceneConsortiaShop, nullptr},

@@ -29,7 +29,7 @@ void CCraftGongHuiBattleScene::show() {
 }
 
 void CConsortiaScene::refreshContent() {
-    if (auto* layer = firstChildAs<CConsortiaLayerFa>()) layer->refreshContent();
+    if (auto* layer = firstChildAs<CConsortiaLayerFa>(this)) layer->refreshContent();
 }
 
 }  // namespace velkor

@@ -15,7 +15,7 @@ void CMissionScene::onMissionRefresh(int16_t missionId) { beginRequest()->snToGe
 void CMissionScene::onGetAchievement() {
     CTaskEvent event(kEventReplySeen);
     CTaskManage::sendEvent(event);
-    if (auto* layer = firstChildAs<CMissionLayer>()) {
+    if (auto* layer = firstChildAs<CMissionLayer>(this)) {
         layer->reLoadPlayerInfo();
         layer->refreshMission();
     }

@@ -34,7 +34,7 @@ void CShangPuScene::showItemRow(Page page, int row) {
     shop->release();
 }
 
-CShangPuLayer* CShangPuScene::shopLayer() { return firstChildAs<CShangPuLayer>(); }
+CShangPuLayer* CShangPuScene::shopLayer() { return firstChildAs<CShangPuLayer>(this); }
 
 void CShangPuScene::onSwitchAccountDone() {
     CMainScene::onSwitchAccountDone();

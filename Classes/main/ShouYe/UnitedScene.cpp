@@ -68,6 +68,8 @@ void CUnitedScene::show(int activityPage) {
     presentScene(scene, [activityPage] { return CUnitedLayer::create(activityPage); });
 }
 
+void CUnitedScene::onUnitedRefresh() { beginRequest()->snToGetActiveResult(); }
+
 void CUnitedScene::openWebView(const char* url) {
     if (!url || !isRechargePage(url)) return;
     cocos2d::CCNode* view = CSceneLinks::get().createWebView(url, kRechargeViewTitle);

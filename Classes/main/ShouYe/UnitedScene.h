@@ -51,6 +51,8 @@ public:
     CUnitedScene() : CMainScene(kSceneUnited) {}
 
     void openWebView(const char* url) override;
+    // Asks for the seven-day activity results.
+    void onUnitedRefresh() override;
     int onGetActivityInfoRound3(int id, const char* text) override;
     std::string onActivityTitle(int id) override;
     void onWebViewClosed() override;

@@ -241,12 +241,12 @@ void CzhengFaScene::onGetPlayerPower() {
     post(kEventChangeGeneralDone);
     closeBag();
     post(kEventReplySeen);
-    if (auto* layer = firstChildAs<CzhengFaLayer>()) layer->reflushGeneral();
+    if (auto* layer = firstChildAs<CzhengFaLayer>(this)) layer->reflushGeneral();
 }
 
 void CzhengFaScene::onGetFormationByGid(const int* values) {
     closeBag();
-    if (auto* layer = firstChildAs<CzhengFaLayer>()) layer->reflushFomation(values);
+    if (auto* layer = firstChildAs<CzhengFaLayer>(this)) layer->reflushFomation(values);
 }
 
 void CzhengFaScene::onSelectCard() {

@@ -31,6 +31,18 @@ void post(TASK_EVENT id, void* data = nullptr) {
 
 void CInformationScene::show() { showPlainScene<CInformationScene, CInformationLayer>(); }
 
+void CInformationScene::onGetMessage(int category, unsigned int flag) {
+    if (auto* layer = firstChildOf<CInformationLayer>()) layer->onGetMessage(category, flag);
+}
+
+void CInformationScene::onGetMessageDone() {
+    if (auto* layer = firstChildOf<CInformationLayer>()) layer->onGetMessage();
+}
+
+void CInformationScene::updataNumInfo(int battle, int friends, int system) {
+    if (auto* layer = firstChildOf<CInformationLayer>()) layer->updataNumInfo(battle, friends, system);
+}
+
 CInformationLayer::CInformationLayer() = default;
 CInformationLayer::~CInformationLayer() = default;
 

@@ -26,6 +26,14 @@ class CInformationScene : public CMainScene {
 public:
     CInformationScene() : CMainScene(kSceneInformation) {}
     static void show();
+
+    // The message replies go to the layer; a reward claimed or a message
+    // deleted reloads the shown page.
+    void onGetMessage(int category, unsigned int flag) override;
+    void onGetMessageDone() override;
+    void onGetMsgReward() override { onGetMessageDone(); }
+    void onDeleteMessage() override { onGetMessageDone(); }
+    void updataNumInfo(int battle, int friends, int system) override;
 };
 
 class CInformationLayer : public CMainBaseLayer {

@@ -23,11 +23,11 @@ void CTongQueTaiScene::onBackPage() {
 }
 
 void CTongQueTaiScene::onGetZerotimeRank() {
-    if (auto* layer = firstChildAs<CTongQueTaiLayer>()) layer->showRewardPage();
+    if (auto* layer = firstChildAs<CTongQueTaiLayer>(this)) layer->showRewardPage();
 }
 
 void CTongQueTaiScene::onGetPretigeGoods() {
-    if (auto* layer = firstChildAs<CTongQueTaiLayer>()) layer->showExchangePage();
+    if (auto* layer = firstChildAs<CTongQueTaiLayer>(this)) layer->showExchangePage();
 }
 
 }  // namespace velkor
