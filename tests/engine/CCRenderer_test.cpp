@@ -141,3 +141,55 @@ TEST_F(Renderer, ASpriteAlsoDrawnIntoARenderTextureIsPlacedRightInBoth) {
     expectPixel(20, 20, ccRED);
     expectPixel(40, 40, ccBLACK);
 }
+
+// Two sprites overlap under a parent that cascades colour and opacity; they
+// share texture and blend function, so one draw call holds both quads. After
+// a first frame has kept their moved quads, a change of the parent's colour
+// or opacity must reach the kept colours, and a new z-order the order of the
+// quads in the call.
+TEST_F(Renderer, KeptQuadsFollowACascadedColourAndOpacityAndANewZOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(CCNodeRGBA* parent, CCSprite* under, CCSprite* over)> change;
+        ccColor3B overlap, overOnly;
+    };
+    const ccColor3B halfRed = ccc3(128, 0, 0);
+    const Case cases[] = {
+        {"nothing changes", [](CCNodeRGBA*, CCSprite*, CCSprite*) {}, ccRED, ccRED},
+        {"the parent darkens", [](CCNodeRGBA* p, CCSprite*, CCSprite*) { p->setColor(ccc3(128, 128, 128)); },
+         halfRed, halfRed},
+        {"the parent fades out", [](CCNodeRGBA* p, CCSprite*, CCSprite*) { p->setOpacity(0); }, ccBLACK, ccBLACK},
+        {"the lower sprite comes to the front", [](CCNodeRGBA*, CCSprite* under, CCSprite*) { under->setZOrder(1); },
+         ccBLUE, ccRED},
+        {"the upper sprite goes behind",
+         [](CCNodeRGBA* p, CCSprite*, CCSprite* over) { p->reorderChild(over, -1); }, ccBLUE, ccRED},
+    };
+    CCTexture2D* white = solidTexture(ccc4(255, 255, 255, 255));
+    white->retain();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene()->removeAllChildren();
+        CCNodeRGBA* parent = CCNodeRGBA::create();
+        parent->setCascadeColorEnabled(true);
+        parent->setCascadeOpacityEnabled(true);
+        // 20 x 20 squares: blue over x 50..70, red over x 60..80, added after it.
+        auto square = [&](const ccColor3B& colour, float x) {
+            CCSprite* s = CCSprite::createWithTexture(white);
+            s->setScale(20.0f / 8);
+            s->setPosition(ccp(x, 50));
+            s->setColor(colour);
+            parent->addChild(s);
+            return s;
+        };
+        CCSprite* under = square(ccBLUE, 60);
+        CCSprite* over = square(ccRED, 70);
+        scene()->addChild(parent);
+        EXPECT_EQ(drawCallsOfOneFrame(), 1u);
+        expectPixel(65, 50, ccRED);
+        c.change(parent, under, over);
+        render();
+        expectPixel(65, 50, c.overlap);
+        expectPixel(75, 50, c.overOnly);
+    }
+    white->release();
+}
