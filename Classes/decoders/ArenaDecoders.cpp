@@ -24,8 +24,6 @@ using velkor::tellScene;
 namespace {
 
 constexpr int kSettingsBindingPage = 14;
-constexpr int kLineupPlaces = 7;
-constexpr int kPowerValues = 10;
 
 // The next local midnight, in seconds of the device clock.
 int32_t nextMidnight() {
@@ -295,24 +293,12 @@ void msgQueue::onGetTQTPlayerInfo(ac::BinaryReadStream& in) {
     }
     int32_t fightingPower;
     if (!r.i32("fightingPower", fightingPower)) return;
-    int32_t power[kLineupPlaces][kPowerValues];
-    for (auto& place : power)
-        for (int32_t& value : place)
-            if (!r.i32("t", value)) return;
-    for (int k = 0; k < kLineupPlaces && k < static_cast<int>(lineup.getBattleComposeSize()); ++k) {
+    velkor::PowerRows power;
+    if (!velkor::readPowerRows(r, "t", power)) return;
+    for (int k = 0; k < velkor::kPowerRows && k < static_cast<int>(lineup.getBattleComposeSize()); ++k) {
         GeneralInBattle& general = lineup.getBattleComposeByIndex(static_cast<unsigned>(k)).general;
-        const int32_t* v = power[k];
-        general.gid = v[0];
-        general.power = v[1];
-        gameAttribute& a = general.battle_attrs;
-        a.attack = v[2];
-        a.defense = v[3];
-        a.tough = v[4];
-        a.hitRate = v[5];
-        a.quickattack = v[6];
-        a.healthpower = v[7];
-        a.criticalattack = v[8];
-        a.dodge = v[9];
+        general.gid = power[k][0];
+        velkor::applyPowerRow(power[k], general);
     }
     CTaskTongQueTai::autoSetup();
     CTaskEvent shown(kEventRivalShown);

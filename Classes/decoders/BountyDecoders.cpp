@@ -8,6 +8,7 @@
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
 #include "decoders/CheckedReader.h"
+#include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
@@ -54,13 +55,12 @@ bool readRankRow(CheckedReader& r, velkor::WANTEDRANK_INFO& row, int32_t& orderc
 
 void msgQueue::onGetXuanShangList(ac::BinaryReadStream& in) {
     CheckedReader r(in);
-    int16_t msgnum;
-    if (!r.i16("msgnum", msgnum)) return;
     GameInfo* info = GameInfo::getInstance();
-    info->clearXuanShangRankInfo();
-    info->setXuanShangRankInfoCount(msgnum);
-    for (int i = 0; i < msgnum; ++i) {
-        velkor::XUANSHANG_INFO bounty;
+    auto start = [info](int count) {
+        info->clearXuanShangRankInfo();
+        info->setXuanShangRankInfoCount(count);
+    };
+    auto read = [&r](velkor::XUANSHANG_INFO& bounty) {
         int32_t createidx, glevel, viplevel, cd, hurts, length;
         if (!(r.i32("suspectGid", bounty.suspectGid) && r.i32("createidx", createidx) &&
               r.i32("createserver", bounty.createserver) && r.i32("theidx", bounty.theidx) &&
@@ -69,7 +69,7 @@ void msgQueue::onGetXuanShangList(ac::BinaryReadStream& in) {
               r.i32("times4hurt", hurts) && r.i32("times4win", bounty.times4win) &&
               r.i32("usegold", bounty.usegold) && r.i32("timelength", length) &&
               r.i32("GeneralTid", bounty.GeneralTid)))
-            return;
+            return false;
         bounty.theglevel = static_cast<int16_t>(glevel);
         bounty.theviplevel = static_cast<int16_t>(viplevel);
         bounty.winRate = (bounty.times4win == 0 || hurts == 0) ? 0.0f : float(bounty.times4win) / float(hurts);
@@ -77,8 +77,10 @@ void msgQueue::onGetXuanShangList(ac::BinaryReadStream& in) {
         // Differences of two server values, held within 32 bits.
         bounty.timeLeft = length > cd ? static_cast<int32_t>(std::min<int64_t>(int64_t{length} - cd, INT32_MAX)) : 0;
         bounty.timeOver = cd >= length ? static_cast<int32_t>(std::min<int64_t>(int64_t{cd} - length, INT32_MAX)) : 0;
-        info->addXuanShangRankInfo(bounty);
-    }
+        return true;
+    };
+    auto add = [info](const velkor::XUANSHANG_INFO& bounty) { info->addXuanShangRankInfo(bounty); };
+    if (!velkor::readStoreList<velkor::XUANSHANG_INFO>(r, "msgnum", start, read, add)) return;
     velkor::WantedRankListInfo sorted = info->getXuanShangRankInfo();
     std::sort(sorted.list.begin(), sorted.list.end(), compareXuanShangInfo);
     info->setXuanShangRankInfo(sorted);

@@ -106,11 +106,10 @@ void msgQueue::onGetGameLevelInfobyChapterId(ac::BinaryReadStream& in) {
 // before the last field was read.
 void msgQueue::onGetBroadCastEndWarPve(ac::BinaryReadStream& in) {
     CheckedReader r(in);
-    int16_t level, stamina, pvpstamina, lostgoodsnum, completeQuality, isFirst2threestar;
-    int32_t exp, gold, sellsilver, deltatime, pvpdeltatime;
-    if (!(r.i16("level", level) && r.i32("exp", exp) && r.i32("gold", gold) && r.i32("sellsilver", sellsilver) &&
-          r.i16("stamina", stamina) && r.i32("deltatime", deltatime) && r.i16("pvpstamina", pvpstamina) &&
-          r.i32("pvpdeltatime", pvpdeltatime) && r.i16("lostgoodsnum", lostgoodsnum)))
+    int16_t lostgoodsnum, completeQuality, isFirst2threestar;
+    velkor::PlayerProgress now;
+    if (!(velkor::readProgress(r, now, {"sellsilver", "deltatime", "pvpdeltatime"}) &&
+          r.i16("lostgoodsnum", lostgoodsnum)))
         return;
     BATTLE_RESULT result;
     for (int i = 0; i < lostgoodsnum; ++i) {
@@ -121,17 +120,17 @@ void msgQueue::onGetBroadCastEndWarPve(ac::BinaryReadStream& in) {
     if (!(r.i16("completeQuality", completeQuality) && r.i16("isFirst2threestar", isFirst2threestar))) return;
     GameInfo* info = GameInfo::getInstance();
     playerBaseInfo& p = info->getPlayerInfo();
-    result.exp = exp - p.exp;
-    result.silver = sellsilver - p.silver;
+    result.exp = now.exp - p.exp;
+    result.silver = now.silver - p.silver;
     result.completeQuality = completeQuality;
     result.isFirst2threestar = isFirst2threestar != 0;
     info->setBattleRet(result);
-    p.stamina = stamina;
-    p.pvpstamina = pvpstamina;
-    p.deltatime = deltatime;
-    p.silver = sellsilver;
-    p.exp = exp;
-    p.gold = gold;
+    p.stamina = now.stamina;
+    p.pvpstamina = now.pvpStamina;
+    p.deltatime = now.staminaCD;
+    p.silver = now.silver;
+    p.exp = now.exp;
+    p.gold = now.gold;
     LOGD("Battle::Fuben Back");
     tellScene(&gameScene::goToFight);
     info->Battle_clearStarInfo();

@@ -151,22 +151,10 @@ void msgQueue::onGetBattleRewardAfterMultiFightAtOnce(ac::BinaryReadStream& in) 
         if (ret == -2) ScreenLinks::get().showMessageBox("扫荡失败，次数不够！");
         return;
     }
-    int16_t level, stamina, pvpstamina;
-    int32_t exp, gold, silver, staminacd, pvpstaminacd;
-    if (!(r.i16("level", level) && r.i32("exp", exp) && r.i32("gold", gold) && r.i32("silver", silver) &&
-          r.i16("stamina", stamina) && r.i32("staminacd", staminacd) && r.i16("pvpstamina", pvpstamina) &&
-          r.i32("pvpstaminacd", pvpstaminacd)))
-        return;
+    velkor::PlayerProgress progress;
+    if (!velkor::readProgress(r, progress, {"silver", "staminacd", "pvpstaminacd"})) return;
+    velkor::storeProgress(progress);
     GameInfo* info = GameInfo::getInstance();
-    playerBaseInfo& p = info->getPlayerInfo();
-    p.silver = silver;
-    p.gold = gold;
-    p.exp = exp;
-    p.level = level;
-    p.stamina = stamina;
-    p.deltatime = staminacd;
-    p.pvpstamina = pvpstamina;
-    p.pvpdeltatime = pvpstaminacd;
 
     int16_t count, datacount;
     int16_t lostcount[kSweepFights];

@@ -145,4 +145,49 @@ void announceExchange(const COVERT_STORE_INFO& offer, const char* currency) {
     ScreenLinks::get().showMessageBox(text);
 }
 
+const ProgressFieldNames kProgressFields{"silver", "deltatime", "pvpdeltatime"};
+
+bool readLevelProgress(CheckedReader& r, PlayerProgress& out, const char* silverField) {
+    return r.i16("level", out.level) && r.i32("exp", out.exp) && r.i32("gold", out.gold) &&
+           r.i32(silverField, out.silver);
+}
+
+bool readProgress(CheckedReader& r, PlayerProgress& out, const ProgressFieldNames& names) {
+    return readLevelProgress(r, out, names.silver) && r.i16("stamina", out.stamina) &&
+           r.i32(names.staminaCD, out.staminaCD) && r.i16("pvpstamina", out.pvpStamina) &&
+           r.i32(names.pvpStaminaCD, out.pvpStaminaCD);
+}
+
+void storeProgress(const PlayerProgress& progress) {
+    playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
+    p.level = progress.level;
+    p.exp = progress.exp;
+    p.gold = progress.gold;
+    p.silver = progress.silver;
+    p.stamina = progress.stamina;
+    p.deltatime = progress.staminaCD;
+    p.pvpstamina = progress.pvpStamina;
+    p.pvpdeltatime = progress.pvpStaminaCD;
+}
+
+bool readPowerRows(CheckedReader& r, const char* field, PowerRows& out) {
+    for (PowerRow& row : out)
+        for (int32_t& value : row)
+            if (!r.i32(field, value)) return false;
+    return true;
+}
+
+void applyPowerRow(const PowerRow& row, GeneralInBattle& general) {
+    general.power = row[1];
+    gameAttribute& a = general.battle_attrs;
+    a.attack = row[2];
+    a.defense = row[3];
+    a.tough = row[4];
+    a.hitRate = row[5];
+    a.quickattack = row[6];
+    a.healthpower = row[7];
+    a.criticalattack = row[8];
+    a.dodge = row[9];
+}
+
 }  // namespace velkor

@@ -11,10 +11,12 @@
 // an index is checked before it is used and a row whose index is out of range
 // is dropped with a log line.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "data/BattleRecords.h"
+#include "data/Card.h"
 #include "data/FeatureRecords.h"
 #include "data/ItemRecords.h"
 #include "decoders/CheckedReader.h"
@@ -36,6 +38,24 @@ constexpr int kUnboundedList = 0x7fff;
 
 bool readCount16(CheckedReader& r, const char* field, ListCount& out, int capacity);
 bool readCount32(CheckedReader& r, const char* field, ListCount& out, int capacity);
+
+// A list that replaces one of the store's: an i16 count, then that many rows.
+// `start(count)` runs once the count is in and before any row (it clears the
+// store's list and notes the count); each row is read whole by `read` into a
+// fresh Row, then `add` takes it. False when the frame ends early; the rows
+// read before stay added.
+template <class Row, class Start, class Read, class Add>
+bool readStoreList(CheckedReader& r, const char* countField, Start&& start, Read&& read, Add&& add) {
+    int16_t count;
+    if (!r.i16(countField, count)) return false;
+    start(count);
+    for (int i = 0; i < count; ++i) {
+        Row row;
+        if (!read(row)) return false;
+        add(row);
+    }
+    return true;
+}
 
 // True when lo <= index < end; otherwise logs that the row is dropped.
 bool indexInRange(int index, int lo, int end, const char* what);
@@ -79,6 +99,41 @@ bool readGoods(CheckedReader& r, BATTLE_LOST& out, const GoodsFieldNames& names 
 // frame ends early (the rows read so far stay).
 bool readCovertStoreList(CheckedReader& r, const COVERT_STORE_INFO& blank,
                          void (CLocalInfo::*complete)(int, COVERT_STORE_INFO&), int16_t& type);
+
+// ---- the player's progress ----
+// level i16, exp i32, gold i32, silver i32; in the long form then stamina
+// i16, its cool-down i32, arena stamina i16 and its cool-down i32. Replies
+// name silver and the cool-downs their own ways.
+struct PlayerProgress {
+    int16_t level = 0;
+    int32_t exp = 0, gold = 0, silver = 0;
+    int16_t stamina = 0;
+    int32_t staminaCD = 0;
+    int16_t pvpStamina = 0;
+    int32_t pvpStaminaCD = 0;
+};
+struct ProgressFieldNames {
+    const char* silver;
+    const char* staminaCD;
+    const char* pvpStaminaCD;
+};
+extern const ProgressFieldNames kProgressFields;  // "silver", "deltatime", "pvpdeltatime"
+
+bool readLevelProgress(CheckedReader& r, PlayerProgress& out, const char* silverField = "silver");
+bool readProgress(CheckedReader& r, PlayerProgress& out, const ProgressFieldNames& names = kProgressFields);
+// All eight values become the player's.
+void storeProgress(const PlayerProgress& progress);
+
+// ---- the power rows ----
+// Seven rows of ten i32 values: a general's gid, its power, then attack,
+// defense, toughness, hit rate, quick attack, health, critical attack and
+// dodge.
+constexpr int kPowerRows = 7;
+using PowerRow = std::array<int32_t, 10>;
+using PowerRows = std::array<PowerRow, kPowerRows>;
+bool readPowerRows(CheckedReader& r, const char* field, PowerRows& out);
+// The power and battle values of a row become the general's; its gid stays.
+void applyPowerRow(const PowerRow& row, GeneralInBattle& general);
 
 // The player's gold, silver, prestige, war soul and equipment soul, replaced.
 void storePurse(int32_t gold, int32_t silver, int32_t prestige, int32_t warsoul, int32_t qisoul);

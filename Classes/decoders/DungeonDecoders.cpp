@@ -86,11 +86,9 @@ void readHeroBattle(CheckedReader& r) {
 void msgQueue::onGetActiveBattleResult(ac::BinaryReadStream& in) {
     CheckedReader r(in);
     BATTLE_RESULT result;
-    int16_t level, goodsnum, quality;
-    int32_t exp, gold, silver;
-    if (!(r.i16("level", level) && r.i32("exp", exp) && r.i32("gold", gold) && r.i32("sellsilver", silver) &&
-          r.i16("lostgoodsnum", goodsnum)))
-        return;
+    int16_t goodsnum, quality;
+    velkor::PlayerProgress now;
+    if (!(velkor::readLevelProgress(r, now, "sellsilver") && r.i16("lostgoodsnum", goodsnum))) return;
     for (int i = 0; i < goodsnum; ++i) {
         velkor::BATTLE_LOST goods;
         if (!velkor::readGoods(r, goods)) return;
@@ -99,13 +97,13 @@ void msgQueue::onGetActiveBattleResult(ac::BinaryReadStream& in) {
     if (!r.i16("completeQuality", quality)) return;
     GameInfo* info = GameInfo::getInstance();
     playerBaseInfo& p = info->getPlayerInfo();
-    result.exp = exp - p.exp;
-    result.silver = silver - p.silver;
+    result.exp = now.exp - p.exp;
+    result.silver = now.silver - p.silver;
     result.completeQuality = quality;
     info->setBattleRet(result);
-    p.silver = silver;
-    p.exp = exp;
-    p.gold = gold;
+    p.silver = now.silver;
+    p.exp = now.exp;
+    p.gold = now.gold;
     LOGD("Battle::Fuben Back");
     tellScene(&gameScene::goToFight);
 }

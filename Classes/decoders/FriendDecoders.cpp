@@ -8,6 +8,7 @@
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
 #include "decoders/CheckedReader.h"
+#include "decoders/DecoderSupport.h"
 #include "decoders/ScreenLinks.h"
 #include "gamescene.h"
 #include "msgqueue.h"
@@ -81,18 +82,19 @@ void msgQueue::onGetFriendListInfo(ac::BinaryReadStream& in) {
 
 void msgQueue::onGetEnemyList(ac::BinaryReadStream& in) {
     CheckedReader r(in);
-    int16_t rownum;
-    if (!r.i16("rownum", rownum)) return;
     GameInfo* info = GameInfo::getInstance();
-    info->clearEnemyInfo();
-    info->setEnemyInfoCount(rownum);
-    for (int i = 0; i < rownum; ++i) {
-        _UserFriendInfo row;
+    auto start = [info](int count) {
+        info->clearEnemyInfo();
+        info->setEnemyInfoCount(count);
+    };
+    auto read = [&r](_UserFriendInfo& row) {
         int16_t way;
-        if (!(readFriendRow(r, row) && r.i16("way", way))) return;
+        if (!(readFriendRow(r, row) && r.i16("way", way))) return false;
         row.way = static_cast<int16_t>(5000 + way);
-        info->addEnemyInfo(row);
-    }
+        return true;
+    };
+    auto add = [info](const _UserFriendInfo& row) { info->addEnemyInfo(row); };
+    if (!velkor::readStoreList<_UserFriendInfo>(r, "rownum", start, read, add)) return;
     tellScene(&gameScene::onGetEnemyList);
 }
 
@@ -121,20 +123,21 @@ void msgQueue::onGetGaveGiftState(ac::BinaryReadStream& in) {
 
 void msgQueue::onGetReciveFriendGiftList(ac::BinaryReadStream& in) {
     CheckedReader r(in);
-    int16_t rownum;
-    if (!r.i16("rownum", rownum)) return;
     GameInfo* info = GameInfo::getInstance();
-    info->clearFriendGiftInfo();
-    info->setFriendGiftInfoCount(rownum);
-    for (int i = 0; i < rownum; ++i) {
-        _UserFriendInfo row;
+    auto start = [info](int count) {
+        info->clearFriendGiftInfo();
+        info->setFriendGiftInfoCount(count);
+    };
+    auto read = [&r](_UserFriendInfo& row) {
         int16_t liveflag;
         if (!(r.i32("idx", row.idx) && readNick(r, row) && r.i16("glevel", row.glevel) &&
               r.i32("combat", row.combat) && r.i16("kind", row.kind) && r.i16("liveflag", liveflag)))
-            return;
+            return false;
         row.liveflag = static_cast<uint8_t>(liveflag);
-        info->addFriendGiftInfo(row);
-    }
+        return true;
+    };
+    auto add = [info](const _UserFriendInfo& row) { info->addFriendGiftInfo(row); };
+    if (!velkor::readStoreList<_UserFriendInfo>(r, "rownum", start, read, add)) return;
     post(kEventGiftStateStored);
 }
 
@@ -226,24 +229,25 @@ void msgQueue::onGetSearchFriendInfo(ac::BinaryReadStream& in) {
 
 void msgQueue::onGetFriendsrecommendationResult(ac::BinaryReadStream& in) {
     CheckedReader r(in);
-    int16_t rownum;
-    if (!r.i16("rownum", rownum)) return;
     GameInfo* info = GameInfo::getInstance();
-    info->clearAddFriendInfo();
-    info->setAddFriendInfoCount(rownum);
-    for (int i = 0; i < rownum; ++i) {
-        _UserFriendInfo row;
+    auto start = [info](int count) {
+        info->clearAddFriendInfo();
+        info->setAddFriendInfoCount(count);
+    };
+    auto read = [&r](_UserFriendInfo& row) {
         int32_t glevel, viplevel;
         int16_t liveflag;
         if (!(r.i32("idx", row.idx) && readNick(r, row) && r.i32("glevel", glevel) && r.i32("viplevel", viplevel) &&
               r.i32("combat", row.combat) && r.i32("logotid", row.tid) && r.i16("liveflag", liveflag) &&
               r.i32("lastTime", row.lastlogintime)))
-            return;
+            return false;
         row.glevel = static_cast<int16_t>(glevel);
         row.vipLevel = static_cast<int16_t>(viplevel);
         row.liveflag = static_cast<uint8_t>(liveflag);
-        info->addAddFriendInfo(row);
-    }
+        return true;
+    };
+    auto add = [info](const _UserFriendInfo& row) { info->addAddFriendInfo(row); };
+    if (!velkor::readStoreList<_UserFriendInfo>(r, "rownum", start, read, add)) return;
     tellScene(&gameScene::onGetSearchFriendInfo);
 }
 

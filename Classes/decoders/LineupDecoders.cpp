@@ -29,8 +29,6 @@ using velkor::tellScene;
 namespace {
 
 constexpr int kGridCells = 9;
-constexpr int kPowerRows = 7;
-constexpr int kPowerRowValues = 10;
 constexpr int kTeamFlagAfterCompanions = 7;
 constexpr int kRemoveCompanion = 2;
 
@@ -243,28 +241,14 @@ void msgQueue::onChangeEquipmetPKG(ac::BinaryReadStream& in) {
 void msgQueue::onGetPlayerPower(ac::BinaryReadStream& in) {
     CheckedReader r(in);
     int32_t allpower;
-    std::array<std::array<int32_t, kPowerRowValues>, kPowerRows> v{};
-    if (!r.i32("allpower", allpower)) return;
-    for (auto& row : v)
-        for (int32_t& value : row)
-            if (!r.i32("v[i * 10 + j]", value)) return;
+    velkor::PowerRows v{};
+    if (!(r.i32("allpower", allpower) && velkor::readPowerRows(r, "v[i * 10 + j]", v))) return;
     GameInfo* info = GameInfo::getInstance();
     info->getPlayerInfo().allpower = allpower;
     for (unsigned slot = 0; slot < info->getBattleCardCount(); ++slot) {
         GeneralInBattle& g = info->getBattleComposeByIndex(slot).general;
-        for (const auto& row : v) {
-            if (row[0] != g.gid) continue;
-            g.power = row[1];
-            gameAttribute& a = g.battle_attrs;
-            a.attack = row[2];
-            a.defense = row[3];
-            a.tough = row[4];
-            a.hitRate = row[5];
-            a.quickattack = row[6];
-            a.healthpower = row[7];
-            a.criticalattack = row[8];
-            a.dodge = row[9];
-        }
+        for (const auto& row : v)
+            if (row[0] == g.gid) velkor::applyPowerRow(row, g);
     }
     switch (GameInfo::runningSceneId()) {
         case kSceneZhengFa: tellScene(&gameScene::onGetPlayerPower); break;

@@ -228,23 +228,10 @@ void msgQueue::onGetUserRecieveAchievement(ac::BinaryReadStream& in) {
 
 void msgQueue::onGetUserLevelUp(ac::BinaryReadStream& in) {
     CheckedReader r(in);
-    int16_t level, stamina, pvpstamina;
-    int32_t exp, gold, silver, deltatime, pvpdeltatime;
-    if (!(r.i16("level", level) && r.i32("exp", exp) && r.i32("gold", gold) && r.i32("silver", silver) &&
-          r.i16("stamina", stamina) && r.i32("deltatime", deltatime) && r.i16("pvpstamina", pvpstamina) &&
-          r.i32("pvpdeltatime", pvpdeltatime)))
-        return;
-    GameInfo* info = GameInfo::getInstance();
-    playerBaseInfo& p = info->getPlayerInfo();
-    p.level = level;
-    p.exp = exp;
-    p.gold = gold;
-    p.silver = silver;
-    p.stamina = stamina;
-    p.deltatime = deltatime;
-    p.pvpstamina = pvpstamina;
-    p.pvpdeltatime = pvpdeltatime;
-    info->updatePlayerInfoByLevel();
+    velkor::PlayerProgress progress;
+    if (!velkor::readProgress(r, progress)) return;
+    velkor::storeProgress(progress);
+    GameInfo::getInstance()->updatePlayerInfoByLevel();
     tellScene(&gameScene::onGetUserLevelUp);
     tellScene(&gameScene::onGetAchievement);
 }

@@ -36,23 +36,21 @@ void payGoldAndAskState(CheckedReader& r) {
 // The result holds what the battle won: new totals minus the values held before.
 void msgQueue::onGetStarClimbTheTowerWar(ac::BinaryReadStream& in) {
     CheckedReader r(in);
-    int16_t level, quality;
-    int32_t exp, gold, silver;
-    if (!(r.i16("level", level) && r.i32("exp", exp) && r.i32("gold", gold) && r.i32("silver", silver) &&
-          r.i16("completeQuality", quality)))
-        return;
+    int16_t quality;
+    velkor::PlayerProgress now;
+    if (!(velkor::readLevelProgress(r, now) && r.i16("completeQuality", quality))) return;
     GameInfo* info = GameInfo::getInstance();
     playerBaseInfo& p = info->getPlayerInfo();
     BATTLE_RESULT result = info->getBattleRet();
     result.clear_result();
-    result.exp = exp - p.exp;
-    result.silver = silver - p.silver;
-    result.fourth = gold - p.gold;
+    result.exp = now.exp - p.exp;
+    result.silver = now.silver - p.silver;
+    result.fourth = now.gold - p.gold;
     result.completeQuality = quality;
-    p.level = level;
-    p.gold = gold;
-    p.exp = exp;
-    p.silver = silver;
+    p.level = now.level;
+    p.gold = now.gold;
+    p.exp = now.exp;
+    p.silver = now.silver;
     info->setBattleRet(result);
     tellScene(&gameScene::goToFight);
 }
