@@ -148,7 +148,7 @@ bool msgQueue::handle(const Route& route, ac::BinaryReadStream& in) {
 namespace {
 
 // The login reply: the sign-in replies (old and new) stop after zhanhun, the answer to the
-// handshake (10194) carries the rest. Nothing is applied before the last
+// handshake carries the rest. Nothing is applied before the last
 // field was read.
 struct LoginReply {
     char key[Session::kKeyLength + 1] = {};
