@@ -85,7 +85,7 @@ void CShouYeScene::onUpdateBag(int) {
 }
 
 void CShouYeScene::onUseProps(int16_t itemId) {
-    CBagLayer* bag = firstChildAs<CBagLayer>(this);
+    CBagLayer* bag = velkor::firstChildAs<CBagLayer>(this);
     if (!bag) {
         CMainScene::onUseProps(itemId);
         return;
