@@ -244,21 +244,15 @@ protected:
     ScopedContent<FakeHall, velkor::CActivityHallInterface> hall{ContentClass::NewActiveLayer};
 };
 
-TEST_F(UnitedPaymentTest, TheMonthCardIsPaidThroughThePlatformAndItsClosedViewAsksForThePlayersData) {
+// The platform orders the goods for the server, the tid and the player, and
+// opens its payment view with the title; what the closed view asks for next
+// is the platform's own (its tests step it).
+TEST_F(UnitedPaymentTest, TheMonthCardIsOrderedForTheServerAndPlayerAndPaidUnderItsTitle) {
     web1.route("/kuaiyong/index?sid=3&gid=11&idx=42", {200, R"({"orderid":"MC-1","price":30})"});
     scene->onMonthCard(11);
     ASSERT_TRUE(framesUntil([&] { return !paySdk.calls.empty(); }));
     EXPECT_EQ(paySdk.calls, std::vector<std::string>{"pay MC-1 元宝300个"});
-    ASSERT_NE(paySdk.delegate, nullptr);
-    Session::getInstance()->snClear();
-    EventLog::seen().clear();
-    paySdk.delegate->onPayViewClosed();
-    frames(24);  // 2.4 s on the stepped clock (the first frame starts the timer)
-    EXPECT_TRUE(Session::getInstance()->snGetLastRequest().empty());
-    frames(3);
-    const std::vector<char> sent = Session::getInstance()->snGetLastRequest();
-    ASSERT_GE(sent.size(), 5u);
-    EXPECT_EQ((static_cast<uint8_t>(sent[3]) << 8) | static_cast<uint8_t>(sent[4]), 10064);
+    EXPECT_EQ(paySdk.delegate, controller.viewController());
 }
 
 }  // namespace
