@@ -1,6 +1,7 @@
 #include "battle/BattleLinks.h"
 
 #include "data/GameInfo.h"
+#include "loading/GameLoading.h"
 #include "tcpengine/util/log.h"
 
 namespace velkor {
@@ -21,6 +22,6 @@ void CBattleLinks::startDrama(int battleId, int stage) {
     GameInfo::getInstance()->setContinueFlag(true);
 }
 
-void CBattleLinks::showLoadingScene(int sceneId) { LOGD("loading scene for %d: none installed", sceneId); }
+void CBattleLinks::showLoadingScene(int sceneId) { CMainLoadScene::show(sceneId); }
 
 }  // namespace velkor

@@ -3,8 +3,9 @@
 
 // Where the end of a battle leads that the playback does not build itself:
 // the story manager's stories and the loading scene that takes the player
-// back. Each owner installs the real link; until then each step logs, and the
-// story step plays no story.
+// back. The loading step opens the loading scene; the story step logs and
+// plays no story until the story manager installs its link. Tests install
+// links that record where a battle led.
 
 namespace velkor {
 

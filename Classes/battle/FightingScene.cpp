@@ -9,8 +9,6 @@
 #include "data/SceneIds.h"
 #include "framework/CreateNode.h"
 #include "framework/SceneLinks.h"
-#include "taskmanage/TaskEvents.h"
-#include "taskmanage/TaskManage.h"
 #include "tcpengine/util/log.h"
 
 using namespace cocos2d;
@@ -26,7 +24,7 @@ bool isRound(int value) { return value >= kFirstRound && value <= kLastRound; }
 
 }  // namespace
 
-CFightingScene::CFightingScene() : gameScene(kSceneFighting) {}
+CFightingScene::CFightingScene() : CMainLoadScene(kSceneFighting, 0) {}
 
 CFightingScene* CFightingScene::show() {
     auto* scene = new CFightingScene();
@@ -46,11 +44,6 @@ CFightingScene* CFightingScene::show() {
     }
     scene->release();
     return scene;
-}
-
-void CFightingScene::onDisconnected() {
-    CTaskManage::sendEvent(kEventEndRequestTasks);
-    if (velkor::CBaseLayer* layer = firstChildOf<velkor::CBaseLayer>()) layer->removeNewGuide();
 }
 
 void CFightingScene::goToFriendScene(bool) { velkor::CSceneLinks::get().showScene(kSceneFriend, 0); }
@@ -92,5 +85,6 @@ void CFightingLayer::onExit() {
     CBaseLayer::onExit();
     // A replay keeps the loaded sheets for the battle scene that follows.
     if (GameInfo::getInstance()->getReplayFlag()) return;
+    velkor::CMainLoadLayer::release();
     velkor::CMgrResources::destroyInstance();
 }

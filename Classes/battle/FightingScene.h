@@ -6,13 +6,13 @@
 // and the round count (1-20) for the round steps and the round label.
 
 #include "framework/ShowMessage.h"
-#include "gamescene.h"
+#include "loading/GameLoading.h"
 
 namespace velkor {
 class CGrountInterface;
 }
 
-class CFightingScene : public gameScene {
+class CFightingScene : public velkor::CMainLoadScene {
 public:
     CFightingScene();
 
@@ -22,12 +22,11 @@ public:
     // home instead, and the running scene stays.
     static CFightingScene* show();
 
-    void onConnected() override {}
-    void onDisconnected() override;
     void goToFriendScene(bool) override;
     void goToTeamScene(bool) override;
     void goToChangeScene(bool, bool) override;
     void goToXuanShangScene(bool) override;
+    // The network failure notice of any scene, not the loading scene's retry.
     void onNetError(int code) override { gameScene::onNetError(code); }
 
     // Values outside 1-20 are ignored.

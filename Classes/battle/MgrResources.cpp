@@ -114,4 +114,14 @@ CCSpriteBatchNode* CMgrResources::getBatchNode(int animationId) const {
     return i < 0 ? nullptr : sheets_[static_cast<std::size_t>(i)].batch;
 }
 
+void CSkillSheetLoader::initSkillResources() {
+    CMgrResources::destroyInstance();
+    GameInfo::getInstance()->setReplayFlag(false);
+    CMgrResources::getInstance()->initSkillResources();
+}
+
+bool CSkillSheetLoader::addSkillResource(int skillId) { return CMgrResources::getInstance()->addSkillResource(skillId); }
+bool CSkillSheetLoader::loadResource(unsigned index) { return CMgrResources::getInstance()->loadResource(index); }
+unsigned CSkillSheetLoader::size() { return CMgrResources::getInstance()->size(); }
+
 }  // namespace velkor

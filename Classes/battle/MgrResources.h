@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/SpriteManage.h"
+#include "loading/GameLoading.h"
 #include "tcpengine/util/Uncopyable.h"
 
 namespace cocos2d {
@@ -70,6 +71,17 @@ private:
     // move its entries when it grows.
     std::deque<NAME_RESOURCES> queue_;
     CSpriteFramesHelper frames_;
+};
+
+// The battle's sheets as the loading scene queues and loads them. Every
+// loading starts from a fresh manager, so no sheet of an earlier battle is
+// counted or kept, and what it loads is a new battle, not a replay.
+class CSkillSheetLoader : public CSkillSheets {
+public:
+    void initSkillResources() override;
+    bool addSkillResource(int skillId) override;
+    bool loadResource(unsigned index) override;
+    unsigned size() override;
 };
 
 }  // namespace velkor

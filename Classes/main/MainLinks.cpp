@@ -153,9 +153,11 @@ CMainLinks::CMainLinks() {
     CTaskLogin::setScreens(&login_);
     ScreenLinks::install(&screens_);
     TaskScreens::install(&tasks_);
+    CSkillSheets::install(&sheets_);
 }
 
 CMainLinks::~CMainLinks() {
+    CSkillSheets::install(nullptr);
     TaskScreens::install(nullptr);
     ScreenLinks::install(nullptr);
     CTaskLogin::setScreens(nullptr);

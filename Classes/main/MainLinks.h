@@ -8,6 +8,7 @@
 // tasks refresh (TaskScreens). The shell holds them while the client runs;
 // a screen that adds a link of its own adds an override here.
 
+#include "battle/MgrResources.h"
 #include "framework/HostScreenLinks.h"
 #include "main/SceneCreators.h"
 #include "taskmanage/TaskLogin.h"
@@ -56,7 +57,8 @@ public:
     void showYueKa(gameScene* scene) override;
 };
 
-// All four, installed while this object lives.
+// All of them, and the battle's skill sheets for the loading scene,
+// installed while this object lives.
 class CMainLinks {
 public:
     CMainLinks();
@@ -69,6 +71,7 @@ private:
     CMainLoginScreens login_;
     CMainScreenLinks screens_;
     CMainTaskScreens tasks_;
+    CSkillSheetLoader sheets_;
 };
 
 }  // namespace velkor

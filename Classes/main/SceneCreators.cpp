@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle/FightingScene.h"
 #include "data/SceneIds.h"
 #include "gamescene.h"
 #include "main/MainBaseLayer.h"
@@ -39,8 +40,8 @@ struct SceneCreator {
 };
 
 // Sorted by scene id. A row without a creator opens nothing here: the
-// battle playback comes through the loading scene, the recharge screen and
-// the level-up screens belong to the shop's and the cards' own parts.
+// recharge screen and the level-up screens belong to the shop's and the
+// cards' own parts. The battle row is where the loading scene for 2100 ends.
 constexpr SceneCreator kCreators[] = {
     {kSceneShouYe, [](int) { CShouYeScene::show(); }},
     {kSceneShangPu, [](int) { CShangPuScene::show(); }},
@@ -56,7 +57,7 @@ constexpr SceneCreator kCreators[] = {
     {kSceneFriend, [](int) { CFriendScene::show(); }},
     {kSceneSetting, [](int) { CSettingScene::show(); }},
     {kSceneInformation, [](int) { CInformationScene::show(); }},
-    {kSceneFighting, nullptr},
+    {kSceneFighting, [](int) { CFightingScene::show(); }},
     {kSceneRobbery, [](int) { CRobberyScene::show(); }},
     {kSceneChange, nullptr},
     {kSceneRobberyMaterial, [](int) { CRobberyMaterialScene::show(); }},

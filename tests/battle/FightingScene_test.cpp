@@ -2,6 +2,7 @@
 
 #include "CCTransition.h"
 #include "battle/FightingScene.h"
+#include "main/SceneCreators.h"
 
 namespace battle_test {
 namespace {
@@ -95,6 +96,34 @@ TEST_F(BattleScene, ScenesOpenedFromTheBattleGoThroughTheSceneTable) {
     scene->goToXuanShangScene(true);
     scene->goToChangeScene(true, true);
     EXPECT_EQ(links.calls, (Lines{"show 1800 0", "show 1400 0", "show 5000 0", "show 2300 0"}));
+}
+
+// The client's road into a battle: the loading scene for 2100 loads the
+// stored battle's skill sheets through the installed loader and then opens
+// the battle scene through the scene table.
+TEST_F(BattleScene, TheLoadingSceneLoadsTheBattlesSheetsAndOpensTheBattle) {
+    velkor::CMainSceneLinks scenes;
+    velkor::CSkillSheetLoader loader;
+    velkor::CSceneLinks::install(&scenes);
+    velkor::CSkillSheets::install(&loader);
+    // What an earlier battle left: another skill's sheet and a replay.
+    velkor::CMgrResources::getInstance()->initSkillResources();
+    velkor::CMgrResources::getInstance()->addSkillResource(106);
+    GameInfo::getInstance()->setReplayFlag(true);
+    storeDuel();
+
+    ASSERT_TRUE(velkor::CMainLoadScene::show(kSceneFighting));
+    runUntil([] { return dynamic_cast<CFightingScene*>(gameScene::getCurrentScene()) != nullptr; }, 600);
+    ASSERT_TRUE(dynamic_cast<CFightingScene*>(gameScene::getCurrentScene()));
+    velkor::CMgrResources* sheets = velkor::CMgrResources::getInstance();
+    EXPECT_EQ(sheets->size(), 1u) << "only the stored battle's sheet, in a fresh manager";
+    EXPECT_TRUE(sheets->getBatchNode(6011));
+    EXPECT_FALSE(GameInfo::getInstance()->getReplayFlag());
+    EXPECT_LT(runUntil([&] { return trace.count("end") > 0; }), 60 * 30) << "the battle plays to its end";
+    EXPECT_EQ(trace.count("step"), 1);
+
+    velkor::CSkillSheets::install(nullptr);
+    velkor::CSceneLinks::install(&links);
 }
 
 }  // namespace
