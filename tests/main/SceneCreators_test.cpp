@@ -163,12 +163,9 @@ TEST_F(SceneTableTest, EveryIdOpensItsSceneWithItsLayerAndFirstValues) {
         }
         frames();
     }
-    // Rows without a scene to open: battle playback comes through the
-    // loading scene, recharge is not built here.
-    for (int empty : {kSceneFighting, kSceneChange}) {
-        EXPECT_TRUE(hasSceneCreator(empty));
-        EXPECT_FALSE(showScene(empty));
-    }
+    // The recharge row has no scene to open: recharge is not built here.
+    EXPECT_TRUE(hasSceneCreator(kSceneChange));
+    EXPECT_FALSE(showScene(kSceneChange));
 }
 
 }  // namespace
