@@ -27,7 +27,7 @@
 #include "data/SceneIds.h"
 #include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/SpriteManage.h"
 #include "framework/UIConstants.h"
 #include "gamescene.h"
@@ -68,11 +68,11 @@ int widthCorrection(int imageSize) {
 
 // The background hangs from the top of the screen, lowered by a tall
 // screen's extra height; the walk-in slides it down.
-constexpr NodeSpec kBackground = emptyNode().anchored(0.5f, 0).at(320, -176);
+constexpr NodeRow kBackground = emptyNode().anchored(0.5f, 0).at(320, -176);
 // Controls, x from the adaptation margin, y from the extra height.
-constexpr NodeSpec kRoundLabel = textLabel(22).inTypeface(kYaHeiFont).coloured(kColor18).at(585, 945).zOrder(1);
+constexpr NodeRow kRoundLabel = textLabel(22).inTypeface(kYaHeiFont).coloured(kColor18).at(585, 945).zOrder(1);
 constexpr CCPoint kSkipPos{580, 40};
-constexpr NodeSpec kSpeedSprite = emptyNode().at(10, 10).zOrder(1);
+constexpr NodeRow kSpeedSprite = emptyNode().at(10, 10).zOrder(1);
 constexpr CCSize kSpeedHitBox{120, 80};
 
 struct SkipText {

@@ -20,7 +20,7 @@
 #include "framework/GameStarHelp.h"
 #include "framework/IconData.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowResult.h"
 #include "framework/UIConstants.h"
 #include "gamescene.h"
@@ -34,7 +34,7 @@
 using namespace cocos2d;
 using cocos2d::extension::CCScale9Sprite;
 using velkor::CGameMenuHelper;
-using velkor::NodeSpec;
+using velkor::NodeRow;
 using velkor::fontLabel;
 using velkor::frameNode;
 using velkor::textLabel;
@@ -67,7 +67,7 @@ struct NineSpec {
     Insets insets;
     CCSize size;
     bool shrinks;
-    NodeSpec place;
+    NodeRow place;
 };
 
 CCNode* placeNine(CCNode* parent, const NineSpec& n, float offset, const CCPoint& at) {
@@ -93,12 +93,12 @@ std::string boundedName(const char (&field)[N]) {
 // ---- the report ----
 
 constexpr NineSpec kPanel{"UI_button_new_zdjs0000.png", {270, 152, 2, 1}, {542, 880}, true,
-                          NodeSpec{}.anchored(0, 0).at(50, 50)};
-constexpr NodeSpec kTitle = fontLabel(2900, "战斗报告").at(320, 898);
-constexpr NodeSpec kRays = frameNode("UI_button_zzjg013.png").at(320, 810).scaled(0.5f);
-constexpr NineSpec kBannerBack{"UI_button_new_zdjs0018.png", {20, 16, 2, 2}, {370, 200}, false, NodeSpec{}.at(320, 700)};
-constexpr NodeSpec kHeaderBack = frameNode(nullptr).at(320, 810);
-constexpr NodeSpec kHeaderStars = frameNode(nullptr).at(320, 820);
+                          NodeRow{}.anchored(0, 0).at(50, 50)};
+constexpr NodeRow kTitle = fontLabel(2900, "战斗报告").at(320, 898);
+constexpr NodeRow kRays = frameNode("UI_button_zzjg013.png").at(320, 810).scaled(0.5f);
+constexpr NineSpec kBannerBack{"UI_button_new_zdjs0018.png", {20, 16, 2, 2}, {370, 200}, false, NodeRow{}.at(320, 700)};
+constexpr NodeRow kHeaderBack = frameNode(nullptr).at(320, 810);
+constexpr NodeRow kHeaderStars = frameNode(nullptr).at(320, 820);
 
 struct Header {
     const char* back;
@@ -142,11 +142,11 @@ constexpr CGameMenuHelper::_tMenuItem kDefeatButtons[] = {
 };
 
 // The recharge offer after a defeat.
-constexpr NodeSpec kOffer = frameNode("UI_button_new_cz0002.png").anchored(0, 0).at(54, 170).scaled(0.86f);
-constexpr NodeSpec kOfferVip = frameNode(nullptr).anchored(0, 0).at(180, 300).scaled(0.85f);
-constexpr NodeSpec kOfferVipGift = frameNode("UI_button_cz024.png").anchored(0, 0).at(260, 295).scaled(0.85f);
-constexpr NodeSpec kOfferFirst = frameNode("UI_button_new_cz0000.png").anchored(0, 0).at(170, 290).scaled(0.85f);
-constexpr NodeSpec kOfferView = NodeSpec{}.anchored(0, 0).at(54, 160);
+constexpr NodeRow kOffer = frameNode("UI_button_new_cz0002.png").anchored(0, 0).at(54, 170).scaled(0.86f);
+constexpr NodeRow kOfferVip = frameNode(nullptr).anchored(0, 0).at(180, 300).scaled(0.85f);
+constexpr NodeRow kOfferVipGift = frameNode("UI_button_cz024.png").anchored(0, 0).at(260, 295).scaled(0.85f);
+constexpr NodeRow kOfferFirst = frameNode("UI_button_new_cz0000.png").anchored(0, 0).at(170, 290).scaled(0.85f);
+constexpr NodeRow kOfferView = NodeRow{}.anchored(0, 0).at(54, 160);
 constexpr CCSize kOfferViewSize{535, 145};
 constexpr CCPoint kOfferGridAt{70, 85};
 constexpr float kOfferColumn = 132, kOfferHeight = 140;
@@ -154,22 +154,22 @@ constexpr float kOfferColumn = 132, kOfferHeight = 140;
 // ---- the stage panel ----
 
 constexpr NineSpec kStageFrame{"UI_button_new_tsk0001.png", {37, 27, 2, 2}, {520, 326}, true,
-                               NodeSpec{}.anchored(0, 0).at(62, 150)};
+                               NodeRow{}.anchored(0, 0).at(62, 150)};
 constexpr CCPoint kStarsAt{285, 746};
-constexpr NodeSpec kDefeatPower = frameNode("UI_button_new_zdjs0007.png").at(275, 565);
-constexpr NodeSpec kDefeatPowerValue = fontLabel(kPowerFont, "%d").anchored(0, 0).at(345, 547).scaled(0.9f);
-constexpr NodeSpec kAdviceText = textLabel(25).inTypeface(kYaHeiFont).at(320, 518);
-constexpr NodeSpec kRoundsIcon = frameNode("UI_button_new_zdjs0012.png").at(290, 720);
-constexpr NodeSpec kValueText = textLabel(18).inTypeface(kYaHeiFont).anchored(0, 0).coloured(kValueBlue);
-constexpr NodeSpec kRoundsText = kValueText.at(360, 708);
-constexpr NineSpec kStrip{"UI_button_new_zj004.png", {61, 17, 2, 2}, {370, 43}, false, NodeSpec{}.at(320, 675)};
-constexpr NodeSpec kFirstThreeStars = frameNode("UI_button_new_zdjs0009.png").at(320, 675);
-constexpr NodeSpec kNotFirstThreeStars = frameNode("UI_button_new_zdjs0010.png").at(320, 675);
-constexpr NineSpec kGoodsStrip{"UI_button_new_zj004.png", {61, 17, 2, 2}, {370, 43}, false, NodeSpec{}.at(320, 490)};
-constexpr NodeSpec kGoodsTitle = frameNode("UI_button_new_zdjs0011.png").at(320, 490);
+constexpr NodeRow kDefeatPower = frameNode("UI_button_new_zdjs0007.png").at(275, 565);
+constexpr NodeRow kDefeatPowerValue = fontLabel(kPowerFont, "%d").anchored(0, 0).at(345, 547).scaled(0.9f);
+constexpr NodeRow kAdviceText = textLabel(25).inTypeface(kYaHeiFont).at(320, 518);
+constexpr NodeRow kRoundsIcon = frameNode("UI_button_new_zdjs0012.png").at(290, 720);
+constexpr NodeRow kValueText = textLabel(18).inTypeface(kYaHeiFont).anchored(0, 0).coloured(kValueBlue);
+constexpr NodeRow kRoundsText = kValueText.at(360, 708);
+constexpr NineSpec kStrip{"UI_button_new_zj004.png", {61, 17, 2, 2}, {370, 43}, false, NodeRow{}.at(320, 675)};
+constexpr NodeRow kFirstThreeStars = frameNode("UI_button_new_zdjs0009.png").at(320, 675);
+constexpr NodeRow kNotFirstThreeStars = frameNode("UI_button_new_zdjs0010.png").at(320, 675);
+constexpr NineSpec kGoodsStrip{"UI_button_new_zj004.png", {61, 17, 2, 2}, {370, 43}, false, NodeRow{}.at(320, 490)};
+constexpr NodeRow kGoodsTitle = frameNode("UI_button_new_zdjs0011.png").at(320, 490);
 constexpr CCPoint kGoodsAt{160, 395};
 // The three reward rows; a defeat moves them by (-40, +65).
-constexpr NodeSpec kStageRows[] = {
+constexpr NodeRow kStageRows[] = {
     frameNode("UI_button_new_zdjs0013.png").at(275, 630),
     frameNode("UI_button_new_xzclk0002.png").at(330, 628).scaled(0.9f),
     frameNode("UI_button_new_zdjs0014.png").at(275, 592),
@@ -177,43 +177,43 @@ constexpr NodeSpec kStageRows[] = {
     frameNode("UI_button_new_zdjs0015.png").at(275, 554),
     frameNode("UI_button_new_sdxx0006.png").at(330, 552).scaled(0.9f),
 };
-constexpr NodeSpec kStageExp = kValueText.at(360, 618);
-constexpr NodeSpec kStageSilver = kValueText.at(360, 580);
-constexpr NodeSpec kStagePrestige = kValueText.at(360, 542);
-constexpr NodeSpec kVipBadge = frameNode(nullptr).at(448, 590).scaled(0.9f).coloured(kVipTint);
-constexpr NodeSpec kVipBonus = textLabel(19).inTypeface(kYaHeiFont).anchored(0, 0).at(480, 579);
+constexpr NodeRow kStageExp = kValueText.at(360, 618);
+constexpr NodeRow kStageSilver = kValueText.at(360, 580);
+constexpr NodeRow kStagePrestige = kValueText.at(360, 542);
+constexpr NodeRow kVipBadge = frameNode(nullptr).at(448, 590).scaled(0.9f).coloured(kVipTint);
+constexpr NodeRow kVipBonus = textLabel(19).inTypeface(kYaHeiFont).anchored(0, 0).at(480, 579);
 constexpr CCPoint kDefeatShift{-40, 65};
 
 // ---- the duel panel ----
 
 constexpr NineSpec kDuelLower{"UI_button_new_sdxx0005.png", {60, 38, 2, 1}, {520, 455}, true,
-                              NodeSpec{}.anchored(0, 0).at(62, 150)};
+                              NodeRow{}.anchored(0, 0).at(62, 150)};
 constexpr NineSpec kDuelUpper{"UI_button_new_sdxx0005.png", {60, 38, 2, 1}, {520, 125}, false,
-                              NodeSpec{}.anchored(0, 0).at(62, 620)};
-constexpr NodeSpec kDuelUpperNodes[] = {
+                              NodeRow{}.anchored(0, 0).at(62, 620)};
+constexpr NodeRow kDuelUpperNodes[] = {
     frameNode("UI_button_new_sdxx0000.png").at(152, 716),
     frameNode("UI_button_new_sdxx0002.png").at(315, 675),
     frameNode("UI_button_new_sdxx0001.png").at(105, 660),
     frameNode("UI_button_new_sdxx0001.png").at(448, 660),
 };
-constexpr NodeSpec kDuelVersusMirror = frameNode("UI_button_new_sdxx0000.png").at(491, 716);
-constexpr NodeSpec kPlayerName = textLabel(25).anchored(0, 0).at(80, 705);
-constexpr NodeSpec kOpponentName = textLabel(25).anchored(1, 0).at(560, 705);
-constexpr NodeSpec kPlayerPower = fontLabel(kPowerFont, "%d").anchored(0, 0).at(135, 646).scaled(0.8f);
-constexpr NodeSpec kOpponentPower = fontLabel(kPowerFont, "%d").anchored(0, 0).at(480, 646).scaled(0.8f);
-constexpr NodeSpec kLootedIcon = frameNode("UI_button_new_sdxx0003.png").at(205, 550);
-constexpr NodeSpec kLootedName = textLabel(37).anchored(0, 0).at(300, 530).coloured(kMaterialYellow);
-constexpr NodeSpec kWonIcon = frameNode("UI_button_new_sdxx0004.png").at(320, 550);
-constexpr NineSpec kDuelStrip{"UI_button_new_zj004.png", {61, 17, 2, 2}, {370, 43}, false, NodeSpec{}.at(320, 405)};
-constexpr NodeSpec kDuelStripTitle = frameNode("UI_button_new_zdjs0010.png").at(320, 405);
-constexpr NodeSpec kDuelRewardIcons[] = {
+constexpr NodeRow kDuelVersusMirror = frameNode("UI_button_new_sdxx0000.png").at(491, 716);
+constexpr NodeRow kPlayerName = textLabel(25).anchored(0, 0).at(80, 705);
+constexpr NodeRow kOpponentName = textLabel(25).anchored(1, 0).at(560, 705);
+constexpr NodeRow kPlayerPower = fontLabel(kPowerFont, "%d").anchored(0, 0).at(135, 646).scaled(0.8f);
+constexpr NodeRow kOpponentPower = fontLabel(kPowerFont, "%d").anchored(0, 0).at(480, 646).scaled(0.8f);
+constexpr NodeRow kLootedIcon = frameNode("UI_button_new_sdxx0003.png").at(205, 550);
+constexpr NodeRow kLootedName = textLabel(37).anchored(0, 0).at(300, 530).coloured(kMaterialYellow);
+constexpr NodeRow kWonIcon = frameNode("UI_button_new_sdxx0004.png").at(320, 550);
+constexpr NineSpec kDuelStrip{"UI_button_new_zj004.png", {61, 17, 2, 2}, {370, 43}, false, NodeRow{}.at(320, 405)};
+constexpr NodeRow kDuelStripTitle = frameNode("UI_button_new_zdjs0010.png").at(320, 405);
+constexpr NodeRow kDuelRewardIcons[] = {
     frameNode("UI_button_new_xzclk0002.png").at(160, 488).scaled(0.9f),
     frameNode("UI_button_zzjgSil.png").at(300, 488).scaled(0.9f),
     frameNode("UI_button_new_sdxx0006.png").at(430, 488).scaled(0.9f),
 };
-constexpr NodeSpec kDuelExp = kValueText.at(185, 476);
-constexpr NodeSpec kDuelSilver = kValueText.at(325, 476);
-constexpr NodeSpec kDuelPrestige = kValueText.at(455, 476);
+constexpr NodeRow kDuelExp = kValueText.at(185, 476);
+constexpr NodeRow kDuelSilver = kValueText.at(325, 476);
+constexpr NodeRow kDuelPrestige = kValueText.at(455, 476);
 // A lost duel raises its reward row.
 constexpr float kDefeatRaise = 80;
 
@@ -488,7 +488,7 @@ void CBattleResult::showStageResult(BATTLE_RESULT result) {
         goods->setTagType(CShowResult::kTagByItem);
         goods->setTouchCallback(this, menu_selector(CBattleResult::itemCallback), CCRect());
         goods->showResult(nullptr);
-        velkor::placeMadeNode(this, goods, NodeSpec{}.anchored(0, 0).at(kGoodsAt.x, kGoodsAt.y), upper());
+        velkor::placeMadeNode(this, goods, NodeRow{}.anchored(0, 0).at(kGoodsAt.x, kGoodsAt.y), upper());
     }
 
     const CCPoint rows = upper(shift.x, shift.y);

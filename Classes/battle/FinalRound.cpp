@@ -15,11 +15,11 @@
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "tcpengine/util/log.h"
 
 using namespace cocos2d;
-using velkor::NodeSpec;
+using velkor::NodeRow;
 using velkor::frameNode;
 
 namespace {
@@ -34,10 +34,10 @@ constexpr int kPhaseFrames[] = {12, 12, 19};
 constexpr const char* kClashFormat = "fighting_%d_%02d.png";
 
 constexpr CCPoint kLeft{167, 623}, kRight{473, 623};
-constexpr NodeSpec kLeftFrame = frameNode("blood_01.png").at(kLeft.x, kLeft.y);
-constexpr NodeSpec kLeftHealth = frameNode("blood_02.png").at(kLeft.x, kLeft.y);
-constexpr NodeSpec kRightFrame = frameNode("blood_01.png").at(kRight.x, kRight.y);
-constexpr NodeSpec kRightHealth = frameNode("blood_02.png").at(kRight.x, kRight.y);
+constexpr NodeRow kLeftFrame = frameNode("blood_01.png").at(kLeft.x, kLeft.y);
+constexpr NodeRow kLeftHealth = frameNode("blood_02.png").at(kLeft.x, kLeft.y);
+constexpr NodeRow kRightFrame = frameNode("blood_01.png").at(kRight.x, kRight.y);
+constexpr NodeRow kRightHealth = frameNode("blood_02.png").at(kRight.x, kRight.y);
 constexpr const char* kAttackFrame = "blood_03.png";
 constexpr const char* kHealthFrame = "blood_02.png";
 constexpr CCPoint kClashWon{293, 480}, kClashLost{347, 480};

@@ -18,7 +18,7 @@
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
 #include "framework/LabelMgr.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ProgressBar.h"
 #include "framework/ScriptAction.h"
 #include "framework/SpriteManage.h"

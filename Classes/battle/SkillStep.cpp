@@ -10,7 +10,7 @@
 #include "battle/MgrSkill.h"
 #include "battle/SkillEffects.h"
 #include "data/GameInfo.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/SpriteManage.h"
 #include "tcpengine/util/log.h"
 
@@ -54,12 +54,12 @@ int waveTableOf(int mode) {
 
 // The name show: banner, frame, portrait and skill name, the last two
 // coming in from the attacker's side; y above the middle of a tall screen.
-constexpr NodeSpec kBanner = emptyNode().anchored(0.5f, 0.5f).at(320, 500).zOrder(1);
-constexpr NodeSpec kFrame = frameNode("skill_kuang.png").at(320, 500).zOrder(1);
-constexpr NodeSpec kPortraitLower = emptyNode().anchored(0, 0.5f).at(-400, 600).zOrder(1).scaled(0.8f);
-constexpr NodeSpec kPortraitUpper = kPortraitLower.at(660, 600);
-constexpr NodeSpec kNameLower = emptyNode().anchored(0.5f, 0.5f).at(740, 465).zOrder(1).scaled(0.9f);
-constexpr NodeSpec kNameUpper = kNameLower.at(-100, 465);
+constexpr NodeRow kBanner = emptyNode().anchored(0.5f, 0.5f).at(320, 500).zOrder(1);
+constexpr NodeRow kFrame = frameNode("skill_kuang.png").at(320, 500).zOrder(1);
+constexpr NodeRow kPortraitLower = emptyNode().anchored(0, 0.5f).at(-400, 600).zOrder(1).scaled(0.8f);
+constexpr NodeRow kPortraitUpper = kPortraitLower.at(660, 600);
+constexpr NodeRow kNameLower = emptyNode().anchored(0.5f, 0.5f).at(740, 465).zOrder(1).scaled(0.9f);
+constexpr NodeRow kNameUpper = kNameLower.at(-100, 465);
 constexpr float kPortraitTravelLower = 430, kPortraitTravelUpper = -330;
 constexpr float kNameTravelLower = -310, kNameTravelUpper = 390;
 

@@ -6,7 +6,7 @@
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "gamescene.h"
 #include "tcpengine/session.h"
 #include "tcpengine/util/log.h"
@@ -28,8 +28,8 @@ enum BagKind { kBagGenerals = 1, kBagTreasures = 2, kBagEquipment = 3, kBagProps
 
 const CCRect kFrameInsets{0, 115, 500, 1};
 constexpr CCSize kFrameSize{500, 245};
-constexpr NodeSpec kTitle = textLabel(32, "提示").anchored(0, 0).at(210, 194);
-constexpr NodeSpec kPrice = textLabel(28).anchored(0, 0).at(10, 119);
+constexpr NodeRow kTitle = textLabel(32, "提示").anchored(0, 0).at(210, 194);
+constexpr NodeRow kPrice = textLabel(28).anchored(0, 0).at(10, 119);
 
 constexpr CGameMenuHelper::_tMenuItem kButtons[] = {
     closeButton(463, 212, 0.8f, addNodeDlg::kTagClose),

@@ -8,7 +8,7 @@
 #include "cards/CardArt.h"
 #include "cards/GameCardBig.h"
 #include "framework/GameAdapt.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollView.h"
 #include "framework/ShowMessage.h"
 #include "data/Card.h"
@@ -25,9 +25,9 @@ const CCRect kFrameInsets{0, 110, 639, 1};
 constexpr float kCloseInset = 3;
 constexpr CCPoint kScreenCentre{320, 480};
 constexpr int kFourAcross = 4;
-constexpr NodeSpec kLockBadge = frameNode(nullptr).anchored(0, 1).zOrder(100);
+constexpr NodeRow kLockBadge = frameNode(nullptr).anchored(0, 1).zOrder(100);
 constexpr float kBadgeY = 50;
-constexpr NodeSpec kContentViewAt = emptyNode().at(7, 85);
+constexpr NodeRow kContentViewAt = emptyNode().at(7, 85);
 
 // In the frame's top-right corner, placed by the frame's size.
 constexpr CGameMenuHelper::_tMenuItem kClose = [] {

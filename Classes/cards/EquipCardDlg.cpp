@@ -13,7 +13,7 @@
 #include "cards/ValueLabels.h"
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollView.h"
 #include "framework/ShowResult.h"
 #include "gamescene.h"
@@ -26,12 +26,12 @@ namespace velkor {
 namespace {
 
 constexpr CCSize kDialogSize{640, 923};
-constexpr NodeSpec kBigCard = emptyNode().at(7, 0);
-constexpr NodeSpec kColumn = emptyNode().at(342, 0);
+constexpr NodeRow kBigCard = emptyNode().at(7, 0);
+constexpr NodeRow kColumn = emptyNode().at(342, 0);
 constexpr CCPoint kBaseLines[] = {{26, 190}, {26, 155}, {26, 120}};
 constexpr CCPoint kBonusLines[] = {{26, 50}, {26, 15}};
-constexpr NodeSpec kTitle = fontLabel(2900).anchored(0, 0).at(250, 867);
-constexpr NodeSpec kSuitTitle = fontLabel(2900, "套装信息").anchored(0, 0).at(250, 872);
+constexpr NodeRow kTitle = fontLabel(2900).anchored(0, 0).at(250, 867);
+constexpr NodeRow kSuitTitle = fontLabel(2900, "套装信息").anchored(0, 0).at(250, 872);
 constexpr CCPoint kContentAt{7, 85};
 // A short content keeps the frame this much taller than itself, its title
 // this much above its top.

@@ -9,7 +9,7 @@
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/GameLabel.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowResult.h"
 #include "framework/SpriteManage.h"
 
@@ -27,17 +27,17 @@ constexpr ccColor3B kFateRed{142, 1, 1};
 constexpr int kTextWidth = 500;
 constexpr float kTextSize = 25;
 
-constexpr NodeSpec kRowBack = emptyNode().at(5, 0);
-constexpr NodeSpec kHeading = frameNode("UI_button_new_zbxx0000.png").anchored(0, 0);
+constexpr NodeRow kRowBack = emptyNode().at(5, 0);
+constexpr NodeRow kHeading = frameNode("UI_button_new_zbxx0000.png").anchored(0, 0);
 // Within a row, from its base.
-constexpr NodeSpec kPortraitBack = frameNode("UI_button_new_duiwu003.png").at(75, 95);
-constexpr NodeSpec kPortrait = emptyNode().anchored(0.5f, 0.5f).at(75, 95).scaled(0.83f);
-constexpr NodeSpec kPortraitRing = emptyNode().anchored(0.5f, 0.5f).at(75, 95).zOrder(1);
-constexpr NodeSpec kGeneralName = textLabel(22).anchored(0.5f, 0).at(75, 8).coloured(kTextBlack);
-constexpr NodeSpec kFateName = textLabel(27).anchored(0.5f, 0).at(378, 120).coloured(kTextBlack);
-constexpr NodeSpec kFateTexts = emptyNode().anchored(0, 0.5f).at(142, 85);
-constexpr NodeSpec kOrnament = frameNode("UI_button_new_zbxx0001.png").anchored(0, 0).at(221, 118);
-constexpr NodeSpec kOrnamentFlipped = frameNode("UI_button_new_zbxx0001.png").anchored(0, 0).at(461, 118);
+constexpr NodeRow kPortraitBack = frameNode("UI_button_new_duiwu003.png").at(75, 95);
+constexpr NodeRow kPortrait = emptyNode().anchored(0.5f, 0.5f).at(75, 95).scaled(0.83f);
+constexpr NodeRow kPortraitRing = emptyNode().anchored(0.5f, 0.5f).at(75, 95).zOrder(1);
+constexpr NodeRow kGeneralName = textLabel(22).anchored(0.5f, 0).at(75, 8).coloured(kTextBlack);
+constexpr NodeRow kFateName = textLabel(27).anchored(0.5f, 0).at(378, 120).coloured(kTextBlack);
+constexpr NodeRow kFateTexts = emptyNode().anchored(0, 0.5f).at(142, 85);
+constexpr NodeRow kOrnament = frameNode("UI_button_new_zbxx0001.png").anchored(0, 0).at(221, 118);
+constexpr NodeRow kOrnamentFlipped = frameNode("UI_button_new_zbxx0001.png").anchored(0, 0).at(461, 118);
 
 // One row: the owner's portrait and name, the fate's name and its two texts.
 void addRow(CCNode* panel, const ITEM_CHOSEN& fate, float base) {

@@ -6,7 +6,7 @@
 #include "CCScale9Sprite.h"
 #include "cards/CardArt.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 using namespace cocos2d;
 
@@ -16,15 +16,15 @@ namespace {
 
 constexpr CCSize kIntroduceBox{235, 81};
 
-constexpr NodeSpec kHeading = textLabel(22).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
-constexpr NodeSpec kStrip = frameNode("UI_button_new_wjxq0004.png").anchored(0, 0).at(0, 393);
-constexpr NodeSpec kDivider = frameNode("UI_button_new_wjxq0005.png").anchored(0, 0);
-constexpr NodeSpec kName =
+constexpr NodeRow kHeading = textLabel(22).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
+constexpr NodeRow kStrip = frameNode("UI_button_new_wjxq0004.png").anchored(0, 0).at(0, 393);
+constexpr NodeRow kDivider = frameNode("UI_button_new_wjxq0005.png").anchored(0, 0);
+constexpr NodeRow kName =
     textLabel(30).inTypeface(kFontLiSu).fitted().anchored(0.5f, 0).at(135, 402).coloured(kTextBlack);
-constexpr NodeSpec kLevel = textLabel(16).inTypeface(kFontDigits).fitted().anchored(0, 0).coloured(kValueGreen);
-constexpr NodeSpec kIntroduce = emptyNode();
+constexpr NodeRow kLevel = textLabel(16).inTypeface(kFontDigits).fitted().anchored(0, 0).coloured(kValueGreen);
+constexpr NodeRow kIntroduce = emptyNode();
 
-constexpr NodeSpec kEquipFixed[] = {
+constexpr NodeRow kEquipFixed[] = {
     kStrip,
     kHeading.at(67, 370).saying("等级:"),
     kHeading.at(8, 350).saying("简介："),
@@ -33,7 +33,7 @@ constexpr NodeSpec kEquipFixed[] = {
     kDivider.at(5, 222),
     kDivider.at(5, 83),
 };
-constexpr NodeSpec kFormationFixed[] = {
+constexpr NodeRow kFormationFixed[] = {
     kStrip,
     kHeading.at(67, 370).saying("等级:").sized(25),
     kHeading.at(8, 340).saying("简介:"),
@@ -51,9 +51,9 @@ struct InfoColumnLook {
     CCRect boxInsets;
     CCSize boxSize;
     CCPoint boxAt;
-    std::span<const NodeSpec> fixed;
+    std::span<const NodeRow> fixed;
     CCPoint introduce;
-    NodeSpec level;
+    NodeRow level;
 };
 
 namespace {

@@ -8,7 +8,7 @@
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "gamescene.h"
 #include "tcpengine/session.h"
 
@@ -19,11 +19,11 @@ namespace velkor {
 namespace {
 
 constexpr CCSize kDialogSize{640, 595};
-constexpr NodeSpec kTitle = fontLabel(2900, "阵型信息").anchored(0, 0).at(250, 540);
-constexpr NodeSpec kContent = emptyNode().at(10, 80);
-constexpr NodeSpec kBigCard = emptyNode().at(7, 0);
-constexpr NodeSpec kInfo = emptyNode().at(342, 0);
-constexpr NodeSpec kRows = emptyNode().at(342, -40);
+constexpr NodeRow kTitle = fontLabel(2900, "阵型信息").anchored(0, 0).at(250, 540);
+constexpr NodeRow kContent = emptyNode().at(10, 80);
+constexpr NodeRow kBigCard = emptyNode().at(7, 0);
+constexpr NodeRow kInfo = emptyNode().at(342, 0);
+constexpr NodeRow kRows = emptyNode().at(342, -40);
 constexpr CCPoint kRowPositions[] = {{26, 125}, {26, 90}, {26, 55}, {26, 20}};
 constexpr float kBadgeX = 420;
 constexpr int16_t kLockFormation = 4;

@@ -7,7 +7,7 @@
 #include "cards/CardArt.h"
 #include "cards/GameCardBig.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 using namespace cocos2d;
 
@@ -19,13 +19,13 @@ constexpr ccColor3B kPale{242, 238, 195};
 constexpr ccColor3B kOrange{255, 155, 0};
 constexpr ccColor3B kFrontName{244, 255, 179};
 
-constexpr NodeSpec kBackground = frameNode("UI_button_zbxq009.png").anchored(0, 0);
-constexpr NodeSpec kIcon = frameNode(nullptr).anchored(0, 0.5f).at(95, 48);
-constexpr NodeSpec kValue = textLabel(18).inTypeface(kFontYaHei).anchored(0, 0).at(138, 36).coloured(kPale);
+constexpr NodeRow kBackground = frameNode("UI_button_zbxq009.png").anchored(0, 0);
+constexpr NodeRow kIcon = frameNode(nullptr).anchored(0, 0.5f).at(95, 48);
+constexpr NodeRow kValue = textLabel(18).inTypeface(kFontYaHei).anchored(0, 0).at(138, 36).coloured(kPale);
 constexpr CCPoint kGridStep{145, 25};
-constexpr NodeSpec kLevel = emptyNode().anchored(0.5f, 0.5f).at(42, 35).scaled(0.9f);
-constexpr NodeSpec kRowText = textLabel(16).inTypeface(kFontYaHei).anchored(0, 0.5f).coloured(kPale);
-constexpr NodeSpec kBonus = textLabel(18).inTypeface(kFontYaHei).anchored(0, 0.5f).coloured(kPale);
+constexpr NodeRow kLevel = emptyNode().anchored(0.5f, 0.5f).at(42, 35).scaled(0.9f);
+constexpr NodeRow kRowText = textLabel(16).inTypeface(kFontYaHei).anchored(0, 0.5f).coloured(kPale);
+constexpr NodeRow kBonus = textLabel(18).inTypeface(kFontYaHei).anchored(0, 0.5f).coloured(kPale);
 
 constexpr const char* kShortNames[] = {"", "攻", "防", "法", "法防", "先", "血", "暴", "闪", "韧", "命"};
 

@@ -5,7 +5,7 @@
 #include "cards/CardArt.h"
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollView.h"
 #include "framework/ShowResult.h"
 
@@ -19,17 +19,17 @@ constexpr CCSize kViewSize{333, 450};
 constexpr int kGlowFrames = 28;
 constexpr const char* kGlowFormat = "skill_3S_d%02d.png";
 
-constexpr NodeSpec kPlate = frameNode("UI_button_kuangditu.png").anchored(0, 0).at(10, 10).zOrder(-1);
-constexpr NodeSpec kGeneralPicture = emptyNode().at(10, 10).scaled(0.91f);
-constexpr NodeSpec kEquipPicture = emptyNode().at(10, 12).scaled(1.04f);
-constexpr NodeSpec kFrame = frameNode(nullptr).anchored(0, 0).at(0, -5);
-constexpr NodeSpec kRankPlate = frameNode(nullptr).anchored(0, 0).at(240, 2);
-constexpr NodeSpec kJob = frameNode(nullptr).at(300, 35).scaled(0.85f);
-constexpr NodeSpec kGrade = frameNode(nullptr).anchored(0, 0).at(8, 372).zOrder(1);
-constexpr NodeSpec kCountry = emptyNode().at(8, 390).scaled(0.8f).zOrder(1);
-constexpr NodeSpec kStarMark = frameNode("UI_button_new_fb0005.png").at(300, 410);
+constexpr NodeRow kPlate = frameNode("UI_button_kuangditu.png").anchored(0, 0).at(10, 10).zOrder(-1);
+constexpr NodeRow kGeneralPicture = emptyNode().at(10, 10).scaled(0.91f);
+constexpr NodeRow kEquipPicture = emptyNode().at(10, 12).scaled(1.04f);
+constexpr NodeRow kFrame = frameNode(nullptr).anchored(0, 0).at(0, -5);
+constexpr NodeRow kRankPlate = frameNode(nullptr).anchored(0, 0).at(240, 2);
+constexpr NodeRow kJob = frameNode(nullptr).at(300, 35).scaled(0.85f);
+constexpr NodeRow kGrade = frameNode(nullptr).anchored(0, 0).at(8, 372).zOrder(1);
+constexpr NodeRow kCountry = emptyNode().at(8, 390).scaled(0.8f).zOrder(1);
+constexpr NodeRow kStarMark = frameNode("UI_button_new_fb0005.png").at(300, 410);
 constexpr float kStarStep = 37;
-constexpr NodeSpec kGlow = emptyNode().anchored(0.5f, 0.5f).scaled(0.97f);
+constexpr NodeRow kGlow = emptyNode().anchored(0.5f, 0.5f).scaled(0.97f);
 constexpr CCPoint kGeneralGlow{165, 225};
 constexpr CCPoint kEquipGlow{165, 227};
 

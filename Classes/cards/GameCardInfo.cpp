@@ -4,7 +4,7 @@
 #include "CCScale9Sprite.h"
 #include "cards/CardArt.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 using namespace cocos2d;
 
@@ -13,20 +13,20 @@ namespace velkor {
 namespace {
 
 
-constexpr NodeSpec kTitle = textLabel(25).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
-constexpr NodeSpec kFixed[] = {
+constexpr NodeRow kTitle = textLabel(25).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
+constexpr NodeRow kFixed[] = {
     frameNode("UI_button_new_wjxq0004.png").anchored(0, 0).at(0, 393),
     kTitle.at(67, 357).saying("等级:"),
     kTitle.at(10, 328).saying("基础属性"),
     kTitle.at(10, 154).saying("高级属性"),
 };
-constexpr NodeSpec kName = textLabel(30).inTypeface(kFontLiSu).fitted().coloured(kTextBlack).at(102, 411);
-constexpr NodeSpec kUpclass =
+constexpr NodeRow kName = textLabel(30).inTypeface(kFontLiSu).fitted().coloured(kTextBlack).at(102, 411);
+constexpr NodeRow kUpclass =
     textLabel(30).inTypeface(kFontDigits).fitted().coloured(kValueGreen).anchored(0, 0.5f).at(153, 412);
-constexpr NodeSpec kCaption = textLabel(26).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
-constexpr NodeSpec kBullet = frameNode("UI_button_new_wjxq0006.png").anchored(0, 0);
+constexpr NodeRow kCaption = textLabel(26).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
+constexpr NodeRow kBullet = frameNode("UI_button_new_wjxq0006.png").anchored(0, 0);
 // The values use the value font at the size the caption font gives for 20.
-constexpr NodeSpec kValue = textLabel(20).inTypeface(kFontDigits).fittedFor(kFontLiSu).anchored(1, 0);
+constexpr NodeRow kValue = textLabel(20).inTypeface(kFontDigits).fittedFor(kFontLiSu).anchored(1, 0);
 
 // One attribute row: its caption, its height and its value entry.
 struct Row {
@@ -45,7 +45,7 @@ constexpr float kCaptionX = 17;
 constexpr float kBulletX = 8;
 constexpr float kBulletDrop = 5;
 constexpr float kValueX = 241;
-constexpr NodeSpec kLevelValue = kValue.anchored(0, 0).coloured(kValueGreen).at(133, 355);
+constexpr NodeRow kLevelValue = kValue.anchored(0, 0).coloured(kValueGreen).at(133, 355);
 
 }  // namespace
 
@@ -64,7 +64,7 @@ bool CGameCardInfo::init() {
         placeNode(this, kCaption.at(kCaptionX, row.y), {}, row.caption);
     }
     for (const Row& row : kRows) {
-        const NodeSpec value = kValue.coloured(row.advanced ? kValueGreen : kTextBlack).at(kValueX, row.y);
+        const NodeRow value = kValue.coloured(row.advanced ? kValueGreen : kTextBlack).at(kValueX, row.y);
         m_values[row.entry] = placeNode<CCLabelTTF>(this, value, {}, "1");
     }
     setContentSize(kInfoSheetSize);

@@ -10,7 +10,7 @@
 #include "data/GoodsKinds.h"
 #include "framework/CreateNode.h"
 #include "framework/IconData.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowResult.h"
 #include "framework/SpriteManage.h"
 #include "framework/TouchHelper.h"
@@ -29,9 +29,9 @@ constexpr int kNamelessShift = 11;
 constexpr float kCardPictureScale = 0.83f;
 constexpr float kRingScale = 36.0f / 35.0f;
 
-constexpr NodeSpec kCentred = emptyNode().anchored(0.5f, 0.5f);
-constexpr NodeSpec kBack = frameNode("UI_button_new_duiwu003.png").zOrder(-1);
-constexpr NodeSpec kName = textLabel(17).anchored(0.5f, 0).at(0, -80).scaled(0.8f);
+constexpr NodeRow kCentred = emptyNode().anchored(0.5f, 0.5f);
+constexpr NodeRow kBack = frameNode("UI_button_new_duiwu003.png").zOrder(-1);
+constexpr NodeRow kName = textLabel(17).anchored(0.5f, 0).at(0, -80).scaled(0.8f);
 
 std::string cut(const char* text) {
     std::string s = text ? text : "";

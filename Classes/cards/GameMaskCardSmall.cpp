@@ -4,7 +4,7 @@
 #include "cards/CardArt.h"
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/SpriteManage.h"
 
 using namespace cocos2d;
@@ -14,7 +14,7 @@ namespace velkor {
 namespace {
 
 constexpr const char* kMask = "zzt.png";
-constexpr NodeSpec kCentred = emptyNode().anchored(0.5f, 0.5f);
+constexpr NodeRow kCentred = emptyNode().anchored(0.5f, 0.5f);
 
 }  // namespace
 

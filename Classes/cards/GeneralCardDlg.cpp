@@ -8,7 +8,7 @@
 #include "cards/MackInfo.h"
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollView.h"
 #include "gamescene.h"
 #include "tcpengine/session.h"
@@ -33,10 +33,10 @@ constexpr int kTakeOffGid = 1;
 constexpr int16_t kTakeOffType = 2;
 
 constexpr CCPoint kContentAt{7, 85};
-constexpr NodeSpec kBigCard = emptyNode().at(7, 0);
-constexpr NodeSpec kInfo = emptyNode().at(342, 0);
-constexpr NodeSpec kMack = emptyNode();
-constexpr NodeSpec kTitle = fontLabel(2900, "武将信息").anchored(0, 0).at(250, 867);
+constexpr NodeRow kBigCard = emptyNode().at(7, 0);
+constexpr NodeRow kInfo = emptyNode().at(342, 0);
+constexpr NodeRow kMack = emptyNode();
+constexpr NodeRow kTitle = fontLabel(2900, "武将信息").anchored(0, 0).at(250, 867);
 constexpr float kBadgeX = 420;
 
 // In row order; the avatar button's tag and the lock button's text depend

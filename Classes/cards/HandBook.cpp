@@ -11,7 +11,7 @@
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/PoolMenu.h"
 #include "framework/ScrollView.h"
 #include "framework/ShowResult.h"
@@ -19,7 +19,7 @@
 
 using namespace cocos2d;
 using velkor::CGameMenuHelper;
-using velkor::NodeSpec;
+using velkor::NodeRow;
 
 namespace {
 
@@ -62,7 +62,7 @@ constexpr CGameMenuHelper::_tMenuItem kTabLook = {
     .selectedFont = 7,
 };
 constexpr CGameMenuHelper::_tMenuItem kClose = velkor::closeButton(603, 791, 0.8f, -1);
-constexpr NodeSpec kItemMarks[] = {
+constexpr NodeRow kItemMarks[] = {
     velkor::frameNode("UI_button_new_tj0004.png").at(0, -15),
     velkor::frameNode("UI_button_new_tj0002.png").at(0, -80),
 };

@@ -9,7 +9,7 @@
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 using namespace cocos2d;
 
@@ -34,11 +34,11 @@ constexpr ccColor3B kSkillText{136, 28, 33};
 constexpr float kSectionWidth = 608;
 const CCRect kSectionInsets{0, 56, 614, 1};
 constexpr float kTitleX = (640 - 185) / 2.0f;
-constexpr NodeSpec kSection = emptyNode().at(9, 0);
-constexpr NodeSpec kTitle = frameNode(nullptr).anchored(0, 0).at(kTitleX, 0);
-constexpr NodeSpec kIntroduce = emptyNode().at(21, 14);
+constexpr NodeRow kSection = emptyNode().at(9, 0);
+constexpr NodeRow kTitle = frameNode(nullptr).anchored(0, 0).at(kTitleX, 0);
+constexpr NodeRow kIntroduce = emptyNode().at(21, 14);
 constexpr CCSize kIntroduceBox{584, 135};
-constexpr NodeSpec kSkillIcons[] = {
+constexpr NodeRow kSkillIcons[] = {
     frameNode("UI_button_new_wjxq0007.png").anchored(0, 0).at(30, 128),
     frameNode("UI_button_new_wjxq0008.png").anchored(0, 0).at(30, 93),
 };

@@ -7,7 +7,7 @@
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowResult.h"
 #include "gamescene.h"
 #include "tcpengine/session.h"
@@ -23,15 +23,15 @@ const CCRect kBackInsets{0, 130, 475, 1};
 constexpr CCSize kRewardFrame{523, 162};
 constexpr int kNextClaim = 0;
 
-constexpr NodeSpec kFixed[] = {
+constexpr NodeRow kFixed[] = {
     frameNode("UI_button_gonggao_000.png").anchored(0.5f, 0).at(280, 325),
     textLabel(28, "下一次领取奖励还有:").anchored(0.5f, 0).at(280, 330),
     fontLabel(2900, "在线奖励").anchored(0.5f, 0).at(280, 390),
 };
-constexpr NodeSpec kClock = frameNode("UI_button_new_zxjl0001.png").at(280, 298);
-constexpr NodeSpec kCountdown = emptyNode().anchored(0.5f, 0.5f).at(280, 295);
-constexpr NodeSpec kRewardFrameAt = emptyNode().anchored(0, 1).at(8, 270);
-constexpr NodeSpec kRewardsAt = emptyNode().at(75, 202);
+constexpr NodeRow kClock = frameNode("UI_button_new_zxjl0001.png").at(280, 298);
+constexpr NodeRow kCountdown = emptyNode().anchored(0.5f, 0.5f).at(280, 295);
+constexpr NodeRow kRewardFrameAt = emptyNode().anchored(0, 1).at(8, 270);
+constexpr NodeRow kRewardsAt = emptyNode().at(75, 202);
 constexpr GridLook kRewardGrid{25, 1.0f, {130, 140}, 100, {0, -92}, kTextBlack, 1};
 
 constexpr CGameMenuHelper::_tMenuItem kButtons[] = {

@@ -6,7 +6,7 @@
 #include "cards/GameCardBig.h"
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollMoveMenu.h"
 #include "framework/ShowResult.h"
 #include "framework/SpriteManage.h"
@@ -27,11 +27,11 @@ constexpr float kLastVisibleX = 491;
 constexpr int kScrollAttempts = 32;
 constexpr float kCardScale = 0.83f;
 
-constexpr NodeSpec kStrip = frameNode("UI_button_new_duiwu005.png").anchored(0, 0);
-constexpr NodeSpec kFrame = frameNode("UI_button_new_duiwu003.png").zOrder(-1);
-constexpr NodeSpec kPicture = emptyNode().anchored(0.5f, 0.5f);
-constexpr NodeSpec kPlate = frameNode("UI_button_new_yueka007.png").at(0, -40);
-constexpr NodeSpec kName = textLabel(20).at(0, -38);
+constexpr NodeRow kStrip = frameNode("UI_button_new_duiwu005.png").anchored(0, 0);
+constexpr NodeRow kFrame = frameNode("UI_button_new_duiwu003.png").zOrder(-1);
+constexpr NodeRow kPicture = emptyNode().anchored(0.5f, 0.5f);
+constexpr NodeRow kPlate = frameNode("UI_button_new_yueka007.png").at(0, -40);
+constexpr NodeRow kName = textLabel(20).at(0, -38);
 
 }  // namespace
 

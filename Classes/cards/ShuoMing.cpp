@@ -13,7 +13,7 @@
 #include "framework/CreateNode.h"
 #include "framework/IconData.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollView.h"
 #include "framework/ShowResult.h"
 #include "gamescene.h"
@@ -74,16 +74,16 @@ constexpr ccColor3B kLineGold{212, 170, 0};
 constexpr ccColor3B kHeadlinePurple{173, 55, 180};
 constexpr ccColor3B kSeparator{37, 71, 84};
 
-constexpr NodeSpec kTitle = textLabel(39).coloured(kTitleYellow).at(330, 820);
-constexpr NodeSpec kLine = textLabel(23).coloured(kLineGold).anchored(0, 0).at(70, 750);
-constexpr NodeSpec kHeadline = textLabel(23).coloured(kHeadlinePurple).anchored(0, 1).at(50, 1930);
-constexpr NodeSpec kVipMark = frameNode(nullptr).anchored(0, 1).at(20, 1935);
-constexpr NodeSpec kVipGrid = emptyNode().at(130, kVipTop);
+constexpr NodeRow kTitle = textLabel(39).coloured(kTitleYellow).at(330, 820);
+constexpr NodeRow kLine = textLabel(23).coloured(kLineGold).anchored(0, 0).at(70, 750);
+constexpr NodeRow kHeadline = textLabel(23).coloured(kHeadlinePurple).anchored(0, 1).at(50, 1930);
+constexpr NodeRow kVipMark = frameNode(nullptr).anchored(0, 1).at(20, 1935);
+constexpr NodeRow kVipGrid = emptyNode().at(130, kVipTop);
 constexpr GridLook kVipRewardsGrid{20, 0.6f, {85, 140}, 0, {0, -100}, {255, 255, 255}, 2};
-constexpr NodeSpec kSeparatorAt = frameNode("UI_button_new_haoyou004.png").at(325, 785);
-constexpr NodeSpec kFrameAt = emptyNode().at(30, 115);
-constexpr NodeSpec kViewAt = emptyNode().at(50, 170);
-constexpr NodeSpec kLegionEntry = emptyNode().anchored(0, 1).at(10, kLegionHeight - 22);
+constexpr NodeRow kSeparatorAt = frameNode("UI_button_new_haoyou004.png").at(325, 785);
+constexpr NodeRow kFrameAt = emptyNode().at(30, 115);
+constexpr NodeRow kViewAt = emptyNode().at(50, 170);
+constexpr NodeRow kLegionEntry = emptyNode().anchored(0, 1).at(10, kLegionHeight - 22);
 
 constexpr CGameMenuHelper::_tMenuItem kClose = closeButton(570, 820, 0.7f, onShuoMing::kTagClose);
 

@@ -9,7 +9,7 @@
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowResult.h"
 
 using namespace cocos2d;
@@ -28,14 +28,14 @@ constexpr float kBlockWidth = 585;
 constexpr float kBlockRow = 32;
 const CCRect kBlockInsets{43, 22, 1, 1};
 
-constexpr NodeSpec kBanner = frameNode(nullptr).anchored(0.5f, 0);
-constexpr NodeSpec kSetName = textLabel(32).inTypeface(kFontLiSu).fittedFor(kFontDigits).anchored(0.5f, 0).coloured(kTextBlack);
-constexpr NodeSpec kMembers = emptyNode().at(130, 95);
+constexpr NodeRow kBanner = frameNode(nullptr).anchored(0.5f, 0);
+constexpr NodeRow kSetName = textLabel(32).inTypeface(kFontLiSu).fittedFor(kFontDigits).anchored(0.5f, 0).coloured(kTextBlack);
+constexpr NodeRow kMembers = emptyNode().at(130, 95);
 // One row of the three pieces, in the set's order.
 constexpr GridLook kMembersGrid{22, 1.0f, {185, 140}, 100, {0, -95}, kTextBlack, 0};
-constexpr NodeSpec kBlockFrame = emptyNode().anchored(0.5f, 0);
-constexpr NodeSpec kBonus = textLabel(22).anchored(0, 0);
-constexpr NodeSpec kBlockTitle = frameNode(nullptr).anchored(0, 0).at(10, 5);
+constexpr NodeRow kBlockFrame = emptyNode().anchored(0.5f, 0);
+constexpr NodeRow kBonus = textLabel(22).anchored(0, 0);
+constexpr NodeRow kBlockTitle = frameNode(nullptr).anchored(0, 0).at(10, 5);
 
 float designWidth() { return CGameAdapt::getInstance()->getDesignSize().width; }
 
@@ -179,7 +179,7 @@ CCNode* CSuitInfo::createBonusNode(int pieces, const int32_t* values, bool lit) 
     for (int i = 0; i < kBonusValues; ++i) {
         if (values[i] == 0) continue;
         if (!texts) texts = CCNode::create();
-        const NodeSpec spec = kBonus.coloured(lit ? kTextBlack : kGreyedText)
+        const NodeRow spec = kBonus.coloured(lit ? kTextBlack : kGreyedText)
                                   .at(200 + 150 * (shown % 2), 5 - kBlockRow * (shown / 2));
         placeNode(texts, spec, {}, formatted("%s +%d", kBonusCaptions[i], values[i]).c_str());
         ++shown;

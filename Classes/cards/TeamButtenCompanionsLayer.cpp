@@ -15,7 +15,7 @@
 #include "framework/LabelMgr.h"
 #include "framework/LoadInfo.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollView.h"
 #include "gamescene.h"
 #include "tcpengine/util/log.h"
@@ -54,11 +54,11 @@ constexpr Slot kSlotLook[CTeamButtenCompanionsLayer::kSlots] = {
     {{507, 617}, 7}, {{507, 463}, 5}, {{507, 304}, 3}, {{507, 145}, 1},
 };
 
-constexpr NodeSpec kNameBack = frameNode("UI_button_new_xhb0002.png").at(162, 488);
-constexpr NodeSpec kGeneralName = emptyNode().anchored(0.5f, 0.5f).at(162, 488);
-constexpr NodeSpec kFateName = emptyNode().anchored(0, 1).at(12, 464);
-constexpr NodeSpec kFateText = emptyNode().anchored(0, 1).at(100, 464);
-constexpr NodeSpec kListEnd = frameNode("UI_button_new_xhb0001.png").at(165, 516);
+constexpr NodeRow kNameBack = frameNode("UI_button_new_xhb0002.png").at(162, 488);
+constexpr NodeRow kGeneralName = emptyNode().anchored(0.5f, 0.5f).at(162, 488);
+constexpr NodeRow kFateName = emptyNode().anchored(0, 1).at(12, 464);
+constexpr NodeRow kFateText = emptyNode().anchored(0, 1).at(100, 464);
+constexpr NodeRow kListEnd = frameNode("UI_button_new_xhb0001.png").at(165, 516);
 constexpr CCSize kFateView{320, 541};
 constexpr CCPoint kFateViewAt{161, 188};
 

@@ -14,7 +14,7 @@
 #include "framework/LabelMgr.h"
 #include "framework/LoadInfo.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowMessage.h"
 #include "gamescene.h"
 
@@ -55,22 +55,22 @@ constexpr Slot kSlots[] = {
     {5, 15, "UI_button_new_duiwu020.png", {3, 525}, 5, 5},   {6, 16, "UI_button_new_duiwu019.png", {3, 365}, 3, 10},
 };
 
-constexpr NodeSpec kFigure = emptyNode().at(132, 180);
-constexpr NodeSpec kPlateTop = frameNode("UI_button_new_duiwu007.png").anchored(0, 0).at(150, 595);
-constexpr NodeSpec kPlateBottom = frameNode("UI_button_new_duiwu006.png").anchored(0, 0).at(145, 180);
-constexpr NodeSpec kName = emptyNode().anchored(0.5f, 0.5f).at(290, 206).scaled(1.1f);
-constexpr NodeSpec kDegree = textLabel(30).anchored(0, 0).at(350, 185).coloured(kDegreeGreen);
-constexpr NodeSpec kStar = frameNode("UI_button_new_fb0005.png").at(0, 638);
-constexpr NodeSpec kFateBack = frameNode("UI_button_new_duiwu008.png").anchored(0, 0).zOrder(1);
-constexpr NodeSpec kFate = textLabel(22).anchored(0, 0).zOrder(1);
+constexpr NodeRow kFigure = emptyNode().at(132, 180);
+constexpr NodeRow kPlateTop = frameNode("UI_button_new_duiwu007.png").anchored(0, 0).at(150, 595);
+constexpr NodeRow kPlateBottom = frameNode("UI_button_new_duiwu006.png").anchored(0, 0).at(145, 180);
+constexpr NodeRow kName = emptyNode().anchored(0.5f, 0.5f).at(290, 206).scaled(1.1f);
+constexpr NodeRow kDegree = textLabel(30).anchored(0, 0).at(350, 185).coloured(kDegreeGreen);
+constexpr NodeRow kStar = frameNode("UI_button_new_fb0005.png").at(0, 638);
+constexpr NodeRow kFateBack = frameNode("UI_button_new_duiwu008.png").anchored(0, 0).zOrder(1);
+constexpr NodeRow kFate = textLabel(22).anchored(0, 0).zOrder(1);
 constexpr CCPoint kFateAt[kShownFates] = {{20, 55}, {115, 55}, {210, 55}, {20, 20}, {115, 20}, {210, 20}};
-constexpr NodeSpec kBattleValue = textLabel(18).inTypeface(kFontYaHei).anchored(1, 0).coloured(kGreen).zOrder(1);
+constexpr NodeRow kBattleValue = textLabel(18).inTypeface(kFontYaHei).anchored(1, 0).coloured(kGreen).zOrder(1);
 constexpr CCPoint kAttackAt{460, 55};
 constexpr CCPoint kDefenseAt{615, 55};
 constexpr CCPoint kSpeedAt{460, 17};
 constexpr CCPoint kHealthAt{615, 17};
-constexpr NodeSpec kPower = emptyNode().anchored(0.5f, 0).at(580, 135).zOrder(1);
-constexpr NodeSpec kLevel = emptyNode().anchored(0.5f, 0).at(142, 135).zOrder(1);
+constexpr NodeRow kPower = emptyNode().anchored(0.5f, 0).at(580, 135).zOrder(1);
+constexpr NodeRow kLevel = emptyNode().anchored(0.5f, 0).at(142, 135).zOrder(1);
 
 const Slot* slotOfTag(int tag) {
     for (const Slot& s : kSlots)

@@ -4,14 +4,14 @@
 #include "data/BattleCardInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 using namespace cocos2d;
 using namespace velkor;
 
 namespace {
 
-constexpr NodeSpec kNick = textLabel(28).at(320, 960);
+constexpr NodeRow kNick = textLabel(28).at(320, 960);
 constexpr CGameMenuHelper::_tMenuItem kClose = {
     .normal = "UI_button_gmdj_006.png", .selected = "UI_button_gmdj_006_1.png", .x = 595, .y = 960, .tag = 0};
 

@@ -12,7 +12,7 @@
 #include "data/SceneIds.h"
 #include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollMoveMenu.h"
 #include "framework/ShowResult.h"
 #include "framework/TouchHelper.h"
@@ -43,13 +43,13 @@ constexpr int kLineupPositions = 9;
 // The button menu sits above the layers: at the first dialog level's priority.
 constexpr int kButtonTouchLevel = 1;
 
-constexpr NodeSpec kStrip = frameNode("UI_button_new_duiwu005.png").anchored(0, 0).at(0, 760);
-constexpr NodeSpec kTabBack = frameNode("UI_button_new_duiwu003.png");
-constexpr NodeSpec kOpenTab = frameNode("UI_button_new_duiwu004.png");
-constexpr NodeSpec kCompanionsMark = frameNode("UI_button_new_xhb0000.png");
-constexpr NodeSpec kLockedTab = frameNode("UI_button_new_duiwu002.png").anchored(0.5f, 0).at(0, -20);
-constexpr NodeSpec kLockedLv = textLabel(18, "LV.").anchored(1, 0).at(-24, -34).coloured({251, 132, 9});
-constexpr NodeSpec kLockedLevel = textLabel(18).anchored(0, 0).at(-24, -34).coloured({242, 238, 195});
+constexpr NodeRow kStrip = frameNode("UI_button_new_duiwu005.png").anchored(0, 0).at(0, 760);
+constexpr NodeRow kTabBack = frameNode("UI_button_new_duiwu003.png");
+constexpr NodeRow kOpenTab = frameNode("UI_button_new_duiwu004.png");
+constexpr NodeRow kCompanionsMark = frameNode("UI_button_new_xhb0000.png");
+constexpr NodeRow kLockedTab = frameNode("UI_button_new_duiwu002.png").anchored(0.5f, 0).at(0, -20);
+constexpr NodeRow kLockedLv = textLabel(18, "LV.").anchored(1, 0).at(-24, -34).coloured({251, 132, 9});
+constexpr NodeRow kLockedLevel = textLabel(18).anchored(0, 0).at(-24, -34).coloured({242, 238, 195});
 constexpr CGameMenuHelper::_tMenuItem kFormationButton = {
     .normal = "UI_button_new_duiwu001.png", .selected = "UI_button_new_duiwu001_1.png", .x = 607, .y = 838,
     .tag = CTeamInfoTittleSimple::kTagFormation};

@@ -15,7 +15,7 @@
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollView.h"
 #include "framework/ShowResult.h"
 #include "gamescene.h"
@@ -41,9 +41,9 @@ const CCRect kLastSlotCorner{0, 115, 315, 117};
 const CCRect kTitleArea{0, 780, 640, 110};
 const CCRect kFigure{135, 368, 360, 470};
 const CCRect kViewedBackRect{0, 288, 639, 1};
-constexpr NodeSpec kViewedBack = emptyNode().at(0, 113);
+constexpr NodeRow kViewedBack = emptyNode().at(0, 113);
 constexpr CCSize kViewedBackSize{639, 882};
-constexpr NodeSpec kTeamBack = frameNode("UI_button_new_duiwu013.png").anchored(0, 0).at(0, 110);
+constexpr NodeRow kTeamBack = frameNode("UI_button_new_duiwu013.png").anchored(0, 0).at(0, 110);
 
 bool inside(const CCRect& r, const CCPoint& p) { return r.containsPoint(p); }
 

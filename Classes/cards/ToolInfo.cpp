@@ -12,7 +12,7 @@
 #include "data/GoodsKinds.h"
 #include "framework/CreateNode.h"
 #include "framework/LabelMgr.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowResult.h"
 #include "framework/SpriteManage.h"
 #include "framework/TouchHelper.h"
@@ -40,16 +40,16 @@ constexpr ccColor3B kGiftColours[] = {{160, 160, 160}, {255, 255, 255}, {31, 152
                                       {123, 30, 144},  {226, 8, 8},     {205, 111, 26}};
 
 constexpr CCPoint kIconAt{70, -82};
-constexpr NodeSpec kBack = frameNode("UI_button_new_duiwu003.png").at(kIconAt.x, kIconAt.y);
-constexpr NodeSpec kRim = frameNode("UI_button_yqs006.png").at(kIconAt.x, kIconAt.y);
-constexpr NodeSpec kIcon = emptyNode().anchored(0.5f, 0.5f).at(kIconAt.x, kIconAt.y);
-constexpr NodeSpec kSuitGlow = kIcon.zOrder(1);
-constexpr NodeSpec kSpecialGlow = emptyNode().anchored(0.5f, 0.5f).at(70, -78).zOrder(1);
-constexpr NodeSpec kSoulMark = frameNode(nullptr).at(kIconAt.x - 55, kIconAt.y + 55);
-constexpr NodeSpec kBoxName = emptyNode().at(144, -50);
-constexpr NodeSpec kGiftName = emptyNode().anchored(0.5f, 0.5f).at(240, -50);
-constexpr NodeSpec kBagPlate = frameNode("UI_button_new_djbb0000.png").anchored(0, 1).at(415, -15);
-constexpr NodeSpec kDescription = emptyNode().anchored(0, 1);
+constexpr NodeRow kBack = frameNode("UI_button_new_duiwu003.png").at(kIconAt.x, kIconAt.y);
+constexpr NodeRow kRim = frameNode("UI_button_yqs006.png").at(kIconAt.x, kIconAt.y);
+constexpr NodeRow kIcon = emptyNode().anchored(0.5f, 0.5f).at(kIconAt.x, kIconAt.y);
+constexpr NodeRow kSuitGlow = kIcon.zOrder(1);
+constexpr NodeRow kSpecialGlow = emptyNode().anchored(0.5f, 0.5f).at(70, -78).zOrder(1);
+constexpr NodeRow kSoulMark = frameNode(nullptr).at(kIconAt.x - 55, kIconAt.y + 55);
+constexpr NodeRow kBoxName = emptyNode().at(144, -50);
+constexpr NodeRow kGiftName = emptyNode().anchored(0.5f, 0.5f).at(240, -50);
+constexpr NodeRow kBagPlate = frameNode("UI_button_new_djbb0000.png").anchored(0, 1).at(415, -15);
+constexpr NodeRow kDescription = emptyNode().anchored(0, 1);
 const CCRect kGiftTouch{0, 368, 640, 305};
 const CCRect kBagTouch{0, 115, 640, 700};
 

@@ -3,7 +3,7 @@
 #include "CCLabelTTF.h"
 #include "cards/CardArt.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 using namespace cocos2d;
 
@@ -18,9 +18,9 @@ constexpr float kTypedBulletDrop = 3;
 constexpr CCPoint kAttributeOffset{80, 5};
 constexpr ccColor3B kBonusGreen{40, 155, 62};
 
-constexpr NodeSpec kBullet = frameNode("UI_button_new_wjxq0006.png").anchored(0, 0);
-constexpr NodeSpec kCaption = textLabel(26).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
-constexpr NodeSpec kAttribute = textLabel(18).anchored(0, 0).coloured(kTextBlack);
+constexpr NodeRow kBullet = frameNode("UI_button_new_wjxq0006.png").anchored(0, 0);
+constexpr NodeRow kCaption = textLabel(26).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
+constexpr NodeRow kAttribute = textLabel(18).anchored(0, 0).coloured(kTextBlack);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/GameStarHelp.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 using namespace cocos2d;
 
@@ -16,8 +16,8 @@ constexpr float kFontSize = 25;
 constexpr float kLinesX = 200;
 constexpr ccColor3B kValueColour{254, 210, 85};
 
-constexpr velkor::NodeSpec kPortrait = velkor::emptyNode().at(180, 280);
-constexpr velkor::NodeSpec kStarNumber = velkor::emptyNode().at(160, 260);
+constexpr velkor::NodeRow kPortrait = velkor::emptyNode().at(180, 280);
+constexpr velkor::NodeRow kStarNumber = velkor::emptyNode().at(160, 260);
 constexpr CCPoint kStarRowAt{180, 250};
 constexpr int kStarRowDirection = 2;
 

@@ -18,7 +18,7 @@
 #include "framework/CreateNode.h"
 #include "framework/LabelMgr.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowResult.h"
 #include "framework/SpriteManage.h"
 #include "gamescene.h"
@@ -46,23 +46,23 @@ constexpr int kFilterKind = 8;
 constexpr ccColor3B kCountRed{202, 40, 10};
 
 // The fixed layout; a moves with the tall screen's extra height, s with 5/7 of it.
-constexpr NodeSpec kFixedByA[] = {
+constexpr NodeRow kFixedByA[] = {
     frameNode("UI_button_new_bz0015.png").at(320, 745),
 };
-constexpr NodeSpec kFixedByS[] = {
+constexpr NodeRow kFixedByS[] = {
     frameNode("UI_button_new_bz0000.png").anchored(0, 0).at(400, 650),
     frameNode("UI_button_new_bz0001.png").anchored(0, 0).at(425, 657),
     frameNode("UI_button_new_bz0010.png").anchored(0, 0).at(431, 480),
     frameNode("UI_button_new_bz0000.png").anchored(0, 0).at(400, 370),
     frameNode("UI_button_new_bz0002.png").anchored(0, 0).at(425, 377),
 };
-constexpr NodeSpec kRowPlates[] = {
+constexpr NodeRow kRowPlates[] = {
     frameNode("UI_button_new_wjxq0006.png").anchored(0, 0).at(390, 320),
     frameNode("UI_button_new_wjxq0006.png").anchored(0, 0).at(390, 275),
     frameNode("UI_button_new_wjxq0006.png").anchored(0, 0).at(390, 230),
     frameNode("UI_button_new_wjxq0006.png").anchored(0, 0).at(20, 146),
 };
-constexpr NodeSpec kRowCaptions[] = {
+constexpr NodeRow kRowCaptions[] = {
     textLabel(26, "前军:").inTypeface(kFontLiSu).fitted().anchored(0, 0).at(397, 320).coloured(kTextBlack),
     textLabel(26, "中军:").inTypeface(kFontLiSu).fitted().anchored(0, 0).at(397, 275).coloured(kTextBlack),
     textLabel(26, "后军:").inTypeface(kFontLiSu).fitted().anchored(0, 0).at(397, 230).coloured(kTextBlack),
@@ -91,27 +91,27 @@ constexpr CGameMenuHelper::_tMenuItem kFormationButton = {.normal = "UI_button_n
                                                           .tag = CzhengFaStaticLayer::kTagFormation};
 
 // The grid, per position, from the front-left position.
-constexpr NodeSpec kBase = frameNode("UI_button_new_bz0013.png").anchored(0, 0).at(18, 550);
-constexpr NodeSpec kCover = frameNode(nullptr).anchored(0, 0).at(20, 595);
-constexpr NodeSpec kAddMark = frameNode("UI_button_new_bz0004.png").anchored(0, 0).at(37, 565);
-constexpr NodeSpec kRowMark = frameNode(nullptr).anchored(0, 0).at(37, 625);
+constexpr NodeRow kBase = frameNode("UI_button_new_bz0013.png").anchored(0, 0).at(18, 550);
+constexpr NodeRow kCover = frameNode(nullptr).anchored(0, 0).at(20, 595);
+constexpr NodeRow kAddMark = frameNode("UI_button_new_bz0004.png").anchored(0, 0).at(37, 565);
+constexpr NodeRow kRowMark = frameNode(nullptr).anchored(0, 0).at(37, 625);
 // A general's node and what it holds.
-constexpr NodeSpec kCentred = emptyNode().anchored(0.5f, 0.5f);
-constexpr NodeSpec kGeneralBack = frameNode("UI_button_new_duiwu003.png");
-constexpr NodeSpec kGeneralName = emptyNode().anchored(0.5f, 0.5f).at(0, -90).scaled(kGeneralScale);
+constexpr NodeRow kCentred = emptyNode().anchored(0.5f, 0.5f);
+constexpr NodeRow kGeneralBack = frameNode("UI_button_new_duiwu003.png");
+constexpr NodeRow kGeneralName = emptyNode().anchored(0.5f, 0.5f).at(0, -90).scaled(kGeneralScale);
 // The counts, the row bonuses and the formation card.
-constexpr NodeSpec kCount = textLabel(25).inTypeface(kFontYaHei).anchored(0, 0).at(190, 142).coloured(kCountRed);
-constexpr NodeSpec kCountPlate = frameNode("UI_button_new_bz0008.png").anchored(0, 0).at(30, 148);
-constexpr NodeSpec kPower = emptyNode().at(470, 140).zOrder(1);
-constexpr NodeSpec kPowerPlate = frameNode("UI_button_new_bz0014.png").anchored(0, 0).at(320, 132);
+constexpr NodeRow kCount = textLabel(25).inTypeface(kFontYaHei).anchored(0, 0).at(190, 142).coloured(kCountRed);
+constexpr NodeRow kCountPlate = frameNode("UI_button_new_bz0008.png").anchored(0, 0).at(30, 148);
+constexpr NodeRow kPower = emptyNode().at(470, 140).zOrder(1);
+constexpr NodeRow kPowerPlate = frameNode("UI_button_new_bz0014.png").anchored(0, 0).at(320, 132);
 constexpr float kRowY[] = {320, 275, 230};
-constexpr NodeSpec kBonusName = textLabel(26).inTypeface(kFontLiSu).fitted().anchored(0, 0).at(460, 0).coloured(kTextBlack);
-constexpr NodeSpec kBonusValue = textLabel(26).inTypeface(kFontYaHei).anchored(1, 0).at(610, 0).coloured(kTextBlack);
-constexpr NodeSpec kFormationPicture = emptyNode().anchored(0.5f, 0.5f).at(508, 556).scaled(0.68f);
-constexpr NodeSpec kFormationRing = emptyNode().anchored(0.5f, 0.5f).at(508, 556).scaled(0.81f);
-constexpr NodeSpec kFormationName = emptyNode().anchored(0.5f, 0).at(512, 470);
-constexpr NodeSpec kFormationPlate = frameNode("UI_button_new_duiwu018.png").anchored(0.5f, 0).at(531, 512).scaled(0.8f);
-constexpr NodeSpec kFormationLevel = textLabel(15).inTypeface(kFontDigits).anchored(0.5f, 0).at(532, 514);
+constexpr NodeRow kBonusName = textLabel(26).inTypeface(kFontLiSu).fitted().anchored(0, 0).at(460, 0).coloured(kTextBlack);
+constexpr NodeRow kBonusValue = textLabel(26).inTypeface(kFontYaHei).anchored(1, 0).at(610, 0).coloured(kTextBlack);
+constexpr NodeRow kFormationPicture = emptyNode().anchored(0.5f, 0.5f).at(508, 556).scaled(0.68f);
+constexpr NodeRow kFormationRing = emptyNode().anchored(0.5f, 0.5f).at(508, 556).scaled(0.81f);
+constexpr NodeRow kFormationName = emptyNode().anchored(0.5f, 0).at(512, 470);
+constexpr NodeRow kFormationPlate = frameNode("UI_button_new_duiwu018.png").anchored(0.5f, 0).at(531, 512).scaled(0.8f);
+constexpr NodeRow kFormationLevel = textLabel(15).inTypeface(kFontDigits).anchored(0.5f, 0).at(532, 514);
 
 CCPoint cell(int position) {
     return CCPoint(kGridStepX * (position % kColumns), -kGridStepY * (position / kColumns));
@@ -148,7 +148,7 @@ bool CzhengFaStaticLayer::init() {
     m_title = placeMade(this, CTeamInfoTittleSimple::create(), emptyNode());
     if (!m_title) return false;
     m_title->build();
-    for (const NodeSpec& plate : kRowPlates)
+    for (const NodeRow& plate : kRowPlates)
         if (CCSprite* sprite = placeNode<CCSprite>(this, plate, {0, m_shift})) sprite->setScaleX(0.95f);
     placeNodes(this, kRowCaptions, {0, m_shift});
     CGameMenuHelper builder;

@@ -10,7 +10,7 @@
 #include "CCSprite.h"
 #include "CCSpriteFrameCache.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowResult.h"
 #include "framework/UIConstants.h"
 
@@ -28,21 +28,21 @@ void drop(Node*& node) {
 }
 
 // The slot: its back frame gives the slot its size; a picture sits over it.
-constexpr NodeSpec kBack = frameNode("UI_button_new_duiwu003.png").anchored(0, 0);
-constexpr NodeSpec kPicture = frameNode(nullptr).anchored(0, 0).at(20, 50);
-constexpr NodeSpec kEmptyLoop = frameNode("UI_button_tjxl0000020.png").at(95, 36);
+constexpr NodeRow kBack = frameNode("UI_button_new_duiwu003.png").anchored(0, 0);
+constexpr NodeRow kPicture = frameNode(nullptr).anchored(0, 0).at(20, 50);
+constexpr NodeRow kEmptyLoop = frameNode("UI_button_tjxl0000020.png").at(95, 36);
 // A card: its star frame on a holder in the middle, its name under the slot.
-constexpr NodeSpec kCardHolder = emptyNode().inParent(0.5f, 0.5f);
-constexpr NodeSpec kCardStar = imageNode(nullptr);
-constexpr NodeSpec kCardCaption = fontLabel(0).inParent(0.5f, 0).at(0, -10);
-constexpr NodeSpec kCountBadge = frameNode("UI_button_new_duiwu018.png").at(96, 28);
-constexpr NodeSpec kCountText = textLabel(22).at(97, 24);
-constexpr NodeSpec kBackground = imageNode(nullptr).inParent(0.5f, 0.5f);
-constexpr NodeSpec kLockBack = frameNode("UI_button_new_duiwu003_2.png").inParent(0.5f, 0.5f);
-constexpr NodeSpec kLock = frameNode("UI_button_new_duiwu002.png").inParent(0.5f, 0.5f);
-constexpr NodeSpec kLockText = textLabel(18).anchored(0, 0).inParent(0, 0.5f).at(30, -48).coloured(kColor09);
+constexpr NodeRow kCardHolder = emptyNode().inParent(0.5f, 0.5f);
+constexpr NodeRow kCardStar = imageNode(nullptr);
+constexpr NodeRow kCardCaption = fontLabel(0).inParent(0.5f, 0).at(0, -10);
+constexpr NodeRow kCountBadge = frameNode("UI_button_new_duiwu018.png").at(96, 28);
+constexpr NodeRow kCountText = textLabel(22).at(97, 24);
+constexpr NodeRow kBackground = imageNode(nullptr).inParent(0.5f, 0.5f);
+constexpr NodeRow kLockBack = frameNode("UI_button_new_duiwu003_2.png").inParent(0.5f, 0.5f);
+constexpr NodeRow kLock = frameNode("UI_button_new_duiwu002.png").inParent(0.5f, 0.5f);
+constexpr NodeRow kLockText = textLabel(18).anchored(0, 0).inParent(0, 0.5f).at(30, -48).coloured(kColor09);
 // The glows ride on the count badge, above everything else on it.
-constexpr NodeSpec kGlow = emptyNode().zOrder(100);
+constexpr NodeRow kGlow = emptyNode().zOrder(100);
 
 }  // namespace
 

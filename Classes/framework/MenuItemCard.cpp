@@ -3,7 +3,7 @@
 #include "CCLabelTTF.h"
 #include "CCSprite.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 using namespace cocos2d;
 
@@ -11,28 +11,28 @@ namespace velkor {
 
 namespace {
 
-constexpr NodeSpec kLineupBack = frameNode("UI_button_dwzx000.png").anchored(0, 0);
-constexpr NodeSpec kLineupGrid = frameNode("UI_button_dwzx005.png").anchored(0, 0).zOrder(1);
-constexpr NodeSpec kLineupCell = frameNode("UI_button_dwzx001.png").anchored(0, 0);  // at its row and column
+constexpr NodeRow kLineupBack = frameNode("UI_button_dwzx000.png").anchored(0, 0);
+constexpr NodeRow kLineupGrid = frameNode("UI_button_dwzx005.png").anchored(0, 0).zOrder(1);
+constexpr NodeRow kLineupCell = frameNode("UI_button_dwzx001.png").anchored(0, 0);  // at its row and column
 constexpr float kCellStep = 38, kCellMargin = 2;
 
 // The two images of a pair lie on each other at the item's origin.
-constexpr NodeSpec kPairFile = imageNode(nullptr).anchored(0, 0);
-constexpr NodeSpec kPairFrame = frameNode(nullptr).anchored(0, 0);
+constexpr NodeRow kPairFile = imageNode(nullptr).anchored(0, 0);
+constexpr NodeRow kPairFrame = frameNode(nullptr).anchored(0, 0);
 
 // The captioned item: both images centred over the caption.
-constexpr NodeSpec kCaptionedImage = frameNode(nullptr).at(65, 90);
-constexpr NodeSpec kCaptionedText = textLabel(25).at(65, 20);
+constexpr NodeRow kCaptionedImage = frameNode(nullptr).at(65, 90);
+constexpr NodeRow kCaptionedText = textLabel(25).at(65, 20);
 
 // The icon item: back and pressed frames under the icon, which is centred,
 // and a ribbon at the bottom carrying the caption. Its content size is the
 // back frame's.
 enum IconTag { kTagBack = 100, kTagPressed, kTagIcon, kTagCaption };
-constexpr NodeSpec kIconBack = frameNode(nullptr).anchored(0, 0).zOrder(-2).tagged(kTagBack);
-constexpr NodeSpec kIconPressed = frameNode(nullptr).anchored(0, 0).zOrder(-1).tagged(kTagPressed).hidden();
-constexpr NodeSpec kIconRibbon =
+constexpr NodeRow kIconBack = frameNode(nullptr).anchored(0, 0).zOrder(-2).tagged(kTagBack);
+constexpr NodeRow kIconPressed = frameNode(nullptr).anchored(0, 0).zOrder(-1).tagged(kTagPressed).hidden();
+constexpr NodeRow kIconRibbon =
     frameNode("UI_button_new_yueka007.png").anchored(0.5f, 0).inParent(0.5f, 0).at(0, 10).zOrder(1);
-constexpr NodeSpec kIconCaption =
+constexpr NodeRow kIconCaption =
     textLabel(20).anchored(0.5f, 0).inParent(0.5f, 0).at(0, 13).zOrder(2).tagged(kTagCaption);
 
 }  // namespace
@@ -70,7 +70,7 @@ bool CCanSetMenu::init(CCObject* target, SEL_MenuHandler selector) {
     return true;
 }
 
-void CCanSetMenu::setPair(const NodeSpec& normal, const NodeSpec& pressed) {
+void CCanSetMenu::setPair(const NodeRow& normal, const NodeRow& pressed) {
     image = placeNode<CCSprite>(this, normal);
     backImage = placeNode<CCSprite>(this, pressed);
     if (backImage) setContentSize(backImage->getContentSize());
@@ -101,7 +101,7 @@ void CCanSetMenu::setIconFrameNameImages(const char* iconFrame, const char* back
     setIconImages(frameNode(iconFrame), backFrame, pressedFrame, text);
 }
 
-void CCanSetMenu::setIconImages(const NodeSpec& icon, const char* backFrame, const char* pressedFrame,
+void CCanSetMenu::setIconImages(const NodeRow& icon, const char* backFrame, const char* pressedFrame,
                                 const char* text) {
     backImage = placeNode<CCSprite>(this, kIconBack.named(backFrame));
     setContentSize(backImage ? backImage->getContentSize() : CCSize(0, 0));

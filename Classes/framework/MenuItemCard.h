@@ -15,7 +15,7 @@ class CCSprite;
 
 namespace velkor {
 
-struct NodeSpec;
+struct NodeRow;
 
 // Three by three cells on a frame.
 class CMiniLineup : public cocos2d::CCMenuItem {
@@ -49,8 +49,8 @@ public:
     cocos2d::CCLabelTTF* getCaptionLabel() const { return captionLabel; }
 
 private:
-    void setPair(const NodeSpec& normal, const NodeSpec& pressed);
-    void setIconImages(const NodeSpec& icon, const char* backFrame, const char* pressedFrame, const char* caption);
+    void setPair(const NodeRow& normal, const NodeRow& pressed);
+    void setIconImages(const NodeRow& icon, const char* backFrame, const char* pressedFrame, const char* caption);
 
     cocos2d::CCSprite* image = nullptr;
     cocos2d::CCSprite* backImage = nullptr;

@@ -8,14 +8,14 @@
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "gamescene.h"
 #include "taskmanage/TaskCarbonInfo.h"
 
 using namespace cocos2d;
 using velkor::CGameAdapt;
 using velkor::CGameMenuHelper;
-using velkor::NodeSpec;
+using velkor::NodeRow;
 using velkor::fontLabel;
 using velkor::formatText;
 using velkor::frameNode;
@@ -36,7 +36,7 @@ enum Tag {
 
 // Laid out on the design's 640-point width; the whole box moves up by a
 // third of a tall screen's extra height.
-constexpr NodeSpec kLevelUpNodes[] = {
+constexpr NodeRow kLevelUpNodes[] = {
     frameNode("UI_button_zzjg013.png").at(320, 666).scaled(0.7f).tagged(kTagGlow),
     frameNode("UI_button_new_jssj0000.png").at(320, 500),
     fontLabel(5200, "%d").anchored(0, 0).at(415, 582).tagged(kTagStamina),
@@ -69,7 +69,7 @@ constexpr CGameMenuHelper::_tMenuItem kLevelUpButtons[] = {
      .tag = kTagOk},
 };
 
-constexpr NodeSpec kNetWaitNodes[] = {
+constexpr NodeRow kNetWaitNodes[] = {
     velkor::imageNode("UI_button_new_bbkc0000.png").at(320, 500),
     fontLabel(2900, "提示").anchored(0.5f, 0).at(320, 565),
     velkor::textLabel(22, "主公网络不给力啊！\n正在为您加载，请耐心等待!").at(320, 510),
@@ -111,7 +111,7 @@ bool CShengJiInfoBox::init(short level, short value, int value1, int value2, int
     addChild(layer);
 
     const CCPoint raised(0, CGameAdapt::getInstance()->getExtraHeight() / 3);
-    velkor::placeNodes(layer, kLevelUpNodes, raised, [&](const NodeSpec& node) {
+    velkor::placeNodes(layer, kLevelUpNodes, raised, [&](const NodeRow& node) {
         switch (node.tag) {
             case kTagStamina: return formatText(node, value);
             case kTagOldLevel: return formatText(node, level - 1);

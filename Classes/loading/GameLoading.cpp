@@ -9,7 +9,7 @@
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/LoadShow.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShengJiInfoBox.h"
 #include "framework/SpriteManage.h"
 #include "framework/UIConstants.h"
@@ -41,13 +41,13 @@ constexpr Sheet kBattleSheetNames[CMainLoadLayer::kBattleSheets] = {
 };
 #undef SHEET
 
-constexpr NodeSpec kMainBackground[2] = {
+constexpr NodeRow kMainBackground[2] = {
     imageNode("dengluye.png").anchored(0.5f, 0).at(320, 0).zOrder(-1),
     imageNode("logo.png").at(320, 830).zOrder(-1),
 };
 constexpr const char* kPanelFrame = "UI_button_new_dl0030.png";
 constexpr float kPanelHeight = 273;
-constexpr NodeSpec kBattleBackground = imageNode("zhandoujiaz.png").at(334, 547);
+constexpr NodeRow kBattleBackground = imageNode("zhandoujiaz.png").at(334, 547);
 constexpr float kCounterY = 105;
 constexpr float kCounterSize = 27;
 constexpr const char* kMainCaption = "正在更新游戏素材";

@@ -16,7 +16,7 @@
 #include "framework/GameLabel.h"
 #include "framework/LoadShow.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShengJiInfoBox.h"
 #include "framework/SoundsHelper.h"
 #include "framework/SpriteManage.h"
@@ -61,7 +61,7 @@ void post(TASK_EVENT id) { CTaskManage::sendEvent(id); }
 
 // ---- layout (640 x 960 design points) ----
 
-using velkor::NodeSpec;
+using velkor::NodeRow;
 using velkor::frameNode;
 using velkor::imageNode;
 using velkor::textLabel;
@@ -72,13 +72,13 @@ constexpr ccColor3B kGreen = {64, 158, 84};
 constexpr ccColor3B kSand = {177, 157, 122};
 
 // The title screen. The clouds drift right and start again from the left.
-constexpr NodeSpec kBackground = imageNode("dengluye.png").anchored(0.5f, 0).at(320, 0).zOrder(-1);
-constexpr NodeSpec kLogo = imageNode("logo.png").at(320, 830).zOrder(-1);
-constexpr NodeSpec kEffect = NodeSpec{}.anchored(0, 0).at(390, 370).zOrder(1).scaled(1.8f);
-constexpr NodeSpec kBottomPlate = NodeSpec{}.anchored(0.5f, 0).at(320, 0).zOrder(-1);
-constexpr NodeSpec kVersionLabel = NodeSpec{}.anchored(0, 1).at(5, 955);
+constexpr NodeRow kBackground = imageNode("dengluye.png").anchored(0.5f, 0).at(320, 0).zOrder(-1);
+constexpr NodeRow kLogo = imageNode("logo.png").at(320, 830).zOrder(-1);
+constexpr NodeRow kEffect = NodeRow{}.anchored(0, 0).at(390, 370).zOrder(1).scaled(1.8f);
+constexpr NodeRow kBottomPlate = NodeRow{}.anchored(0.5f, 0).at(320, 0).zOrder(-1);
+constexpr NodeRow kVersionLabel = NodeRow{}.anchored(0, 1).at(5, 955);
 struct Cloud {
-    NodeSpec spec;
+    NodeRow spec;
     float toX;
 };
 constexpr Cloud kClouds[] = {
@@ -89,8 +89,8 @@ constexpr float kCloudSeconds = 50;
 constexpr GLubyte kCloudOpacity = 200;
 
 // The footer's plate and notice.
-constexpr NodeSpec kFooterPlate = NodeSpec{}.anchored(0.5f, 0).at(320, 0);
-constexpr NodeSpec kFooterNotice =
+constexpr NodeRow kFooterPlate = NodeRow{}.anchored(0.5f, 0).at(320, 0);
+constexpr NodeRow kFooterNotice =
     textLabel(22, "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。")
         .anchored(0.5f, 0)
         .at(320, 0)
@@ -98,8 +98,8 @@ constexpr NodeSpec kFooterNotice =
 
 // The social panel (its origin lifted by half a tall screen's extra height):
 // the web sign-in and the two social kinds without a way in, and the guest.
-constexpr NodeSpec kSocialPanel = velkor::emptyNode().at(66, 130);
-constexpr NodeSpec kSocialNodes[] = {
+constexpr NodeRow kSocialPanel = velkor::emptyNode().at(66, 130);
+constexpr NodeRow kSocialNodes[] = {
     frameNode("UI_button_new_dl0028.png").anchored(0, 0).at(0, 0),
     textLabel(16, "QQ").at(90, 24),
     textLabel(16, "微信").at(250, 24),
@@ -118,14 +118,14 @@ constexpr MenuItem kSocialButtons[] = {
 
 // The account panel: the account, the chosen server, server choice and
 // enter. The web account carries its mark and a white name.
-constexpr NodeSpec kAccountPlate = frameNode("UI_button_new_dl0001.png").at(320, 257);
-constexpr NodeSpec kAccountLabel = textLabel(22).anchored(0, 0).at(250, 245).coloured(kGrey);
-constexpr NodeSpec kWebAccountMark = frameNode("UI_button_new_sz0021.png").anchored(0, 0).at(200, 237).scaled(0.5f);
-constexpr NodeSpec kAccountIcon = frameNode("UI_button_new_dl0005.png").anchored(0, 0).at(130, 244);
+constexpr NodeRow kAccountPlate = frameNode("UI_button_new_dl0001.png").at(320, 257);
+constexpr NodeRow kAccountLabel = textLabel(22).anchored(0, 0).at(250, 245).coloured(kGrey);
+constexpr NodeRow kWebAccountMark = frameNode("UI_button_new_sz0021.png").anchored(0, 0).at(200, 237).scaled(0.5f);
+constexpr NodeRow kAccountIcon = frameNode("UI_button_new_dl0005.png").anchored(0, 0).at(130, 244);
 constexpr ccColor3B kAccountIconColour = {179, 171, 133};
-constexpr NodeSpec kServerLabel = textLabel(24).anchored(0, 0).at(130, 172).zOrder(1).coloured(kGrey);
-constexpr NodeSpec kChangeAccount = textLabel(22, "点击更换").at(460, 257).zOrder(1).coloured(kGreen);
-constexpr NodeSpec kChangeServer = textLabel(22, "点击换区").at(460, 184).zOrder(1).coloured(kGreen);
+constexpr NodeRow kServerLabel = textLabel(24).anchored(0, 0).at(130, 172).zOrder(1).coloured(kGrey);
+constexpr NodeRow kChangeAccount = textLabel(22, "点击更换").at(460, 257).zOrder(1).coloured(kGreen);
+constexpr NodeRow kChangeServer = textLabel(22, "点击换区").at(460, 184).zOrder(1).coloured(kGreen);
 constexpr MenuItem kServerButton = {
     .normal = "UI_button_new_dl0001.png", .selected = "UI_button_new_dl0001.png", .x = 320, .y = 182,
     .tag = LoginLayer::kTagServer};
@@ -145,11 +145,11 @@ void restartCloud(CCNode* cloud, const Cloud& path) {
 }
 
 // The package download's text and percent, shown once it reports progress.
-constexpr NodeSpec kDownloadLabel = textLabel(22, "正在下载更新内容，请稍后...").anchored(0, 0).at(146, 90).coloured(kSand).hidden();
-constexpr NodeSpec kPercentLabel = textLabel(22, "0%").anchored(0, 0).at(428, 90).coloured(kSand).hidden();
+constexpr NodeRow kDownloadLabel = textLabel(22, "正在下载更新内容，请稍后...").anchored(0, 0).at(146, 90).coloured(kSand).hidden();
+constexpr NodeRow kPercentLabel = textLabel(22, "0%").anchored(0, 0).at(428, 90).coloured(kSand).hidden();
 
 // The client update prompt.
-constexpr NodeSpec kUpdatePrompt = NodeSpec{}.at(320, 500);
+constexpr NodeRow kUpdatePrompt = NodeRow{}.at(320, 500);
 
 std::string guestName() {
     const std::string idx = defaults()->getStringForKey("userPlayerUserIdx");

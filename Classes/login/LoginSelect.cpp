@@ -7,7 +7,7 @@
 #include "data/GameInfo.h"
 #include "framework/CreateNode.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/UIConstants.h"
 #include "gamescene.h"
 #include "login/LoginScene.h"
@@ -17,21 +17,21 @@ using velkor::CGameMenuHelper;
 
 namespace {
 
-using velkor::NodeSpec;
+using velkor::NodeRow;
 using velkor::frameNode;
 
-constexpr NodeSpec kBackground = frameNode("UI_button_new_dl0015.png").at(320, 450);
+constexpr NodeRow kBackground = frameNode("UI_button_new_dl0015.png").at(320, 450);
 constexpr velkor::CGameMenuHelper::_tMenuItem kCloseButton = {
     .normal = "UI_button_new_dl0024.png", .selected = "UI_button_new_dl0024_1.png", .x = 570, .y = 650, .tag = 1};
 // A row hangs from its top-left corner; its mark sits inside it. The fixed
 // top row holds its name itself, a grid row's name sits beside it in the
 // list layer, both at the row's left plus (80, 24) and (70, 72) from the
 // grid row's top edge.
-constexpr NodeSpec kRow = frameNode("UI_button_new_dl0016.png").anchored(0, 1);
-constexpr NodeSpec kTopRow = kRow.at(100, 594);
-constexpr NodeSpec kMark = frameNode("UI_button_new_dl0022.png").anchored(0, 1).at(130, 48);
-constexpr NodeSpec kName = velkor::textLabel(22).coloured({39, 29, 2});
-constexpr NodeSpec kTopName = kName.at(80, 24);
+constexpr NodeRow kRow = frameNode("UI_button_new_dl0016.png").anchored(0, 1);
+constexpr NodeRow kTopRow = kRow.at(100, 594);
+constexpr NodeRow kMark = frameNode("UI_button_new_dl0022.png").anchored(0, 1).at(130, 48);
+constexpr NodeRow kName = velkor::textLabel(22).coloured({39, 29, 2});
+constexpr NodeRow kTopName = kName.at(80, 24);
 constexpr float kRowHeight = 100, kColumnWidth = 220;
 constexpr float kGridRowTop = 98, kGridNameY = 72, kGridNameX = 70;
 
@@ -65,7 +65,7 @@ const char* CLoginSelect::statusMark(int status) {
     }
 }
 
-CCSprite* CLoginSelect::addRow(CCNode* parent, const NodeSpec& spec, int status) {
+CCSprite* CLoginSelect::addRow(CCNode* parent, const NodeRow& spec, int status) {
     // Without its art a row is still there to be tapped.
     CCSprite* row = velkor::placeNode<CCSprite>(parent, spec);
     if (!row) row = velkor::placeMade(parent, CCSprite::create(), spec);

@@ -13,7 +13,7 @@
 #include "CCLayer.h"
 #include "CCScrollView.h"
 #include "framework/GameDlgBase.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollView.h"
 
 namespace cocos2d {
@@ -53,7 +53,7 @@ public:
 
 private:
     void choose(int index);
-    cocos2d::CCSprite* addRow(cocos2d::CCNode* parent, const velkor::NodeSpec& spec, int status);
+    cocos2d::CCSprite* addRow(cocos2d::CCNode* parent, const velkor::NodeRow& spec, int status);
 
     bool tap_ = false;
     modallayer* list_ = nullptr;

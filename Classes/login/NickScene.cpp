@@ -15,7 +15,7 @@
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ScrollView.h"
 #include "framework/SpriteManage.h"
 #include "framework/TouchHelper.h"
@@ -28,7 +28,7 @@
 using namespace cocos2d;
 using velkor::CGameAdapt;
 using velkor::CGameMenuHelper;
-using velkor::NodeSpec;
+using velkor::NodeRow;
 
 namespace {
 
@@ -39,11 +39,11 @@ constexpr std::size_t kRandomNameRoom = 128;
 constexpr const char* kProfessions[] = {"战士", "猎人", "盗贼", "游侠", "法师", "术士", "牧师", "骑士", "骠骑"};
 
 // y values add half a tall screen's extra height.
-constexpr NodeSpec kPanelNodes[] = {
+constexpr NodeRow kPanelNodes[] = {
     velkor::frameNode("UI_button_new_dl0001_0.png").anchored(0.5f, 0).at(320, 170),
     velkor::frameNode("UI_button_new_dl0012.png").anchored(1, 0).at(280, 187),
 };
-constexpr NodeSpec kTitleNodes[] = {
+constexpr NodeRow kTitleNodes[] = {
     velkor::frameNode("UI_button_new_dl0035.png").at(320, 916),
     velkor::frameNode("UI_button_new_dl0026.png").at(320, 916),
 };

@@ -6,7 +6,7 @@
 #include "CCMenuItem.h"
 #include "CCTouchDispatcher.h"
 #include "framework/CreateNode.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/UIConstants.h"
 
 using namespace cocos2d;
@@ -16,7 +16,7 @@ namespace {
 constexpr ccColor4B kDim = {0, 0, 0, 130};
 constexpr ccColor4B kPanelColour = {36, 38, 48, 245};
 constexpr CCSize kPanelSize = {460, 240};
-constexpr velkor::NodeSpec kTitle = velkor::textLabel(26).at(230, 205);
+constexpr velkor::NodeRow kTitle = velkor::textLabel(26).at(230, 205);
 constexpr CCSize kTextBox = {420, 100};
 constexpr CCPoint kTextAt = {230, 130};
 constexpr float kButtonY = 45, kCaptionSize = 26;

@@ -12,7 +12,7 @@
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowMessage.h"
 #include "gamescene.h"
 #include "login/CSDKHelper.h"
@@ -30,9 +30,9 @@ CFMLayerWebView* s_layer = nullptr;
 // The title strip over the page, lifted by a tall screen's extra height: the
 // bar (stretched to the screen's width), the close button (moved left by
 // half the design area's offset) and the title of the page's kind.
-constexpr velkor::NodeSpec kTitleBar = velkor::imageNode("UI_button_zfb000.png").anchored(0.5f, 0).at(320, 909);
-constexpr velkor::NodeSpec kCloseButton = velkor::NodeSpec{}.anchored(0, 0).at(0, 898);
-constexpr velkor::NodeSpec kTitle = velkor::imageNode("UI_button_zfb002.png").anchored(0, 0).at(207, 915);
+constexpr velkor::NodeRow kTitleBar = velkor::imageNode("UI_button_zfb000.png").anchored(0.5f, 0).at(320, 909);
+constexpr velkor::NodeRow kCloseButton = velkor::NodeRow{}.anchored(0, 0).at(0, 898);
+constexpr velkor::NodeRow kTitle = velkor::imageNode("UI_button_zfb002.png").anchored(0, 0).at(207, 915);
 
 constexpr int kCancelledLoad = -999;
 constexpr int kSignInKind = 1;

@@ -4,7 +4,7 @@
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/GameMoveStringLayerPlus.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "gamescene.h"
 #include "taskmanage/TaskEvents.h"
 #include "taskmanage/TaskManage.h"
@@ -19,7 +19,7 @@ CGameMoveStringLayerPlus* g_broadTicker = nullptr;
 
 namespace {
 
-constexpr NodeSpec kStrip = frameNode("UI_button_new_duiwu000.png").anchored(0.5f, 1).inParent(0.5f, 1);
+constexpr NodeRow kStrip = frameNode("UI_button_new_duiwu000.png").anchored(0.5f, 1).inParent(0.5f, 1);
 constexpr unsigned kTickerWidth = 570;
 constexpr int kTickerHeight = 30;
 constexpr float kTickerX = 35;

@@ -8,7 +8,7 @@
 #include "CCSprite.h"
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShengJiInfoBox.h"
 #include "framework/SpriteManage.h"
 #include "framework/UIConstants.h"
@@ -36,7 +36,7 @@ constexpr int kFrameZ = 1;
 constexpr int kLevelUpBoxZ = 3;
 
 // The info strip; y values hang from the top edge.
-constexpr NodeSpec kStrip = frameNode("UI_button_new_boss0012.png").at(321, 905).zOrder(kFrameZ);
+constexpr NodeRow kStrip = frameNode("UI_button_new_boss0012.png").at(321, 905).zOrder(kFrameZ);
 constexpr float kFiguresY = 895;
 constexpr float kGoldX = 400, kSilverX = 522, kPowerX = 120;
 constexpr float kFiguresSize = 18;

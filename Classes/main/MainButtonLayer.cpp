@@ -10,7 +10,7 @@
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "gamescene.h"
 #include "main/MainScene.h"
 #include "taskmanage/TaskEvents.h"
@@ -56,7 +56,7 @@ constexpr BarButton kBarButtons[] = {
       .disabled = "UI_button_shouye0011_2.png", .x = 570, .y = kButtonY, .tag = CMainButtonLayer::kTagFriends},
      -1},
 };
-constexpr NodeSpec kBarBackground = frameNode("UI_button_new_sy009.png").anchored(0, 0);
+constexpr NodeRow kBarBackground = frameNode("UI_button_new_sy009.png").anchored(0, 0);
 
 constexpr Item kGuildButtons[] = {
     {.normal = "UI_button_new_gonghui008.png", .selected = "UI_button_new_gonghui008_1.png", .x = 70, .y = kButtonY,

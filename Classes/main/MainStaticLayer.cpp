@@ -11,7 +11,7 @@
 #include "framework/CreateNode.h"
 #include "framework/GameAdapt.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ProgressBar.h"
 #include "framework/UIConstants.h"
 #include "gamescene.h"
@@ -34,18 +34,18 @@ enum Tag { kTagVip = 1, kTagName, kTagGold, kTagSilver, kTagLevelBadge, kTagPowe
 
 // y values that hang from the top edge; the layout adds a tall screen's
 // extra height to them.
-constexpr NodeSpec kBarNodes[] = {
+constexpr NodeRow kBarNodes[] = {
     frameNode("VIP_%02d.png").anchored(0, 0).at(270, 895).scaled(0.9f).tagged(kTagVip),
     textLabel(22, "%s").anchored(0, 0).at(125, 895).coloured(kColor09).tagged(kTagName),
 };
-constexpr NodeSpec kGold = NodeSpec{}.anchored(0.5f, 0).at(440, 896).tagged(kTagGold);
-constexpr NodeSpec kSilver = NodeSpec{}.anchored(0.5f, 0).at(575, 896).tagged(kTagSilver);
+constexpr NodeRow kGold = NodeRow{}.anchored(0.5f, 0).at(440, 896).tagged(kTagGold);
+constexpr NodeRow kSilver = NodeRow{}.anchored(0.5f, 0).at(575, 896).tagged(kTagSilver);
 constexpr float kFiguresSize = 18;
-constexpr NodeSpec kLevelBadge = frameNode("UI_button_new_sy001.png").anchored(0.5f, 1).tagged(kTagLevelBadge);
+constexpr NodeRow kLevelBadge = frameNode("UI_button_new_sy001.png").anchored(0.5f, 1).tagged(kTagLevelBadge);
 constexpr float kLevelBadgeX = 104;
 constexpr float kLevelSize = 13;
 constexpr float kLevelTextY = 13;
-constexpr NodeSpec kPower = NodeSpec{}.at(563, 845).scaled(0.5f).tagged(kTagPower);
+constexpr NodeRow kPower = NodeRow{}.at(563, 845).scaled(0.5f).tagged(kTagPower);
 constexpr const char* kPowerDigits = "UI_button_LVshuzi.png";
 
 struct BarSpec {

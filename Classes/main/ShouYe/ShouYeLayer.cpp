@@ -19,7 +19,7 @@
 #include "framework/GameAdapt.h"
 #include "framework/JumpManage.h"
 #include "framework/MenuHelper.h"
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 #include "framework/ShowTime.h"
 #include "framework/SpriteManage.h"
 #include "framework/UIConstants.h"
@@ -168,9 +168,9 @@ constexpr const char* kStripBackground = "UI_button_sy026.png";
 constexpr const char* kSoldierFrames = "effect_xiaobin_%02d.png";
 constexpr int kSoldierFrameCount = 51;
 constexpr int kSoldiers = 6;
-constexpr NodeSpec kActivityMark = frameNode("UI_button_sy019.png").hidden();
+constexpr NodeRow kActivityMark = frameNode("UI_button_sy019.png").hidden();
 constexpr CCPoint kHeroDungeonMarkAt{90, 90}, kBountyMarkAt{90, 85};
-constexpr NodeSpec kOnlineRewardReady = frameNode("UI_button_sy016.png").anchored(0, 0).at(538, 694).zOrder(1).hidden();
+constexpr NodeRow kOnlineRewardReady = frameNode("UI_button_sy016.png").anchored(0, 0).at(538, 694).zOrder(1).hidden();
 constexpr CCPoint kOnlineRewardTimeAt{580, 702};
 constexpr CCPoint kWorldBossTimeAt{580, 455};
 constexpr CCPoint kWorldBossButtonAt{580, 520};

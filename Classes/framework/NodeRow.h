@@ -1,16 +1,16 @@
-#ifndef VELKOR_FRAMEWORK_NODESPEC_H
-#define VELKOR_FRAMEWORK_NODESPEC_H
+#ifndef VELKOR_FRAMEWORK_NODEROW_H
+#define VELKOR_FRAMEWORK_NODEROW_H
 
 // Layout as data. A screen writes its nodes as a constexpr table of specs
 // (what to draw, anchor, position, z, tag, font, text) and builds them with
 // one call; what the nodes do stays one switch on the tag:
 //
-//   constexpr NodeSpec kNodes[] = {
+//   constexpr NodeRow kNodes[] = {
 //       frameNode("UI_box.png").at(320, 500),
 //       fontLabel(2900, "提示").anchored(0.5f, 0).at(320, 565),
 //       textLabel(22).at(320, 510).tagged(kTagMessage),
 //   };
-//   placeNodes(this, kNodes, {0, extra}, [&](const NodeSpec& n) { ... text by n.tag ... });
+//   placeNodes(this, kNodes, {0, extra}, [&](const NodeRow& n) { ... text by n.tag ... });
 //
 // A position is the spec's point plus a fraction of the parent's content
 // size (`within`), plus the offset the call gives (a screen's extra height).
@@ -30,7 +30,7 @@ class CCNode;
 
 namespace velkor {
 
-struct NodeSpec {
+struct NodeRow {
     enum Kind : unsigned char {
         kFrame,      // a sprite of a sprite frame
         kImage,      // a sprite of an image file, through the sprite factory
@@ -58,41 +58,41 @@ struct NodeSpec {
     bool fit = false;
     const char* fitFor = nullptr;
 
-    constexpr NodeSpec at(float x, float y) const { NodeSpec s = *this; s.pos = {x, y}; return s; }
-    constexpr NodeSpec anchored(float x, float y) const { NodeSpec s = *this; s.anchor = {x, y}; return s; }
-    constexpr NodeSpec inParent(float fx, float fy) const { NodeSpec s = *this; s.within = {fx, fy}; return s; }
-    constexpr NodeSpec zOrder(int order) const { NodeSpec s = *this; s.z = order; return s; }
-    constexpr NodeSpec tagged(int t) const { NodeSpec s = *this; s.tag = t; return s; }
-    constexpr NodeSpec scaled(float f) const { NodeSpec s = *this; s.scale = f; return s; }
-    constexpr NodeSpec coloured(cocos2d::ccColor3B c) const { NodeSpec s = *this; s.color = c; return s; }
-    constexpr NodeSpec hidden() const { NodeSpec s = *this; s.visible = false; return s; }
+    constexpr NodeRow at(float x, float y) const { NodeRow s = *this; s.pos = {x, y}; return s; }
+    constexpr NodeRow anchored(float x, float y) const { NodeRow s = *this; s.anchor = {x, y}; return s; }
+    constexpr NodeRow inParent(float fx, float fy) const { NodeRow s = *this; s.within = {fx, fy}; return s; }
+    constexpr NodeRow zOrder(int order) const { NodeRow s = *this; s.z = order; return s; }
+    constexpr NodeRow tagged(int t) const { NodeRow s = *this; s.tag = t; return s; }
+    constexpr NodeRow scaled(float f) const { NodeRow s = *this; s.scale = f; return s; }
+    constexpr NodeRow coloured(cocos2d::ccColor3B c) const { NodeRow s = *this; s.color = c; return s; }
+    constexpr NodeRow hidden() const { NodeRow s = *this; s.visible = false; return s; }
     // The same node drawn from another frame or file, or in another font.
-    constexpr NodeSpec named(const char* name) const { NodeSpec s = *this; s.source = name; return s; }
-    constexpr NodeSpec inFont(int id) const { NodeSpec s = *this; s.font = id; return s; }
-    constexpr NodeSpec saying(const char* t) const { NodeSpec s = *this; s.text = t; return s; }
-    constexpr NodeSpec sized(int points) const { NodeSpec s = *this; s.font = points; return s; }
-    constexpr NodeSpec inTypeface(const char* name) const { NodeSpec s = *this; s.typeface = name; return s; }
-    constexpr NodeSpec fitted() const { NodeSpec s = *this; s.fit = true; return s; }
-    constexpr NodeSpec fittedFor(const char* name) const { NodeSpec s = fitted(); s.fitFor = name; return s; }
+    constexpr NodeRow named(const char* name) const { NodeRow s = *this; s.source = name; return s; }
+    constexpr NodeRow inFont(int id) const { NodeRow s = *this; s.font = id; return s; }
+    constexpr NodeRow saying(const char* t) const { NodeRow s = *this; s.text = t; return s; }
+    constexpr NodeRow sized(int points) const { NodeRow s = *this; s.font = points; return s; }
+    constexpr NodeRow inTypeface(const char* name) const { NodeRow s = *this; s.typeface = name; return s; }
+    constexpr NodeRow fitted() const { NodeRow s = *this; s.fit = true; return s; }
+    constexpr NodeRow fittedFor(const char* name) const { NodeRow s = fitted(); s.fitFor = name; return s; }
 };
 
-constexpr NodeSpec frameNode(const char* frame) { return NodeSpec{NodeSpec::kFrame, frame}; }
-constexpr NodeSpec imageNode(const char* file) { return NodeSpec{NodeSpec::kImage, file}; }
-constexpr NodeSpec fontLabel(int fontId, const char* text = "") {
-    return NodeSpec{NodeSpec::kFontLabel, nullptr, text, fontId};
+constexpr NodeRow frameNode(const char* frame) { return NodeRow{NodeRow::kFrame, frame}; }
+constexpr NodeRow imageNode(const char* file) { return NodeRow{NodeRow::kImage, file}; }
+constexpr NodeRow fontLabel(int fontId, const char* text = "") {
+    return NodeRow{NodeRow::kFontLabel, nullptr, text, fontId};
 }
-constexpr NodeSpec textLabel(int pointSize, const char* text = "") {
-    return NodeSpec{NodeSpec::kTextLabel, nullptr, text, pointSize};
+constexpr NodeRow textLabel(int pointSize, const char* text = "") {
+    return NodeRow{NodeRow::kTextLabel, nullptr, text, pointSize};
 }
-constexpr NodeSpec emptyNode() { return NodeSpec{}.anchored(0, 0); }  // a node's own anchor
+constexpr NodeRow emptyNode() { return NodeRow{}.anchored(0, 0); }  // a node's own anchor
 
 // Builds one spec on the parent (text, when given, in place of the spec's);
 // null when the art or font is missing.
-cocos2d::CCNode* placeNode(cocos2d::CCNode* parent, const NodeSpec& spec, const cocos2d::CCPoint& offset = {},
+cocos2d::CCNode* placeNode(cocos2d::CCNode* parent, const NodeRow& spec, const cocos2d::CCPoint& offset = {},
                            const char* text = nullptr);
 
 template <class Node>
-Node* placeNode(cocos2d::CCNode* parent, const NodeSpec& spec, const cocos2d::CCPoint& offset = {},
+Node* placeNode(cocos2d::CCNode* parent, const NodeRow& spec, const cocos2d::CCPoint& offset = {},
                 const char* text = nullptr) {
     return dynamic_cast<Node*>(placeNode(parent, spec, offset, text));
 }
@@ -100,21 +100,21 @@ Node* placeNode(cocos2d::CCNode* parent, const NodeSpec& spec, const cocos2d::CC
 // Places a node made elsewhere (a widget, an effect) where the spec says; the
 // spec's kind, source and text are not used. Null stays null.
 template <class Node>
-Node* placeMade(cocos2d::CCNode* parent, Node* node, const NodeSpec& spec, const cocos2d::CCPoint& offset = {}) {
+Node* placeMade(cocos2d::CCNode* parent, Node* node, const NodeRow& spec, const cocos2d::CCPoint& offset = {}) {
     return dynamic_cast<Node*>(placeMadeNode(parent, node, spec, offset));
 }
-cocos2d::CCNode* placeMadeNode(cocos2d::CCNode* parent, cocos2d::CCNode* node, const NodeSpec& spec,
+cocos2d::CCNode* placeMadeNode(cocos2d::CCNode* parent, cocos2d::CCNode* node, const NodeRow& spec,
                                const cocos2d::CCPoint& offset = {});
 
 // The text a label gets when its screen fills it in.
-using NodeText = std::function<std::string(const NodeSpec&)>;
+using NodeText = std::function<std::string(const NodeRow&)>;
 
 // Builds every spec in order. With `textOf`, each label takes its text from it.
-void placeNodes(cocos2d::CCNode* parent, std::span<const NodeSpec> specs, const cocos2d::CCPoint& offset = {},
+void placeNodes(cocos2d::CCNode* parent, std::span<const NodeRow> specs, const cocos2d::CCPoint& offset = {},
                 const NodeText& textOf = {});
 
 // A label text with one number put into the spec's format ("LV%d").
-std::string formatText(const NodeSpec& spec, int value);
+std::string formatText(const NodeRow& spec, int value);
 
 }  // namespace velkor
 

@@ -1,4 +1,4 @@
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 #include <cstdio>
 
@@ -16,12 +16,12 @@ namespace velkor {
 
 namespace {
 
-CCNode* makeNode(const NodeSpec& spec, const char* text) {
+CCNode* makeNode(const NodeRow& spec, const char* text) {
     switch (spec.kind) {
-        case NodeSpec::kFrame: return spec.source ? CCSprite::createWithSpriteFrameName(spec.source) : nullptr;
-        case NodeSpec::kImage: return CSpriteManage::createSprite(spec.source);
-        case NodeSpec::kFontLabel: return CLAbelMgr::getInstance()->createLabel(text ? text : "", spec.font);
-        case NodeSpec::kTextLabel: {
+        case NodeRow::kFrame: return spec.source ? CCSprite::createWithSpriteFrameName(spec.source) : nullptr;
+        case NodeRow::kImage: return CSpriteManage::createSprite(spec.source);
+        case NodeRow::kFontLabel: return CLAbelMgr::getInstance()->createLabel(text ? text : "", spec.font);
+        case NodeRow::kTextLabel: {
             const char* typeface = spec.typeface ? spec.typeface : kDefaultFont;
             const int size = spec.fit ? adjustFontSize(spec.font, spec.fitFor ? spec.fitFor : typeface) : spec.font;
             CCLabelTTF* label = CCLabelTTF::create(text ? text : "", typeface, static_cast<float>(size));
@@ -30,19 +30,19 @@ CCNode* makeNode(const NodeSpec& spec, const char* text) {
             if (label && (c.r != white.r || c.g != white.g || c.b != white.b)) label->setColor(c);
             return label;
         }
-        case NodeSpec::kEmpty: return CCNode::create();
+        case NodeRow::kEmpty: return CCNode::create();
     }
     return nullptr;
 }
 
 }  // namespace
 
-CCNode* placeNode(CCNode* parent, const NodeSpec& spec, const CCPoint& offset, const char* text) {
+CCNode* placeNode(CCNode* parent, const NodeRow& spec, const CCPoint& offset, const char* text) {
     if (!parent) return nullptr;
     return placeMadeNode(parent, makeNode(spec, text ? text : spec.text), spec, offset);
 }
 
-CCNode* placeMadeNode(CCNode* parent, CCNode* node, const NodeSpec& spec, const CCPoint& offset) {
+CCNode* placeMadeNode(CCNode* parent, CCNode* node, const NodeRow& spec, const CCPoint& offset) {
     if (!parent || !node) return nullptr;
     node->setAnchorPoint(spec.anchor);
     const CCSize size = parent->getContentSize();
@@ -55,9 +55,9 @@ CCNode* placeMadeNode(CCNode* parent, CCNode* node, const NodeSpec& spec, const 
     return node;
 }
 
-void placeNodes(CCNode* parent, std::span<const NodeSpec> specs, const CCPoint& offset, const NodeText& textOf) {
-    for (const NodeSpec& spec : specs) {
-        const bool label = spec.kind == NodeSpec::kFontLabel || spec.kind == NodeSpec::kTextLabel;
+void placeNodes(CCNode* parent, std::span<const NodeRow> specs, const CCPoint& offset, const NodeText& textOf) {
+    for (const NodeRow& spec : specs) {
+        const bool label = spec.kind == NodeRow::kFontLabel || spec.kind == NodeRow::kTextLabel;
         if (label && textOf) {
             placeNode(parent, spec, offset, textOf(spec).c_str());
         } else {
@@ -66,7 +66,7 @@ void placeNodes(CCNode* parent, std::span<const NodeSpec> specs, const CCPoint& 
     }
 }
 
-std::string formatText(const NodeSpec& spec, int value) {
+std::string formatText(const NodeRow& spec, int value) {
     char text[64];
     std::snprintf(text, sizeof text, spec.text ? spec.text : "%d", value);
     return text;

@@ -1,4 +1,4 @@
-#include "framework/NodeSpec.h"
+#include "framework/NodeRow.h"
 
 #include "CCLabelTTF.h"
 #include "CCMenu.h"
@@ -13,13 +13,13 @@
 
 using namespace cocos2d;
 using velkor::CGameMenuHelper;
-using velkor::NodeSpec;
+using velkor::NodeRow;
 
 namespace {
 
 enum Tag { kTagPanel = 1, kTagName, kTagLevel, kTagMissing, kTagMiddle, kTagHidden };
 
-constexpr NodeSpec kNodes[] = {
+constexpr NodeRow kNodes[] = {
     velkor::frameNode("panel.png").anchored(0, 0).at(10, 20).zOrder(2).tagged(kTagPanel).scaled(1.5f),
     velkor::textLabel(18, "name").anchored(0, 1).at(30, 40).tagged(kTagName).coloured({200, 10, 10}),
     velkor::textLabel(22, "LV%d").at(50, 60).tagged(kTagLevel),
@@ -28,7 +28,7 @@ constexpr NodeSpec kNodes[] = {
     velkor::frameNode("panel.png").tagged(kTagHidden).hidden(),
 };
 
-class NodeSpecTest : public FrameworkTest {
+class NodeRowTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
@@ -39,7 +39,7 @@ protected:
     CCNode* parent = nullptr;
 };
 
-TEST_F(NodeSpecTest, ATablePlacesEachNodeAsWrittenMovedByTheOffsetAndLeavesOutAMissingFile) {
+TEST_F(NodeRowTest, ATablePlacesEachNodeAsWrittenMovedByTheOffsetAndLeavesOutAMissingFile) {
     velkor::placeNodes(parent, kNodes, CCPoint(0, 7));
 
     EXPECT_EQ(parent->getChildByTag(kTagMissing), nullptr) << "an image file that is not there gives no node";
@@ -79,8 +79,8 @@ TEST_F(NodeSpecTest, ATablePlacesEachNodeAsWrittenMovedByTheOffsetAndLeavesOutAM
     EXPECT_NE(dynamic_cast<CCSprite*>(parent->getChildByTag(kTagPanel)), nullptr);
 }
 
-TEST_F(NodeSpecTest, LabelsTakeTheirTextFromTheScreenByTag) {
-    velkor::placeNodes(parent, kNodes, CCPoint(0, 0), [](const NodeSpec& node) {
+TEST_F(NodeRowTest, LabelsTakeTheirTextFromTheScreenByTag) {
+    velkor::placeNodes(parent, kNodes, CCPoint(0, 0), [](const NodeRow& node) {
         switch (node.tag) {
             case kTagLevel: return velkor::formatText(node, 12);
             default: return std::string(node.text);
@@ -95,9 +95,9 @@ TEST_F(NodeSpecTest, LabelsTakeTheirTextFromTheScreenByTag) {
     EXPECT_EQ(std::string(label->getString()), "LV3");
 }
 
-TEST_F(NodeSpecTest, ALabelInANamedTypefaceTakesTheSizeItsFontIsAdjustedTo) {
+TEST_F(NodeRowTest, ALabelInANamedTypefaceTakesTheSizeItsFontIsAdjustedTo) {
     struct Case {
-        NodeSpec spec;
+        NodeRow spec;
         const char* typeface;
         int size;
     };
@@ -118,7 +118,7 @@ TEST_F(NodeSpecTest, ALabelInANamedTypefaceTakesTheSizeItsFontIsAdjustedTo) {
     }
 }
 
-TEST_F(NodeSpecTest, ANodeMadeElsewhereIsPlacedAndKeepsItsOwnTag) {
+TEST_F(NodeRowTest, ANodeMadeElsewhereIsPlacedAndKeepsItsOwnTag) {
     CCNode* widget = CCNode::create();
     widget->setTag(42);
     EXPECT_EQ(velkor::placeMade(parent, widget, velkor::emptyNode().at(3, 4).zOrder(100)), widget);
@@ -139,7 +139,7 @@ constexpr CGameMenuHelper::_tMenuItem kButtons[] = {
     {.normal = "panel.png", .selected = "panel.png", .x = 300, .y = 400, .enabled = false, .tag = 6},
 };
 
-TEST_F(NodeSpecTest, AButtonTableIsBoundToItsTargetAndMovedByTheOffset) {
+TEST_F(NodeRowTest, AButtonTableIsBoundToItsTargetAndMovedByTheOffset) {
     Clicks clicks;
     CGameMenuHelper builder;
     builder.addItems(kButtons, &clicks, menu_selector(Clicks::onClick), CCPoint(0, 10.5f));
