@@ -53,6 +53,9 @@ FontCatalog::FontCatalog() {
 }
 
 FontCatalog::~FontCatalog() {
+    // fontconfig's own state is given back too: left to the process's end it
+    // is memory the leak checker has to be told to ignore.
+    FcFini();
     if (!TTF_WasInit()) return;
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
