@@ -63,6 +63,23 @@ public:
     void refresh() override { heard("refresh"); }
 };
 
+class FakePage : public FakeContent<FakePage, velkor::CPageInterface> {
+public:
+    void showPage(int page) override { heard("showPage " + std::to_string(page)); }
+};
+
+class FakeBounty : public FakeContent<FakeBounty, velkor::CBountyInterface> {
+public:
+    void resetTab() override { heard("resetTab"); }
+    void updateList() override { heard("updateList"); }
+};
+
+class FakeRank : public FakeContent<FakeRank, velkor::CRankInterface> {
+public:
+    void refresh() override { heard("rank refresh"); }
+    void updateTowerRank() override { heard("updateTowerRank"); }
+};
+
 class FakeSmelting : public FakeContent<FakeSmelting, velkor::CSmeltingInterface> {
 public:
     void setMaterialCard(Card* const* cards, int count) override {
@@ -123,15 +140,21 @@ public:
     }
 };
 
+// An entry of the content table that builds the fake, kept by the interface.
+template <class Fake, class Interface>
+velkor::ContentCreator creatorOf() {
+    return [](int) {
+        Fake* node = Fake::create();
+        return velkor::CContent{node, static_cast<Interface*>(node)};
+    };
+}
+
 // Fills one entry of the content table with a fake while it lives.
 template <class Fake, class Interface>
 class ScopedContent {
 public:
     explicit ScopedContent(velkor::ContentClass which) : which_(which) {
-        velkor::CContentCreators::install(which, [](int) {
-            Fake* node = Fake::create();
-            return velkor::CContent{node, static_cast<Interface*>(node)};
-        });
+        velkor::CContentCreators::install(which, creatorOf<Fake, Interface>());
     }
     ~ScopedContent() { velkor::CContentCreators::install(which_, nullptr); }
     ScopedContent(const ScopedContent&) = delete;

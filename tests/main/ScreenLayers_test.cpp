@@ -11,10 +11,6 @@ namespace {
 using namespace velkor;
 
 // Fakes of the contents whose layers forward to them.
-class FakePage : public FakeContent<FakePage, CPageInterface> {
-public:
-    void showPage(int page) override { heard("showPage " + std::to_string(page)); }
-};
 class FakeShop : public FakeContent<FakeShop, CShopInterface> {
 public:
     void showToolPage() override { heard("showToolPage"); }
@@ -69,16 +65,6 @@ public:
     void updateTowerInfo() override { heard("updateTowerInfo"); }
     void showTowerDlg(int page) override { heard("showTowerDlg " + std::to_string(page)); }
 };
-class FakeBounty : public FakeContent<FakeBounty, CBountyInterface> {
-public:
-    void resetTab() override { heard("resetTab"); }
-    void updateList() override { heard("updateList"); }
-};
-class FakeRank : public FakeContent<FakeRank, CRankInterface> {
-public:
-    void refresh() override { heard("rank refresh"); }
-    void updateTowerRank() override { heard("updateTowerRank"); }
-};
 
 class FakeTeam : public FakeContent<FakeTeam, CTeamInterface> {
 public:
@@ -95,14 +81,6 @@ public:
     void showRewardPage() override { heard("showRewardPage"); }
     void showPrestigePage() override { heard("showPrestigePage"); }
 };
-
-template <class Fake, class Interface>
-ContentCreator creatorOf() {
-    return [](int) {
-        Fake* node = Fake::create();
-        return CContent{node, static_cast<Interface*>(node)};
-    };
-}
 
 class ScreenLayersTest : public FrameworkTest {
 protected:

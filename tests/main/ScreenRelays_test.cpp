@@ -13,11 +13,6 @@ namespace {
 
 using namespace velkor;
 
-class FakeRank : public FakeContent<FakeRank, CRankInterface> {
-public:
-    void refresh() override { heard("rank refresh"); }
-    void updateTowerRank() override { heard("updateTowerRank"); }
-};
 class FakeBattle : public FakeContent<FakeBattle, CBattleInterface> {
 public:
     void loadCarbonInfo(int, unsigned int) override {}
@@ -54,14 +49,8 @@ protected:
         CSceneLinks::install(&sceneLinks);
         ScreenLinks::install(&screenLinks);
         TaskScreens::install(&taskLinks);
-        CContentCreators::install(ContentClass::ShowRank, [](int) {
-            FakeRank* n = FakeRank::create();
-            return CContent{n, static_cast<CRankInterface*>(n)};
-        });
-        CContentCreators::install(ContentClass::BattleLayer, [](int) {
-            FakeBattle* n = FakeBattle::create();
-            return CContent{n, static_cast<CBattleInterface*>(n)};
-        });
+        CContentCreators::install(ContentClass::ShowRank, creatorOf<FakeRank, CRankInterface>());
+        CContentCreators::install(ContentClass::BattleLayer, creatorOf<FakeBattle, CBattleInterface>());
         contentCalls().clear();
     }
     void TearDown() override {

@@ -16,24 +16,36 @@ class CVIPScene : public CMainScene {
 public:
     CVIPScene() : CMainScene(kSceneVIP) {}
     static void show();
+    // A bought item counts once more and the VIP page redraws.
+    void onBuyProps(int16_t toolId) override;
 };
 
 class CLevelGiftScene : public CMainScene {
 public:
     CLevelGiftScene() : CMainScene(kSceneLevelGift) {}
     static void show();
+    // Only a gift layer that is the first child (not the bag) redraws and
+    // shows what the gift gave.
+    void onGiftReceived() override;
 };
 
 class CLoginGiftScene : public CMainScene {
 public:
     CLoginGiftScene() : CMainScene(kSceneLoginGift) {}
     static void show();
+    void onLoginGiftItem(int day) override { day_ = day; }
+    // The stored day is marked received when it is one of the 30.
+    void onGiftReceived() override;
+
+private:
+    int day_ = 0;
 };
 
 class CCoinTreeScene : public CCoinTreeValues<CMainScene> {
 public:
     CCoinTreeScene() : CCoinTreeValues(kSceneCoinTree) {}
     static void show();
+    void onGetCoinTreeReward() override;
 };
 
 class CSevenDayScene : public CMainScene {
@@ -46,6 +58,7 @@ class CSevenGiftScene : public CMainScene {
 public:
     CSevenGiftScene() : CMainScene(kSceneSevenGift) {}
     static void show();
+    void onGiftReceived() override;
 
     void onInputName(int value) override { giftValue_ = value; }
     int onActiveSucceed() override { return giftValue_; }

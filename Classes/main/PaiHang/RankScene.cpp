@@ -17,4 +17,8 @@ int CRankScene::getPageItemCount() {
     return static_cast<int>(std::clamp<long long>(left, 0, kRowsPerPage));
 }
 
+void CRankScene::onGiftReceived() {
+    if (auto* layer = firstChildOf<CRankListLayer>()) layer->refresh();
+}
+
 }  // namespace velkor

@@ -18,6 +18,7 @@ public:
 
     CRankScene() : CMainScene(kSceneRank) {}
     static void show();
+    void onGiftReceived() override;
 
     void setRankKind(int kind) override { kind_ = kind; }
     int getRankKind() override { return kind_; }

@@ -9,4 +9,11 @@ void CSecretStoreScene::show(int storeType) {
     presentScene(newScene<CSecretStoreScene>(), [storeType] { return CSecretStoreLayer::create(storeType); });
 }
 
+void CSecretStoreScene::onGetCovertStoreInfo(int storeType) {
+    CSecretStoreLayer* layer = firstChildOf<CSecretStoreLayer>();
+    if (!layer) return;
+    layer->reLoadPlayerInfo();
+    layer->showStore(storeType);
+}
+
 }  // namespace velkor

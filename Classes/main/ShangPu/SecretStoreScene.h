@@ -13,6 +13,8 @@ class CSecretStoreScene : public CMainScene {
 public:
     CSecretStoreScene() : CMainScene(kSceneSecretStore) {}
     static void show(int storeType);
+    // The strip's figures redrawn and the store of that type shown.
+    void onGetCovertStoreInfo(int storeType) override;
 
     void onCovertStoreRefresh(int value) override { storeValue_ = value; }
     int onGetCovertStoreReward() override { return storeValue_; }

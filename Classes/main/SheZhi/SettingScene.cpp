@@ -7,4 +7,8 @@ namespace velkor {
 
 void CSettingScene::show() { showPlainScene<CSettingScene, CSettingLayer>(); }
 
+void CSettingScene::onGetBindingThirdPartyAccount(int tab) {
+    if (auto* layer = firstChildOf<CSettingLayer>()) layer->changePage(tab);
+}
+
 }  // namespace velkor

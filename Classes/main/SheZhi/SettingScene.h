@@ -12,6 +12,8 @@ class CSettingScene : public CMainScene {
 public:
     CSettingScene() : CMainScene(kSceneSetting) {}
     static void show();
+    // The settings screen turns to the tab.
+    void onGetBindingThirdPartyAccount(int tab) override;
 };
 
 }  // namespace velkor

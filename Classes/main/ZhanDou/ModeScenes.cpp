@@ -10,4 +10,18 @@ void CDifficultyFuBenScene::show() { showPlainScene<CDifficultyFuBenScene, CDiff
 void CXuanShangScene::show() { showPlainScene<CXuanShangScene, CXuanShangLayer>(); }
 void CWantedScene::show() { showPlainScene<CWantedScene, CWantedLayer>(); }
 
+// Replies relayed to the screens' layers; nothing without the layer.
+void CChallengeScene::onChallengeRefresh() {
+    if (auto* layer = firstChildOf<CChallengeLayer>()) layer->updateRivalList();
+}
+void CXuanShangScene::onGetXuanShangList() {
+    if (auto* layer = firstChildOf<CXuanShangLayer>()) layer->resetTab();
+}
+void CXuanShangScene::onGiftReceived() {
+    if (auto* layer = firstChildOf<CXuanShangLayer>()) layer->updateList();
+}
+void CWantedScene::onGetReinforceInfoByGid() {
+    if (auto* layer = firstChildOf<CWantedLayer>()) layer->showWantedMan();
+}
+
 }  // namespace velkor

@@ -14,6 +14,7 @@ class CChallengeScene : public CMainScene {
 public:
     CChallengeScene() : CMainScene(kSceneChallenge) {}
     static void show();
+    void onChallengeRefresh() override;
 };
 
 class CDifficultyFuBenScene : public CMainScene {
@@ -26,6 +27,8 @@ class CXuanShangScene : public CMainScene {
 public:
     CXuanShangScene() : CMainScene(kSceneXuanShang) {}
     static void show();
+    void onGetXuanShangList() override;
+    void onGiftReceived() override;
 
     virtual void setXuanShangValue(int value) { bountyValue_ = value; }
     virtual int getXuanShangValue() { return bountyValue_; }
@@ -38,6 +41,7 @@ class CWantedScene : public CMainScene {
 public:
     CWantedScene() : CMainScene(kSceneWanted) {}
     static void show();
+    void onGetReinforceInfoByGid() override;
 };
 
 }  // namespace velkor
