@@ -2,9 +2,9 @@
 // and frame a labelled placeholder box). Each iteration starts this program
 // again as a child that puts the desktop client together as `main` does,
 // signs the demo player in against the demo service this process runs on
-// 127.0.0.1, taps the enter button, plays the loading scene into the home
-// scene, draws a few frames there and reports its resident set (VmRSS) and
-// its peak (VmHWM). The player already has a nickname, so the road goes
+// 127.0.0.1, enters without a tap (autoEnter), plays the loading scene into
+// the home scene, draws a few frames there and reports its resident set
+// (VmRSS) and its peak (VmHWM). The player already has a nickname, so the road goes
 // 200 → 1 → 400. Target: under 200 MiB.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -25,8 +25,6 @@
 #include "data/ClientSettings.h"
 #include "data/SceneIds.h"
 #include "gamescene.h"
-#include "login/CSDKHelper.h"
-#include "login/LoginScene.h"
 #include "servers/DemoService.h"
 #include "BenchHome.h"
 
@@ -55,11 +53,6 @@ double statusMiB(const char* name) {
     return 0;
 }
 
-LoginLayer* loginLayer() {
-    gameScene* scene = gameScene::getCurrentScene();
-    return scene ? scene->firstChildOf<LoginLayer>() : nullptr;
-}
-
 int sceneId() {
     gameScene* scene = gameScene::getCurrentScene();
     return scene ? scene->getSceneId() : 0;
@@ -75,24 +68,13 @@ int sceneId() {
     settings.webServiceCaFile = caFile;
     settings.testAccountName = testsrv::DemoService::kPlatformNick;
     settings.testAccountToken = testsrv::DemoService::kToken;
-    settings.autoSignIn = true;
+    settings.autoEnter = true;
     DesktopShell shell(settings);
     Report r;
     const auto bound = std::chrono::steady_clock::now() + kRoadBound;
     const auto frame = [] { cocos2d::CCDirector::sharedDirector()->mainLoop(); };
-    bool entered = false;
     if (shell.start()) {
-        while (std::chrono::steady_clock::now() < bound && sceneId() != kSceneShouYe) {
-            frame();
-            LoginLayer* login = loginLayer();
-            if (!entered && login && CSDKHelper::getInstance()->getLoginFlag() && login->getAccountLabel() &&
-                !login->isServerFetchPending()) {
-                cocos2d::CCNode enter;
-                enter.setTag(LoginLayer::kTagEnter);
-                login->menuCallback(&enter);
-                entered = true;
-            }
-        }
+        while (std::chrono::steady_clock::now() < bound && sceneId() != kSceneShouYe) frame();
         if (sceneId() == kSceneShouYe) {
             for (int i = 0; i < kFramesAtHome; ++i) frame();
             glFinish();

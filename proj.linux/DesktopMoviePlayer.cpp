@@ -25,7 +25,6 @@ using namespace cocos2d;
 namespace {
 
 MoviePlayerContorl* s_prepared = nullptr;  // retained between prepare and play
-constexpr int kMovieZ = 9500;
 constexpr int kMoviePriority = -380;
 constexpr float kSkipRound = 1.0f;
 
@@ -47,7 +46,12 @@ void DesktopMoviePlayer::play() {
     MoviePlayerContorl* movie = s_prepared;
     s_prepared = nullptr;
     if (!movie) return;
-    if (CCScene* scene = CCDirector::sharedDirector()->getRunningScene()) scene->addChild(movie, kMovieZ);
+    // Like the phone's movie window, the movie stands over the screen apart
+    // from the scenes: the nickname scene starts it while it is being built,
+    // before it replaces the running scene, which would take it along.
+    CCDirector::sharedDirector()->setNotificationNode(movie);
+    movie->onEnter();
+    movie->onEnterTransitionDidFinish();
     movie->scheduleUpdate();
     movie->release();
 }
@@ -174,7 +178,10 @@ void MoviePlayerContorl::Finished() {
     unscheduleUpdate();
     CMoviePlayer* listener = listener_;
     retain();
-    removeFromParentAndCleanup(true);
+    onExit();
+    cleanup();
+    CCDirector* director = CCDirector::sharedDirector();
+    if (director->getNotificationNode() == this) director->setNotificationNode(nullptr);
     closeMovie();
     if (listener) listener->onMovieFinished();
     release();

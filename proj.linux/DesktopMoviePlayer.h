@@ -3,8 +3,8 @@
 
 // The movie player on the desktop: libavformat and libavcodec decode the
 // file's video stream, frame by frame as the engine's clock reaches each
-// frame's time, into a picture over the whole running scene (the design
-// area, aspect kept). The skip button "UI_button_new_tgjq0000_%d.png"
+// frame's time, into a picture over the whole window (aspect kept), shown
+// apart from the scenes so that a scene switch does not take it along. The skip button "UI_button_new_tgjq0000_%d.png"
 // (0 to 3, a second round) sits in the lower right corner. The listener
 // hears the end once; a file that cannot be opened or decoded ends on the
 // next frame. The sound track is not played.

@@ -1,7 +1,9 @@
 #include "DesktopShell.h"
 
+#include <cstdio>
 #include <filesystem>
 
+#include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "cards/CardContents.h"
@@ -16,6 +18,11 @@ std::string helperPath() {
     return ec ? std::string() : (exe.parent_path() / "velkor-webview").string();
 }
 
+void printLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 std::string privateDataFolder() {
     const std::string data = cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath();
     DesktopDeviceIdentity::makePrivateFolder(data);
@@ -24,12 +31,13 @@ std::string privateDataFolder() {
 
 }  // namespace
 
-DesktopShell::DesktopShell(const ClientSettings& settings)
+DesktopShell::DesktopShell(const ClientSettings& settings, int exitScene)
     : data_(privateDataFolder()),
       identity_(data_, settings.deviceModel, settings.appVersion),
-      sdk_(settings.testAccountName, settings.testAccountToken, settings.autoSignIn),
+      sdk_(settings.testAccountName, settings.testAccountToken, settings.autoSignIn || settings.autoEnter),
       webView_(helperPath(), data_ + "cookies/"),
-      host_(controller_) {
+      host_(controller_),
+      autoPlay_(settings.autoEnter, exitScene, printLine, [] { cocos2d::CCDirector::sharedDirector()->end(); }) {
     DeviceIdentity::install(&identity_);
     PlatformSdk::install(&sdk_);
     WebViewHost::install(&webView_);
@@ -52,7 +60,10 @@ void DesktopShell::launch() {
     view->setFrameSize(640, 960);
     host_.attach();
     controller_.launch();
-    app_.setStartedHook([this] { controller_.afterEngineStart(); });
+    app_.setStartedHook([this] {
+        controller_.afterEngineStart();
+        autoPlay_.start();
+    });
 }
 
 bool DesktopShell::start() {

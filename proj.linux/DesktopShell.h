@@ -4,15 +4,17 @@
 // The desktop client put together: the engine application, the desktop
 // stand-ins installed (device id and native settings in the user's data
 // folder, the platform SDK with the settings' test account, the web view,
-// the movie player, the links of the screens), the window and the
-// application controller on the window's events. `main` runs it; the
-// start-up benchmark starts it and draws the first frame.
+// the movie player, the links of the screens), the window, the application
+// controller on the window's events and the frame watch that names the
+// scenes and makes an unattended run's taps. `main` runs it; the start-up
+// and home benchmarks start it and draw the frames.
 
 #include <string>
 
 #include "AppController.h"
 #include "AppDelegate.h"
 #include "DesktopAppHost.h"
+#include "DesktopAutoPlay.h"
 #include "DesktopDeviceIdentity.h"
 #include "DesktopMoviePlayer.h"
 #include "DesktopPlatformSdk.h"
@@ -23,8 +25,9 @@
 class DesktopShell {
 public:
     // The user's data folder is made private first: everything the client
-    // writes there is the player's alone.
-    explicit DesktopShell(const ClientSettings& settings);
+    // writes there is the player's alone. A non-zero `exitScene` ends the
+    // program once that scene is on show.
+    explicit DesktopShell(const ClientSettings& settings, int exitScene = 0);
     ~DesktopShell();
     DesktopShell(const DesktopShell&) = delete;
     DesktopShell& operator=(const DesktopShell&) = delete;
@@ -46,6 +49,7 @@ private:
     velkor::CMainLinks links_;
     AppController controller_;
     DesktopAppHost host_;
+    DesktopAutoPlay autoPlay_;
 };
 
 #endif

@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velkor: %s\n", error.c_str());
         return 2;
     }
-    DesktopShell shell(settings);
+    DesktopShell shell(settings, options.exitScene());
     return shell.run();
 }

@@ -54,6 +54,7 @@ bool ClientSettings::loadFromFile(const std::string& path) {
         read(doc, "testAccountName", loaded.testAccountName);
         read(doc, "testAccountToken", loaded.testAccountToken);
         read(doc, "autoSignIn", loaded.autoSignIn);
+        read(doc, "autoEnter", loaded.autoEnter);
         read(doc, "platformGameId", loaded.platformGameId);
         read(doc, "platformSigningKey", loaded.platformSigningKey);
         read(doc, "pushToken", loaded.pushToken);

@@ -53,6 +53,13 @@ struct ClientSettings {
     std::string testAccountToken;
     bool autoSignIn = false;
 
+    // An unattended run (the client program's test, the home benchmark):
+    // the test account is signed in without asking and the road's taps are
+    // made for the player: enter on the sign-in screen once the account and
+    // the server show, confirm of the offered name on the nickname screen.
+    // JSON key "autoEnter"; the command line's `--auto-enter`.
+    bool autoEnter = false;
+
     // The game's id on the platform and the application's signing key there
     // (payment view); both empty on the desktop. JSON keys "platformGameId",
     // "platformSigningKey".

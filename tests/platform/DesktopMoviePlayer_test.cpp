@@ -21,13 +21,8 @@ protected:
         MoviePlayerBackend::install(nullptr);
         HostSceneTest::TearDown();
     }
-    MoviePlayerContorl* shown() {
-        MoviePlayerContorl* movie = nullptr;
-        cocos2d::CCObject* child = nullptr;
-        CCARRAY_FOREACH(scene->getChildren(), child) {
-            if (auto* m = dynamic_cast<MoviePlayerContorl*>(child)) movie = m;
-        }
-        return movie;
+    static MoviePlayerContorl* shown() {
+        return dynamic_cast<MoviePlayerContorl*>(cocos2d::CCDirector::sharedDirector()->getNotificationNode());
     }
     DesktopMoviePlayer player;
     Watcher watcher;
@@ -46,7 +41,7 @@ TEST_F(DesktopMoviePlayerTest, AMovieThatCannotBePlayedFinishesOnTheNextFrameOnc
         watcher.finished = 0;
         playMovie(&watcher, c.name, c.type, true);
         startMovie();
-        ASSERT_NE(shown(), nullptr) << "the movie's layer covers the scene";
+        ASSERT_NE(shown(), nullptr) << "the movie's layer covers the screen";
         EXPECT_FALSE(shown()->isDecoding());
         EXPECT_EQ(watcher.finished, 0);
         frames(2);
@@ -55,6 +50,19 @@ TEST_F(DesktopMoviePlayerTest, AMovieThatCannotBePlayedFinishesOnTheNextFrameOnc
         frames(3);
         EXPECT_EQ(watcher.finished, 1);
     }
+}
+
+// The nickname scene starts its movie while it is built, before it replaces
+// the running scene: the movie must outlive that switch and still end.
+TEST_F(DesktopMoviePlayerTest, AMovieStartedBeforeASceneSwitchStillEnds) {
+    playMovie(&watcher, "missing", "mp4", true);
+    startMovie();
+    auto* next = new TestScene(300);
+    cocos2d::CCDirector::sharedDirector()->replaceScene(next);
+    next->release();
+    frames(3);
+    EXPECT_EQ(watcher.finished, 1);
+    EXPECT_EQ(shown(), nullptr);
 }
 
 TEST_F(DesktopMoviePlayerTest, SkippingEndsTheMovieOnce) {
@@ -67,7 +75,8 @@ TEST_F(DesktopMoviePlayerTest, SkippingEndsTheMovieOnce) {
     movie->JumpOver(nullptr);
     frames(2);
     EXPECT_EQ(watcher.finished, 1);
-    EXPECT_EQ(movie->getParent(), nullptr);
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_FALSE(movie->isRunning());
     movie->release();
 }
 
