@@ -26,6 +26,7 @@
 #include "framework/LoadInfo.h"
 #include "framework/ShowResult.h"
 #include "msgqueue.h"
+#include "protocol/ProtocolTestSupport.h"
 #include "servers/GameTestServer.h"
 #include "support/NetTestKit.h"
 #include "taskmanage/TaskEvents.h"
@@ -133,6 +134,39 @@ inline void saveScreenshot(const std::string& name) {
     cocos2d::CCImage picture;
     ASSERT_TRUE(picture.initWithImageData(image.data(), static_cast<int>(image.size()), cocos2d::CCImage::kFmtRawData, w, h));
     EXPECT_TRUE(picture.saveToFile((dir / (name + ".png")).string().c_str(), false));
+}
+
+// Request 10176's fields: the nine gids, then the nine slot indexes, by
+// position.
+inline protocol_test::Bytes lineupFrame(const std::vector<std::pair<int, int>>& entries) {
+    using namespace protocol_test;
+    Bytes gids, indexes;
+    for (const auto& [gid, index] : entries) {
+        gids = join({gids, i32(gid)});
+        indexes = join({indexes, i16(index)});
+    }
+    return join({gids, indexes});
+}
+
+// A short lineup row of the lineup reply (10003): a star-3 general of
+// template 1001 wearing nothing, on its place (position number) with its
+// slot index.
+inline protocol_test::Bytes lineupRow(int gid, int place, int slot) {
+    using namespace protocol_test;
+    const Bytes none = join({i32(0), i16(0)});
+    return join({i32(gid), i32(7), i16(1001), i16(3), i16(10), i32(0), none, none, none, i16(0), i32(41), i16(3001),
+                 i16(place), i16(slot), none, none, none});
+}
+
+// The power reply (10090): the total, then seven rows of ten values, the
+// first the general's gid (0 for a row no general fills).
+inline protocol_test::Bytes powerReply(int total, const std::vector<int>& gids) {
+    using namespace protocol_test;
+    Bytes power = i32(total);
+    for (std::size_t i = 0; i < 7; ++i)
+        power = join({power, i32(i < gids.size() ? gids[i] : 0), i32(1000), i32(1), i32(2), i32(3), i32(4), i32(5),
+                      i32(6), i32(7), i32(8)});
+    return power;
 }
 
 // Hears the taps of a bar's items in the place of a screen, and answers the

@@ -12,14 +12,14 @@
 #include "cards/FormationCardDlg.h"
 #include "cards/GeneralCardDlg.h"
 #include "cards/TeamInfoTittleSimple.h"
-#include "protocol/ProtocolTestSupport.h"
 
 using namespace cocos2d;
 using cards_test::LineupScene;
+using cards_test::lineupFrame;
+using cards_test::lineupRow;
 using cards_test::Touch;
 using protocol_test::Bytes;
 using protocol_test::i16;
-using protocol_test::i32;
 using protocol_test::join;
 
 namespace {
@@ -282,16 +282,6 @@ TEST_F(FormationScreenTest, TapsOpenAGeneralOrTheBagForAnOpenPlace) {
 
 using FormationDragTest = FormationScreen<cards_test::LoopbackCardsTest>;
 
-// Request 10176: the nine gids, then the nine slot indexes, by position.
-Bytes lineupFrame(const std::vector<std::pair<int, int>>& entries) {
-    Bytes gids, indexes;
-    for (const auto& [gid, index] : entries) {
-        gids = join({gids, i32(gid)});
-        indexes = join({indexes, i16(index)});
-    }
-    return join({gids, indexes});
-}
-
 TEST_F(FormationDragTest, ADropAsksTheServerForTheNewLineup) {
     build();
     const std::pair<int, int> a{101, 20}, b{102, 21}, c{103, 22}, none{0, 0};
@@ -322,14 +312,6 @@ TEST_F(FormationDragTest, ADropAsksTheServerForTheNewLineup) {
     }
 }
 
-// A short lineup row of the lineup reply: a star-3 general of template 1001
-// wearing nothing, on its place (position number) with its slot index.
-Bytes lineupRow(int gid, int place, int slot) {
-    const Bytes none = join({i32(0), i16(0)});
-    return join({i32(gid), i32(7), i16(1001), i16(3), i16(10), i32(0), none, none, none, i16(0), i32(41), i16(3001),
-                 i16(place), i16(slot), none, none, none});
-}
-
 TEST_F(FormationDragTest, TheServersRepliesRedrawTheGridWithTheNewPlaces) {
     build();
     // The formation scene redraws its screen when the power that closes the
@@ -349,10 +331,7 @@ TEST_F(FormationDragTest, TheServersRepliesRedrawTheGridWithTheNewPlaces) {
     EXPECT_EQ(nextRequest().command, kCmdGetPlayerPower) << "the lineup asks for the power";
     EXPECT_EQ(lineup->record[4].id, 101);
     EXPECT_EQ(lineup->record[0].id, 102);
-    Bytes power = i32(4400);
-    for (int i = 0; i < 7; ++i) power = join({power, i32(i < 3 ? 101 + i : 0), i32(1000), i32(1), i32(2), i32(3), i32(4),
-                                               i32(5), i32(6), i32(7), i32(8)});
-    reply(kCmdGetPlayerPower, power);
+    reply(kCmdGetPlayerPower, cards_test::powerReply(4400, {101, 102, 103}));
     EXPECT_EQ((std::vector<int>{positionOfGeneral(0), positionOfGeneral(1), positionOfGeneral(2)}),
               (std::vector<int>{4, 0, 7}));
     EXPECT_EQ(screen->getSlotAt(4), 0);
