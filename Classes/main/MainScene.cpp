@@ -224,7 +224,8 @@ void CMainScene::onBuyProps(int16_t itemId) {
     ToolInfo item;
     info->getToolInfoByTid(item, itemId);
     const ToolOnlineInfo entry = info->getToolOnlineInfo(itemId);
-    // One purchase brings the item's unit amount.
+    // Only the shop sends a chosen count, and it answers its own reply; any
+    // other purchase is of one, which brings the item's unit amount.
     info->updateToolNum(itemId, item.ownedCount + item.buy_count, entry.state1, item.ownedState2 + item.buy_count);
     reloadPlayerBar(this);
     showNotice("恭喜购买成功");

@@ -5,6 +5,7 @@
 #include "data/SceneIds.h"
 #include "framework/CreateNode.h"
 #include "gamescene.h"
+#include "main/BeiBao/BagToggles.h"
 #include "main/MainContents.h"
 #include "main/ScreenLayers.h"
 
@@ -69,6 +70,7 @@ void CBagLayer::onExit() {
     frames_.unloadAll(false);
     CBaseLayer::onExit();
     if (!holding_) return;
+    clearBagToggles();
     if (CCNode* parent = getParent()) parent->addChild(covered_);
     holding_ = false;
     covered_->release();

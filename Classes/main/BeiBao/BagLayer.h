@@ -5,7 +5,8 @@
 // CBagLayer over the running screen in place of the screen's first child,
 // the layer it covers. The bag keeps that layer alive and out of the scene
 // while it shows (removed without cleanup, so its actions and schedules
-// stay as they were) and puts it back under the same parent when it leaves.
+// stay as they were) and puts it back under the same parent when it leaves,
+// emptying the rows' shared toggle list (BagToggles.h) first.
 // The bag screen itself (CBeiBaoMainNode) is the layer's content, kept
 // through its CBagInterface; every forwarder does nothing without one.
 

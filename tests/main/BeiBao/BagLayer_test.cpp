@@ -3,10 +3,12 @@
 #include "../../framework/FrameworkTestSupport.h"
 #include "../ContentFakes.h"
 #include "CCActionInterval.h"
+#include "CCMenuItem.h"
 #include "data/SceneIds.h"
 #include "data/bindings/Bindings.h"
 #include "decoders/ScreenLinks.h"
 #include "main/BeiBao/BagLayer.h"
+#include "main/BeiBao/BagToggles.h"
 #include "main/MainLinks.h"
 #include "main/ScreenLayers.h"
 #include "main/ShouYe/ShouYeScene.h"
@@ -104,8 +106,17 @@ TEST_F(BagTest, TheBagTakesTheHomeScreensPlaceKeepsItAliveAndGivesItBackWhole) {
     EXPECT_EQ(FakeBag::made(), 1);
     EXPECT_EQ(contentCalls().front(), "loadGeneral");
 
+    // A row's choice toggle, as the bag's rows append them.
+    cocos2d::CCMenuItemToggle* toggle = cocos2d::CCMenuItemToggle::create();
+    toggle->retain();
+    velkor::bagToggles().push_back(toggle);
+    const unsigned holds = toggle->retainCount();
+
     home->goToShouYeScene(true);
     EXPECT_EQ(home->firstChildOf<CBagLayer>(), nullptr);
+    EXPECT_TRUE(velkor::bagToggles().empty()) << "the rows' toggles are forgotten as the home layer comes back";
+    EXPECT_EQ(toggle->retainCount(), holds) << "and left as they were";
+    toggle->release();
     EXPECT_EQ(homeLayer->getParent(), home);
     EXPECT_TRUE(homeLayer->isRunning());
     const float before = homeLayer->getRotation();
@@ -145,8 +156,11 @@ TEST_F(BagTest, ABagOverNothingDetachesAndGivesBackNothing) {
     CBagLayer* open = scene->firstChildOf<CBagLayer>();
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->getCoveredLayer(), nullptr);
+    velkor::bagToggles().push_back(nullptr);
     EXPECT_TRUE(velkor::closeBagLayer(scene));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(velkor::bagToggles().size(), 1u) << "nothing given back, the toggles kept";
+    velkor::clearBagToggles();
     EXPECT_FALSE(velkor::closeBagLayer(scene));
 }
 

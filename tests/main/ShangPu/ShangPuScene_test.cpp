@@ -3,6 +3,7 @@
 #include "../ScenesTestSupport.h"
 #include "framework/CreateNode.h"
 #include "main/MainContents.h"
+#include "main/RenWu/MissionScene.h"
 #include "main/ScreenLayers.h"
 #include "main/ShangPu/ShangPuScene.h"
 #include "main/ZhanDou/RobberyScene.h"
@@ -152,6 +153,24 @@ TEST_F(ShopTest, APurchaseReplyAddsTheUnitTimesTheCount) {
         EXPECT_EQ(layer->notices, std::vector<std::string>{"购买成功"});
         EXPECT_EQ(FakeShop::last()->calls, std::vector<std::string>{"refresh"});
     }
+}
+
+// Only the shop sends a chosen count; every other purchase is of one, and a
+// reply on any other scene adds the unit amount once, whatever count the
+// shop kept.
+TEST_F(ShopTest, APurchaseReplyElsewhereAddsTheUnitAmountOnce) {
+    GameInfo* info = GameInfo::getInstance();
+    info->getPlayerInfo().gold = 1000;
+    shop()->onBuyTool(505 - 501, false, 2);
+    info->updateToolNum(505, 4, 1, 6);
+    NoticeHost* host = nullptr;
+    velkor::CMissionScene* elsewhere = hosted(new velkor::CMissionScene(), &host);
+    elsewhere->onBuyProps(505);
+    const ToolOnlineInfo& entry = info->getToolOnlineInfo(505);
+    EXPECT_EQ(entry.count, 9);
+    EXPECT_EQ(entry.state1, 1);
+    EXPECT_EQ(entry.state2, 11);
+    EXPECT_EQ(host->notices, std::vector<std::string>{"恭喜购买成功"});
 }
 
 TEST_F(ShopTest, AUseReplyIsToldThroughTheShopHall) {
