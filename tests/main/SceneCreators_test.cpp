@@ -1,8 +1,10 @@
 #include <typeinfo>
 
 #include "CCSpriteFrameCache.h"
+#include "CCTextureCache.h"
 
 #include "ScenesTestSupport.h"
+#include "main/BeiBao/BagLayer.h"
 #include "main/GongHui/ConsortiaScenes.h"
 #include "main/HaoYou/FriendScene.h"
 #include "main/HaoYou/InvitationScene.h"
@@ -216,33 +218,123 @@ TEST_F(SceneTableTest, JumpsThatAskTheServerSendTheirRequest) {
 
 namespace {
 
+// A one-frame sheet N (N.plist over N.pvr.ccz) whose frame is "N.png".
+void writeSheet(TempFolder& art, const std::string& name) {
+    const std::vector<unsigned char> pixels(8 * 8 * 4, 200);
+    const std::vector<unsigned char> ccz = cczContainer(pvr3(8, 8, pixels, false), false);
+    art.write(name + ".pvr.ccz", std::string(ccz.begin(), ccz.end()));
+    art.write(name + ".plist",
+              "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>" + name +
+                  ".png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string><key>offset</key>"
+                  "<string>{0,0}</string><key>sourceSize</key><string>{8,8}</string></dict></dict>"
+                  "<key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>");
+}
+
+bool cached(const std::string& sheet) {
+    return cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName((sheet + ".png").c_str()) !=
+           nullptr;
+}
+
+// Each screen in the order of the ids: its sheets are in the caches once it
+// runs, also those it shares with the screen that just left.
+TEST_F(SceneTableTest, EachScreenHoldsItsSheets) {
+    struct Row {
+        int id;
+        std::vector<std::string> sheets;
+    };
+    const Row rows[] = {
+        {kSceneShangPu, {"chongzhi", "chongzhi2", "ShopScene", "ShopScene2"}},
+        {kSceneWuJiangXinXi, {}},
+        {kSceneZhengFa, {"EmbattleScene", "EmbattleScene2"}},
+        {kSceneBattle, {"CustomsScene", "CustomsScene2"}},
+        {kSceneDrawCard, {"ChouKa1", "ChouKa3", "ChouKa4"}},
+        {kSceneTeam, {}},
+        {kSceneMission, {"mission"}},
+        {kSceneUnited, {"OnlineActivityPackagedR", "ActiveLayer2", "ActiveLayer"}},
+        {kSceneHandbook, {}},
+        {kSceneFriend, {"EmbattleScene", "EmbattleScene2", "Friend", "Friend2"}},
+        {kSceneSetting, {"SetScene"}},
+        {kSceneInformation, {"Message"}},
+        {kSceneRobbery, {"robberyFragment", "robberyFragment2"}},
+        {kSceneRobberyMaterial, {"robberyFragment", "robberyFragment2"}},
+        {kSceneTongQueTai, {"EmbattleScene", "EmbattleScene2", "tongquetai"}},
+        {kSceneVIP, {"chongzhi", "chongzhi2"}},
+        {kSceneConsortia, {}},
+        {kSceneLevelGift, {"ActiveLayer", "ActiveLayer2"}},
+        {kSceneLoginGift, {"ActiveLayer", "ActiveLayer2"}},
+        {kSceneCoinTree, {"ActiveLayer", "ActiveLayer2", "yaoqianshu"}},
+        {kSceneSevenDay, {"ActiveLayer", "ActiveLayer2"}},
+        {kSceneCraftBoss, {"WorldBoss", "WorldBoss2", "EmbattleScene", "EmbattleScene2"}},
+        {kSceneInvitation, {"Invitation", "Invitation2"}},
+        {kSceneSevenGift, {"ActiveLayer", "ActiveLayer2"}},
+        {kSceneRank, {"RankList"}},
+        {kSceneChallenge, {"Challenge"}},
+        {kSceneSecretStore, {"SecretStore"}},
+        {kSceneSmelting, {"smelting", "OnlineActivityPackagedR", "TeamAnimation"}},
+        {kSceneCraftTower, {"Tower", "CustomsScene", "CustomsScene2"}},
+        {kSceneConsortiaShop, {"GongHui"}},
+        {kSceneConsortiaMain, {"GongHui", "GongHui2", "OnlineActivityPackagedR"}},
+        {kSceneConsortiaMember, {"GongHui"}},
+        {kSceneConsortiaJunTuan, {"GongHui"}},
+        {kSceneConsortiaDaTing, {"GongHui"}},
+        {kSceneCraftWorldTongQueTai, {"EmbattleScene", "EmbattleScene2", "WorldTQT", "tongquetai"}},
+        {kSceneDifficultyFuBen, {"CustomsScene"}},
+        {kSceneXuanShang, {"CustomsScene"}},
+        {kSceneWanted, {}},
+        {kSceneCraftGongHuiBattle, {"CustomsScene", "CustomsScene2", "BattleResult"}},
+        {kSceneConsortiaChuZheng, {"GongHui", "Invitation2"}},
+        {kSceneConsortiaChuZhengStatus, {"GongHui", "Message", "BattleResult"}},
+        {kSceneInlay, {"robberyFragment", "TeamScene"}},
+    };
+    TempFolder art;
+    for (const Row& row : rows)
+        for (const std::string& sheet : row.sheets) writeSheet(art, sheet);
+    cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        ASSERT_TRUE(showScene(row.id, 1));
+        gameScene* shown = gameScene::getCurrentScene();
+        for (int frame = 0; frame < 30 && director->getRunningScene() != shown; ++frame) frames();
+        ASSERT_EQ(director->getRunningScene(), shown);
+        for (const std::string& sheet : row.sheets) EXPECT_TRUE(cached(sheet)) << sheet;
+    }
+}
+
+// A screen's sheets let go while the bag covers it (as any other screen may
+// let them go) are loaded again when the screen comes back.
+TEST_F(SceneTableTest, SheetsLetGoComeBackWhenTheScreenEntersAgain) {
+    TempFolder art;
+    for (const char* sheet : {"ActiveLayer", "ActiveLayer2"}) writeSheet(art, sheet);
+    ASSERT_TRUE(showScene(kSceneLevelGift));
+    frames();
+    gameScene* gifts = gameScene::getCurrentScene();
+    ASSERT_TRUE(cached("ActiveLayer"));
+    velkor::showBagPage(gifts, 4);
+    frames();
+    // Gone from both caches, as a sheet goes with its last holder.
+    cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile("ActiveLayer.plist");
+    cocos2d::CCTextureCache::sharedTextureCache()->removeTextureForKey("ActiveLayer.pvr.ccz");
+    ASSERT_FALSE(cached("ActiveLayer"));
+    gifts->onSelectCardDone();
+    EXPECT_NE(gifts->firstChildOf<CLevelGiftLayer>(), nullptr);
+    EXPECT_TRUE(cached("ActiveLayer"));
+    EXPECT_TRUE(cached("ActiveLayer2"));
+}
+
 // The chapter scene and the guild battle share two sheets; the guild battle
 // comes in by a split-rows transition, which enters it before the chapter
 // scene leaves.
 TEST_F(SceneTableTest, SheetsTheGuildBattleSharesSurviveItsTransition) {
     TempFolder art;
-    for (const char* sheet : {"CustomsScene", "CustomsScene2", "BattleResult"}) {
-        const std::string name(sheet);
-        const std::vector<unsigned char> pixels(8 * 8 * 4, 200);
-        const std::vector<unsigned char> ccz = cczContainer(pvr3(8, 8, pixels, false), false);
-        art.write(name + ".pvr.ccz", std::string(ccz.begin(), ccz.end()));
-        art.write(name + ".plist",
-                  "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>" + name +
-                      ".png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string><key>offset</key>"
-                      "<string>{0,0}</string><key>sourceSize</key><string>{8,8}</string></dict></dict>"
-                      "<key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>");
-    }
-    auto cached = [](const char* frame) {
-        return cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) != nullptr;
-    };
+    for (const char* sheet : {"CustomsScene", "CustomsScene2", "BattleResult"}) writeSheet(art, sheet);
     ASSERT_TRUE(showScene(kSceneBattle));
     frames(2);
-    ASSERT_TRUE(cached("CustomsScene.png"));
+    ASSERT_TRUE(cached("CustomsScene"));
     ASSERT_TRUE(showScene(kSceneCraftGongHuiBattle));
     frames(30);  // the transition's 1.5 seconds and more
-    EXPECT_TRUE(cached("CustomsScene.png"));
-    EXPECT_TRUE(cached("CustomsScene2.png"));
-    EXPECT_TRUE(cached("BattleResult.png"));
+    EXPECT_TRUE(cached("CustomsScene"));
+    EXPECT_TRUE(cached("CustomsScene2"));
+    EXPECT_TRUE(cached("BattleResult"));
 }
 
 }  // namespace
