@@ -337,8 +337,9 @@ TEST_F(LineupRoadTest, FromHomeADragChangesTheLineupAtTheServerAndTheTeamPagesFo
     EXPECT_EQ(team->getflag(), 2) << "the team screen under the dialog does not";
     EXPECT_EQ(GameInfo::getInstance()->getTeamFlag(), 2);
     tapItem(dialog, kAnyTag);
-    frames();
+    frames(3);
     EXPECT_EQ(onScene<CTeamInfoDlg>(), nullptr);
+    EXPECT_EQ(runningId(), kSceneTeam) << "the close button is the dialog's, whatever lies under it";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/BattleCardInfo.h"
 #include "framework/LoadInfo.h"
 #include "framework/ScrollView.h"
+#include "framework/ShowResult.h"
 
 using namespace cocos2d;
 using cards_test::Touch;
@@ -218,11 +219,17 @@ TEST_F(TeamScreenTest, ATapOnTheGeneralOpensItsDialogOwnToChangeViewedToLook) {
 }
 
 TEST_F(TeamScreenTest, ASlotPastTheSeventhIsNotShown) {
+    art.solidPng("g1001_s.png", 100, 100, {20, 20, 220, 255});
     ownOf(8);
+    testing::internal::CaptureStdout();
     TeamStaticLayer* team = screen();
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(team->getPages().size(), 7u);
     EXPECT_EQ(team->getCompanionsPage()->getPositionX(), 640 * 7);
     EXPECT_EQ(team->getContent()->getContentSize().width, 640 * 8);
+    EXPECT_EQ(team->getCompanionsPage()->getFateNodes().size(), 7u) << "the fate list has a node per shown slot";
+    EXPECT_EQ(team->getTitleBar()->getGrid()->getItemCount(), 8) << "seven icons and the companions' tab";
+    EXPECT_NE(log.find("a lineup of 8"), std::string::npos) << "the eighth slot is told in the log";
 }
 
 }  // namespace
