@@ -95,4 +95,8 @@ std::string formatted(const char* format, ...) {
     return text;
 }
 
+std::string levelLockedText(int level) {
+    return formatted("%s %d %s", g_clientErrorText[kTextLevelLocked], level, "级解锁");
+}
+
 }  // namespace velkor

@@ -108,6 +108,10 @@ void applyGridLook(CShowResult* grid, const GridLook& look);
 // printf into a std::string, never past its end.
 std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// What a slot that opens at a player level says when tapped too early:
+// "等级不够无法解锁 15 级解锁".
+std::string levelLockedText(int level);
+
 }  // namespace velkor
 
 #endif

@@ -36,10 +36,6 @@ constexpr float kListBase = 501;
 constexpr ccColor3B kActive{40, 155, 62};
 constexpr ccColor3B kDescription{8, 8, 8};
 constexpr ccColor3B kExplanation{170, 51, 39};
-constexpr int kBagGenerals = 1;
-constexpr int kBagStatusSelect = 3;
-constexpr int kFilterInTeam = 7;
-constexpr int kFilterKind = 8;
 constexpr int kCompanionFilter = 9;
 constexpr int kTakeOffMode = 0x20;
 
@@ -212,14 +208,14 @@ void CTeamButtenCompanionsLayer::onCompanionMenu(CCObject* sender) {
     GameInfo* store = GameInfo::getInstance();
     store->setLittleFriendFlag(tag);
     store->getLittleFriendLevel();
-    store->setBagContent(kBagGenerals);
-    store->setBagStatu(kBagStatusSelect);
-    store->setBagFlag(1);
-    store->setBagFilter(kFilterInTeam, 1);
+    store->setBagContent(bag::kGenerals);
+    store->setBagStatu(bag::kSelectStatus);
+    store->setBagFlag(bag::kGenerals);
+    store->setBagFilter(bag::kFilterInTeam, 1);
     m_selected = tag;
     if (unlockLevel(tag) > m_level) return;
-    store->setBagFlag(1);
-    store->setBagContent(kBagGenerals);
+    store->setBagFlag(bag::kGenerals);
+    store->setBagContent(bag::kGenerals);
     const int gid = m_companions->getGeneralByPos(tag).gid;
     gameScene* scene = gameScene::getCurrentScene();
     if (gid == 0) {
@@ -227,8 +223,8 @@ void CTeamButtenCompanionsLayer::onCompanionMenu(CCObject* sender) {
             showNotice("对其他玩家小伙伴只能进行查看操作");
             return;
         }
-        store->setBagFilter(kFilterKind, kCompanionFilter);
-        if (scene) scene->onBagSelect(kBagGenerals);
+        store->setBagFilter(bag::kFilterKind, kCompanionFilter);
+        if (scene) scene->onBagSelect(bag::kGenerals);
         return;
     }
     if (gid == -1) {

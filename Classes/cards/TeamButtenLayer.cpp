@@ -30,8 +30,6 @@ constexpr int kLevelFont = 3400;
 constexpr int kOwnStrongMode = 15;
 constexpr int kOwnTreasureMode = 7;
 constexpr int kViewMode = 0;
-constexpr int kBagEquip = 2;
-constexpr int kFilterKind = 8;
 constexpr int kFirstTreasure = 4;
 constexpr ccColor3B kGreen{45, 150, 10};
 constexpr ccColor3B kDegreeGreen{45, 254, 10};
@@ -208,13 +206,13 @@ void CTeamButtenLayer::onSlotMenu(CCObject* sender) {
     const Slot* slot = slotOfTag(static_cast<CCNode*>(sender)->getTag());
     if (!slot) return;
     if (m_lineup->getPlayerLevel() < slot->opensAt) {
-        const std::string text = formatted("%s %d %s", g_clientErrorText[kTextLevelLocked], slot->opensAt, "级解锁");
+        const std::string text = levelLockedText(slot->opensAt);
         gameScene* scene = gameScene::getCurrentScene();
         if (CBaseLayer* layer = scene ? scene->firstChildOf<CBaseLayer>() : nullptr) layer->showMessageBox(text.c_str(), false);
         return;
     }
-    store->setBagFlag(kBagEquip);
-    store->setBagContent(kBagEquip);
+    store->setBagFlag(bag::kEquipment);
+    store->setBagContent(bag::kEquipment);
     const int worn = m_lineup->getGeneralByIndex(static_cast<unsigned>(m_slot)).equipSlot(slot->kind)->gid;
     gameScene* scene = gameScene::getCurrentScene();
     if (worn == 0) {
@@ -222,8 +220,8 @@ void CTeamButtenLayer::onSlotMenu(CCObject* sender) {
             showNotice("对其他玩家装备只能进行查看操作");
             return;
         }
-        store->setBagFilter(kFilterKind, slot->kind);
-        if (scene) scene->onBagSelect(kBagEquip);
+        store->setBagFilter(bag::kFilterKind, slot->kind);
+        if (scene) scene->onBagSelect(bag::kEquipment);
         if (slot->kind >= kFirstTreasure) store->setSelectFlag(false);
         return;
     }

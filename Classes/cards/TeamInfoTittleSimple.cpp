@@ -227,7 +227,7 @@ void CTeamInfoTittleSimple::onTabTouched(CCObject* sender) {
         return;
     }
     if (tag < 1 || tag > kLineupPositions) return;
-    store->setBagFlag(1);
+    store->setBagFlag(bag::kGenerals);
     const int i = tag - 1;
     if (store->getBattleGeneralByIndex(static_cast<unsigned>(i)).gid != 0) {
         store->setTeamFlag(i);
@@ -238,7 +238,7 @@ void CTeamInfoTittleSimple::onTabTouched(CCObject* sender) {
         return;
     }
     if (tag > store->getPlayerInfo().warrios) {
-        showNotice(formatted("%s %d %s", g_clientErrorText[85], levels.at(i), "级解锁").c_str());
+        showNotice(levelLockedText(levels.at(i)).c_str());
         return;
     }
     int free = kLineupPositions;
@@ -249,11 +249,11 @@ void CTeamInfoTittleSimple::onTabTouched(CCObject* sender) {
         }
     }
     if (free == kLineupPositions || !scene) {
-        showNotice(g_clientErrorText[87]);
+        showNotice(g_clientErrorText[kTextTeamFull]);
         return;
     }
-    store->setBagContent(1);
-    scene->onBagSelect(1);
+    store->setBagContent(bag::kGenerals);
+    scene->onBagSelect(bag::kGenerals);
     store->setFormationSelectIndex(0);
     store->setFormationSelectPos(-1);
     store->setFormationSelectIndex(free + 1);

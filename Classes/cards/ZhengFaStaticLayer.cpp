@@ -41,8 +41,6 @@ constexpr int kStarFont = 1900;
 constexpr int kPowerFont = 3500;
 constexpr int kTeamBagFormation = 4;
 constexpr int kFormationDialogMode = 5;
-constexpr int kBagGenerals = 1;
-constexpr int kFilterKind = 8;
 constexpr ccColor3B kCountRed{202, 40, 10};
 
 // The fixed layout; a moves with the tall screen's extra height, s with 5/7 of it.
@@ -368,9 +366,9 @@ void CzhengFaStaticLayer::tapPosition(int p) {
         showNotice(g_clientErrorText[kTextTeamFull]);
         return;
     }
-    store->setBagContent(kBagGenerals);
-    store->setBagFilter(kFilterKind, 1);
-    scene->onBagSelect(kBagGenerals);
+    store->setBagContent(bag::kGenerals);
+    store->setBagFilter(bag::kFilterKind, 1);
+    scene->onBagSelect(bag::kGenerals);
     store->setFormationSelectIndex(0);
     store->setFormationSelectPos(-1);
     store->setFormationSelectIndex(p + 1);
