@@ -26,8 +26,6 @@
 #include "main/MainButtonLayer.h"
 #include "main/MainContents.h"
 #include "main/MainLinks.h"
-#include "main/ScreenLayers.h"
-#include "main/ShouYe/ShouYeScene.h"
 #include "main/WuJiang/ChangeGeneralScene.h"
 
 using namespace cocos2d;
