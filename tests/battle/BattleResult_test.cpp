@@ -474,7 +474,8 @@ TEST_F(Report, TheReportIsDrawnAfterAWinAndAfterADefeat) {
         eachNode(report, [&](cocos2d::CCNode* n) {
             auto* item = dynamic_cast<cocos2d::CCMenuItem*>(n);
             if (!item || showing(item, "UI_button_new_haoyou017.png") == nullptr) return;
-            const cocos2d::ccColor4B p = pixelAt(item, middleOf(item));
+            // Beside the caption, which is drawn over the middle.
+            const cocos2d::ccColor4B p = pixelAt(item, cocos2d::CCPoint(8, item->getContentSize().height / 2));
             if (std::abs(p.r - kButton.r) < 8 && std::abs(p.g - kButton.g) < 8 && std::abs(p.b - kButton.b) < 8)
                 ++drawnButtons;
         });

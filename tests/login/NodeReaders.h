@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CCLabelBMFont.h"
 #include "CCLabelTTF.h"
 #include "CCMenuItem.h"
 
@@ -19,11 +20,13 @@ inline void forEachNode(cocos2d::CCNode* node, const std::function<void(cocos2d:
             forEachNode(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), visit);
 }
 
-// The texts of every label under a node.
+// The texts of every TrueType label under a node; the stand-in that draws a
+// bitmap-font label without its font is that label's, not one of these.
 inline std::vector<std::string> labelsUnder(cocos2d::CCNode* node) {
     std::vector<std::string> texts;
     forEachNode(node, [&](cocos2d::CCNode* n) {
-        if (auto* label = dynamic_cast<cocos2d::CCLabelTTF*>(n)) texts.push_back(label->getString());
+        auto* label = dynamic_cast<cocos2d::CCLabelTTF*>(n);
+        if (label && !dynamic_cast<cocos2d::CCLabelBMFont*>(n->getParent())) texts.push_back(label->getString());
     });
     return texts;
 }
