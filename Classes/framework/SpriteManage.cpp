@@ -32,8 +32,11 @@ CCSprite* CSpriteManage::createSprite(const char* file) {
     if (!file) return nullptr;
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     CCTexture2D* texture = cache->addImage(file);
-    // A missing file gives no sprite, not the cache's stand-in picture.
-    if (!texture || cache->isPlaceholder(texture)) return nullptr;
+    // A missing file gives no sprite (callers look for another picture or
+    // leave the place empty), unless the placeholder table lists it: art a
+    // screen is laid out around, such as a background, shows its labelled
+    // box as a missing frame does.
+    if (!texture || (cache->isPlaceholder(texture) && !cache->isPlaceholderListed(file))) return nullptr;
     CCSprite* sprite = CCSprite::createWithTexture(texture);
     if (!sprite) return nullptr;
     getInstance()->textureNames_.insert(file);

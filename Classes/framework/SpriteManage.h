@@ -30,6 +30,9 @@ public:
     CREATE_FUNC(CSpriteManage);
     static CSpriteManage* getInstance();
 
+    // A sprite of an image file; null when the file cannot be loaded, but
+    // for a name the placeholder table (Resources/placeholders.txt) lists,
+    // which gives its labelled box.
     static cocos2d::CCSprite* createSprite(const char* file);
     static void purgeTextures();
     static cocos2d::CCSprite* createGreySprite(cocos2d::CCSprite* sprite);

@@ -35,11 +35,18 @@ static bool endsWith(const std::string& s, const char* suffix) {
     return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
+// The table is read once, on the first missing name.
+PlaceholderArt& CCTextureCache::placeholderArt() {
+    if (!m_placeholderArt) m_placeholderArt = std::make_unique<PlaceholderArt>(PlaceholderArt::loadTable());
+    return *m_placeholderArt;
+}
+
+bool CCTextureCache::isPlaceholderListed(const std::string& name) { return placeholderArt().lists(name); }
+
 CCTexture2D* CCTextureCache::placeholderTexture(const std::string& name) {
     auto known = m_placeholders.find(name);
     if (known != m_placeholders.end()) return known->second;
-    if (!m_placeholderArt) m_placeholderArt = std::make_unique<PlaceholderArt>(PlaceholderArt::loadTable());
-    const PlaceholderArt::Bitmap box = m_placeholderArt->draw(name);
+    const PlaceholderArt::Bitmap box = placeholderArt().draw(name);
     CCTexture2D* texture = new CCTexture2D();
     texture->initWithData(box.rgba.data(), kCCTexture2DPixelFormat_RGBA8888, box.width, box.height,
                           CCSize(box.width, box.height));

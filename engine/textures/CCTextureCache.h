@@ -43,9 +43,12 @@ public:
     // the cache lives), and whether a texture is one.
     CCTexture2D* placeholderTexture(const std::string& name = "");
     bool isPlaceholder(CCTexture2D* texture) const { return texture && m_placeholderSet.count(texture) > 0; }
+    // Whether the placeholder table has a line for the name (PlaceholderArt::lists).
+    bool isPlaceholderListed(const std::string& name);
 
 private:
     CCTextureCache();
+    PlaceholderArt& placeholderArt();
     void deliverAsync(float dt);
     CCTexture2D* load(const std::string& fullpath);
 

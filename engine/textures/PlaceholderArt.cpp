@@ -54,15 +54,17 @@ std::vector<PlaceholderArt::Pattern> PlaceholderArt::loadTable() {
     return parseTable(std::string(reinterpret_cast<const char*>(data.get()), size));
 }
 
-void PlaceholderArt::sizeFor(const std::string& name, int& width, int& height) const {
+const PlaceholderArt::Pattern* PlaceholderArt::match(const std::string& name) const {
     const std::string base = baseName(name);
     for (const Pattern& p : table_)
-        if (fnmatch(p.glob.c_str(), base.c_str(), 0) == 0) {
-            width = p.width;
-            height = p.height;
-            return;
-        }
-    width = height = kDefaultSide;
+        if (fnmatch(p.glob.c_str(), base.c_str(), 0) == 0) return &p;
+    return nullptr;
+}
+
+void PlaceholderArt::sizeFor(const std::string& name, int& width, int& height) const {
+    const Pattern* p = match(name);
+    width = p ? p->width : kDefaultSide;
+    height = p ? p->height : kDefaultSide;
 }
 
 PlaceholderArt::Bitmap PlaceholderArt::draw(const std::string& name) const {

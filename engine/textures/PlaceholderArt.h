@@ -38,10 +38,17 @@ public:
     // The size of the box for a name: the name without its folders is
     // matched against the table.
     void sizeFor(const std::string& name, int& width, int& height) const;
+    // Whether a line of the table matches the name: art a screen is laid
+    // out around, whose box stands in even where a missing file otherwise
+    // gives nothing.
+    bool lists(const std::string& name) const { return match(name) != nullptr; }
     // The box for a name, labelled with the name without its folders.
     Bitmap draw(const std::string& name) const;
 
 private:
+    // The first line matching the name without its folders; null for none.
+    const Pattern* match(const std::string& name) const;
+
     std::vector<Pattern> table_;
 };
 

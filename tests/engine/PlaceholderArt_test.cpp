@@ -22,23 +22,27 @@ const char* kTable =
 
 }  // namespace
 
-TEST(PlaceholderArt, TheFirstPatternThatMatchesTheBareNameGivesTheSize) {
+TEST(PlaceholderArt, TheFirstPatternThatMatchesTheBareNameGivesTheSizeAndListsTheName) {
     const PlaceholderArt art(PlaceholderArt::parseTable(kTable));
     struct Case {
         const char* name;
         int width, height;
+        bool listed;
     };
     const Case cases[] = {
-        {"bg/home.jpg", 960, 640},       {"shouye_tx_01.png", 72, 72}, {"UI_button_sy001.png", 100, 44},
-        {"ui/UI_button_x.png", 100, 44}, {"broken.png", 32, 32},       {"extra.png", 32, 32},
-        {"zero.png", 32, 32},            {"huge.png", 32, 32},         {"", 32, 32},
-        {"UI_button_.jpg", 960, 640},
+        {"bg/home.jpg", 960, 640, true},       {"shouye_tx_01.png", 72, 72, true},
+        {"UI_button_sy001.png", 100, 44, true}, {"ui/UI_button_x.png", 100, 44, true},
+        {"broken.png", 32, 32, false},          {"extra.png", 32, 32, false},
+        {"zero.png", 32, 32, false},            {"huge.png", 32, 32, false},
+        {"", 32, 32, false},                    {"UI_button_.jpg", 960, 640, true},
+        {"bg/", 32, 32, false},
     };
     for (const Case& c : cases) {
         int w = 0, h = 0;
         art.sizeFor(c.name, w, h);
         EXPECT_EQ(w, c.width) << c.name;
         EXPECT_EQ(h, c.height) << c.name;
+        EXPECT_EQ(art.lists(c.name), c.listed) << c.name;
     }
 }
 

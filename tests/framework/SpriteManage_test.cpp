@@ -3,6 +3,7 @@
 #include "../engine/EngineTestSupport.h"
 #include "CCSpriteFrameCache.h"
 #include "CCTextureCache.h"
+#include "PlaceholderArt.h"
 #include "framework/SpriteManage.h"
 
 using namespace cocos2d;
@@ -103,6 +104,53 @@ TEST_F(SheetLoaders, ASheetCachedOutsideTheLoadersStays) {
     screen.loadAll();
     screen.unloadAll(false);
     EXPECT_TRUE(cached("shared"));
+}
+
+}  // namespace
+
+namespace {
+
+// A missing image file gives no sprite, so callers can take another
+// picture, except a name the placeholder table lists (a screen's
+// background), which shows its labelled box as a missing frame does.
+class SpriteFactory : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        CCTextureCache::purgeSharedTextureCache();  // reads the table below
+        files.write(PlaceholderArt::kTableFile, "*.jpg 64 96\n");
+        files.solidPng("real.png", 8, 8, ccc4(255, 0, 0, 255));
+    }
+    void TearDown() override {
+        CCTextureCache::purgeSharedTextureCache();
+        EngineTest::TearDown();
+    }
+    TempFolder files;
+};
+
+TEST_F(SpriteFactory, AMissingFileGivesNothingUnlessThePlaceholderTableListsIt) {
+    struct Case {
+        const char* file;
+        bool sprite;
+        bool placeholder;
+        CCSize size;
+    };
+    const Case cases[] = {
+        {"real.png", true, false, CCSize(8, 8)},
+        {"home_back.jpg", true, true, CCSize(64, 96)},
+        {"bg/battle_back.jpg", true, true, CCSize(64, 96)},
+        {"portrait.png", false, false, CCSize()},
+        {"", false, false, CCSize()},
+    };
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CCSprite* sprite = CSpriteManage::createSprite(c.file);
+        ASSERT_EQ(sprite != nullptr, c.sprite);
+        if (!sprite) continue;
+        EXPECT_EQ(cache->isPlaceholder(sprite->getTexture()), c.placeholder);
+        EXPECT_TRUE(sprite->getContentSize().equals(c.size));
+    }
 }
 
 }  // namespace

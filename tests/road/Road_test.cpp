@@ -57,13 +57,17 @@ TEST_F(RoadTest, KnownPlayerGoesFromSignInThroughLoadingToHome) {
 
     // Without the art packs the home screen still shows its pieces as
     // labelled stand-in boxes: the button bar along the bottom, the info
-    // strip along the top and the feature buttons between them.
+    // strip along the top, the feature buttons between them and the
+    // background under them all.
     frames(3);
     WindowImage home = WindowImage::capture();
     home.save("road", "home");
     const auto isFill = [](const unsigned char* p) { return p[0] == 38 && p[1] == 44 && p[2] == 58; };
     EXPECT_TRUE(isFill(home.at(8, 50))) << "the button bar";
     EXPECT_TRUE(isFill(home.at(8, 960 - 34 - 60))) << "the info strip";
+    // The background's box fills what the strips and buttons leave: no black.
+    EXPECT_TRUE(isFill(home.at(8, 960 - 200))) << "the background under the feature buttons";
+    EXPECT_TRUE(isFill(home.at(600, 500))) << "the background";
     int fill = 0, label = 0;  // the first feature button, "UI_button_sy003.png"
     for (int y = 704; y < 776; ++y)
         for (int x = 40; x < 112; ++x) {
