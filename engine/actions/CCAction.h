@@ -3,6 +3,7 @@
 
 #include "CCGeometry.h"
 #include "CCObject.h"
+#include "SlabAllocator.h"
 
 namespace cocos2d {
 
@@ -29,6 +30,7 @@ T* ccActionCopy(Source* source, CCZone* zone) {
 // frame until isDone(), then stop().
 class CCAction : public CCObject {
 public:
+    CC_SLAB_ALLOCATED
     CCAction() = default;
     static CCAction* create();
 

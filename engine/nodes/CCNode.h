@@ -5,6 +5,7 @@
 #include "CCArray.h"
 #include "CCGLProgram.h"
 #include "CCProtocols.h"
+#include "SlabAllocator.h"
 #include "ccTypes.h"
 #include "kmGL.h"
 
@@ -24,6 +25,7 @@ enum { kCCNodeOnEnter, kCCNodeOnExit, kCCNodeOnEnterTransitionDidFinish, kCCNode
 // arrived in; those below zero are drawn before the node itself.
 class CCNode : public CCObject {
 public:
+    CC_SLAB_ALLOCATED
     CCNode();
     virtual ~CCNode();
 

@@ -1,0 +1,31 @@
+#ifndef VELKOR_ENGINE_SLABALLOCATOR_H
+#define VELKOR_ENGINE_SLABALLOCATOR_H
+
+#include <cstddef>
+
+namespace cocos2d {
+
+// Memory for the objects every frame walks over: nodes and actions. Each
+// size (rounded up to 16 bytes) is served from its own slabs in the order it
+// is asked for, and a freed block is handed out again before new room. What
+// a scene makes one object after another then lies one after another, and
+// the scheduler's and the visit's walks read memory in order instead of
+// hopping across the heap, which on a large scene costs more than the work
+// itself. Builds with the address sanitizer use the ordinary heap, so that it
+// still sees every object's life.
+class SlabAllocator {
+public:
+    static void* allocate(std::size_t size);
+    static void release(void* block, std::size_t size);
+    // False when every block comes from the ordinary heap.
+    static bool pooling();
+};
+
+} // namespace cocos2d
+
+// Gives a class family its memory from the slab allocator.
+#define CC_SLAB_ALLOCATED                                                                          \
+    static void* operator new(std::size_t size) { return cocos2d::SlabAllocator::allocate(size); } \
+    static void operator delete(void* block, std::size_t size) { cocos2d::SlabAllocator::release(block, size); }
+
+#endif
