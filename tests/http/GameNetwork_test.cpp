@@ -4,11 +4,43 @@
 
 #include "data/ClientSettings.h"
 
+#include <dlfcn.h>
+#include <netdb.h>
+
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "servers/HttpTestServer.h"
 #include "tcpengine/http/WebService.h"
+
+// One host name whose lookup is held until the test lets it go (or, as a
+// last resort, for 20 seconds); every other name resolves as usual. The
+// transfers' resolver threads call this in place of the C library's.
+namespace held {
+constexpr const char* kHost = "held.invalid";
+std::mutex mutex;
+std::condition_variable changed;
+bool released = false;
+int entered = 0, returned = 0;
+}  // namespace held
+
+extern "C" int getaddrinfo(const char* node, const char* service, const struct addrinfo* hints,
+                           struct addrinfo** result) {
+    using Lookup = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
+    static const auto next = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    if (!node || std::strcmp(node, held::kHost) != 0) return next(node, service, hints, result);
+    std::unique_lock lock(held::mutex);
+    ++held::entered;
+    held::changed.notify_all();
+    held::changed.wait_for(lock, std::chrono::seconds(20), [] { return held::released; });
+    ++held::returned;
+    held::changed.notify_all();
+    return EAI_NONAME;
+}
 
 namespace {
 
@@ -135,6 +167,35 @@ TEST_F(GameNetworkTest, ALoopbackServiceThatAsksForPlainHttpIsFetchedOverIt) {
     EXPECT_EQ(pump(fetch), 0);
     ASSERT_EQ(fetch.seen.size(), 1u);
     EXPECT_EQ(fetch.seen[0].page, "[plain]");
+}
+
+// A screen that leaves while its page's host name is still being looked up
+// gives the transfer up at once: the lookup finishes on its own thread.
+TEST_F(GameNetworkTest, ATransferGivenUpWhileItsHostIsLookedUpDoesNotWaitForTheLookup) {
+    {
+        std::lock_guard lock(held::mutex);
+        held::released = false;
+        held::entered = held::returned = 0;
+    }
+    auto fetch = std::make_unique<RecordingFetch>();
+    fetch->setUrl((std::string("https://") + held::kHost + "/api/message").c_str());
+    ASSERT_TRUE(fetch->getPageEx());
+    for (int frame = 0; frame < 5000; ++frame) {
+        fetch->updata();
+        std::unique_lock lock(held::mutex);
+        if (held::changed.wait_for(lock, std::chrono::milliseconds(1), [] { return held::entered > 0; })) break;
+    }
+    {
+        std::lock_guard lock(held::mutex);
+        ASSERT_EQ(held::entered, 1);
+    }
+    fetch.reset();
+    std::unique_lock lock(held::mutex);
+    EXPECT_EQ(held::returned, 0) << "the transfer waited for the lookup";
+    held::released = true;
+    held::changed.notify_all();
+    // The lookup's thread ends before the test does.
+    held::changed.wait(lock, [] { return held::returned == 1; });
 }
 
 }  // namespace

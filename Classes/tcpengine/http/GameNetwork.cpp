@@ -26,6 +26,11 @@ void CBaseNetwork::prepareHandle(int flags) {
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT, 30L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    // A transfer given up while its host is still being resolved leaves the
+    // resolver thread to finish on its own: waiting for it here would hold
+    // the frame (up to the resolver's time-out) whenever a screen leaves
+    // before its page's host name came back.
+    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CBaseNetwork::writeData);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
     secureTransfer(h);
