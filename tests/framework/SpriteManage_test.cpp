@@ -122,6 +122,7 @@ protected:
         files.solidPng("real.png", 8, 8, ccc4(255, 0, 0, 255));
     }
     void TearDown() override {
+        CSpriteManage::purgeTextures();  // the names this test's sprites were remembered by
         CCTextureCache::purgeSharedTextureCache();
         EngineTest::TearDown();
     }
