@@ -5,6 +5,8 @@
 #include "CCLabelTTF.h"
 #include "data/SceneIds.h"
 #include "data/bindings/Bindings.h"
+#include "NodeReaders.h"
+#include "framework/TouchHelper.h"
 #include "login/NickScene.h"
 #include "support/TempDir.h"
 #include "taskmanage/TaskEvents.h"
@@ -135,6 +137,16 @@ TEST_F(NickSceneTest, ChoosingAGeneralShowsItAndTheRoleFollowsTheChoice) {
     tap.setTag(2);  // a general whose picture is not named
     layer->onSelectGeneral(&tap);
     EXPECT_STREQ(layer->getProfessionLabel()->getString(), "猎人");
+}
+
+// The scripts name no picture for the second general: a placeholder stands
+// in for it, and it can be tapped like the others.
+TEST_F(NickSceneTest, AGeneralWithoutAPictureNameStillShowsAndCanBeTapped) {
+    std::vector<int> tappable;
+    forEachNode(layer, [&](cocos2d::CCNode* n) {
+        if (auto* tap = dynamic_cast<CTouchHelper*>(n)) tappable.push_back(tap->getTag());
+    });
+    EXPECT_EQ(tappable, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(NickSceneTest, ServerAnswersToTheName) {

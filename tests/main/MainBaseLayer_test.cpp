@@ -1,5 +1,9 @@
+#include <fstream>
+
 #include "../framework/FrameworkTestSupport.h"
 #include "CCLabelTTF.h"
+#include "data/bindings/Bindings.h"
+#include "support/TempDir.h"
 #include "data/SceneIds.h"
 #include "framework/ShengJiInfoBox.h"
 #include "main/MainBackLayer.h"
@@ -94,6 +98,37 @@ TEST_F(MainBaseLayerTest, TheFirstBackLayerOfASignInFetchesOnceAndTheFirstBarOfT
     EXPECT_TRUE(EventLog::seen().empty());
     EXPECT_EQ(g_worldBossListLoaded, 1);
     EXPECT_EQ(velkor::g_buttonBarCount, 2);
+}
+
+// The first back layer reads the scripts' boss table up to its first 0, and
+// never more than the table's room, however many the script answers.
+TEST_F(MainBaseLayerTest, TheWorldBossTableStopsAtItsFirstZeroOrAtAHundred) {
+    TempDir scripts;
+    CToLua* bridge = CToLua::getInstance();
+    bridge->setScriptFolders({scripts.path().string()});
+    struct Case {
+        const char* name;
+        const char* ids;  // a Lua expression for the list the script answers
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"up to the first 0", "{ 11, 12, 13, 0, 15 }", 3},
+        {"a hundred and twenty", "(function() local t = {} for i = 1, 120 do t[i] = i end return t end)()", 100},
+        {"none", "{}", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(scripts.path() / "worldbossbll.lua")
+            << "function getAllBosstid() return unpack(" << c.ids << ") end\n"
+               "function getWordBossInfobytid(tid) return 1 end\n";
+        bridge->init(scripts.path().string().c_str());
+        velkor::openBindings(bridge->getLuaState());
+        GameInfo::getInstance()->init();  // a sign-in: the table is read again
+        running<Screen<CMainBaseLayer>>(kSceneShouYe, &Screen<CMainBaseLayer>::make);
+        EXPECT_EQ(GameInfo::getInstance()->getWorldBossScheduleVec().size(), c.kept);
+        bridge->closeLuaState();
+    }
+    bridge->setScriptFolders({});
 }
 
 TEST_F(MainBaseLayerTest, APendingLevelUpShowsItsBoxOnEveryScreenUntilClosed) {

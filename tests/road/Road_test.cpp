@@ -7,6 +7,7 @@
 #include "login/NickScene.h"
 #include "main/MainBackLayer.h"
 #include "main/MainButtonLayer.h"
+#include "main/ShouYe/ShouYeLayer.h"
 #include "main/ShouYe/ShouYeScene.h"
 #include "tcpengine/CodeConvert.h"
 #include "tcpengine/Commands.h"
@@ -133,6 +134,19 @@ TEST_F(RoadTest, HomeAsksForItsDataOnceAndTheTickerTakesBroadcasts) {
     ASSERT_NE(report, served.end());
     EXPECT_EQ(demo.web().bodies()[static_cast<size_t>(report - served.begin())],
               "idx=10001&token=tok%20en%2F%2B1&channel=104");
+
+    // The message check the home panel starts is polled on this first
+    // screen too, until it ends, and then let go.
+    velkor::CShouYeStaticLayer* panel = nullptr;
+    forEachNode(gameScene::getCurrentScene(), [&](cocos2d::CCNode* n) {
+        if (auto* p = dynamic_cast<velkor::CShouYeStaticLayer*>(n)) panel = p;
+    });
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(framesUntil([&] { return !panel->isCheckingMessages(); }));
+    const auto asked = demo.web().requests();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
+                            [](const std::string& r) { return r.rfind("GET /api/message?", 0) == 0; }))
+        << this->served();
 
     // A second home screen of the same sign-in asks for none of it again.
     velkor::CShouYeScene::show();
