@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string_view>
 
 #include "CCActionInterval.h"
 #include "CCAnimation.h"
@@ -125,18 +124,6 @@ void addEffectNode(const CCPoint& point, CCNode* node, int animationId, int blen
         if (node->getParent()) return;
     }
     mgr->addToRoot(node, kEffectZ);
-}
-
-bool isPlainResourceName(const char* name) {
-    if (!name || !*name || name[0] == '/') return false;
-    const std::string_view text(name);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t cut = std::min(text.find_first_of("/\\", start), text.size());
-        if (text.substr(start, cut - start) == "..") return false;
-        start = cut + 1;
-    }
-    return true;
 }
 
 void playBattleSound(const char* name, bool remember) {

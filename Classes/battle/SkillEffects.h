@@ -50,10 +50,6 @@ int getBlendFactor(int code);
 void addEffectNode(const cocos2d::CCPoint& point, cocos2d::CCNode* node, int animationId, int blendSrc, int blendDst,
                    unsigned char opacity);
 
-// A name from a script or the server that may name a resource: relative,
-// without "..", not empty.
-bool isPlainResourceName(const char* name);
-
 // Plays a battle sound effect through the running scene; an empty name, "0"
 // or a name that is not a plain resource name plays nothing. `remember`
 // records the name for unloading when the battle is left.

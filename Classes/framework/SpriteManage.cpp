@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 using namespace cocos2d;
 
@@ -29,7 +30,8 @@ CSpriteManage* CSpriteManage::getInstance() {
 }
 
 CCSprite* CSpriteManage::createSprite(const char* file) {
-    if (!file) return nullptr;
+    // Names come from scripts and the server: none reaches outside the resources.
+    if (!velkor::isPlainResourceName(file)) return nullptr;
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     CCTexture2D* texture = cache->addImage(file);
     // A missing file gives no sprite (callers look for another picture or
@@ -84,6 +86,18 @@ CCSprite* CSpriteManage::createGreySprite(CCSprite* sprite) {
 }
 
 namespace velkor {
+
+bool isPlainResourceName(const char* name) {
+    if (!name || !*name || name[0] == '/') return false;
+    const std::string_view text(name);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t cut = std::min(text.find_first_of("/\\", start), text.size());
+        if (text.substr(start, cut - start) == "..") return false;
+        start = cut + 1;
+    }
+    return true;
+}
 
 void CSpriteFramesHelper::addFrames(const char* plist, const char* texture) {
     plistFiles_.push_back(plist);

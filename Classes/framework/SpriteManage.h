@@ -30,9 +30,10 @@ public:
     CREATE_FUNC(CSpriteManage);
     static CSpriteManage* getInstance();
 
-    // A sprite of an image file; null when the file cannot be loaded, but
-    // for a name the placeholder table (Resources/placeholders.txt) lists,
-    // which gives its labelled box.
+    // A sprite of an image file; null for a name that is not a plain
+    // resource name and when the file cannot be loaded, but for a name the
+    // placeholder table (Resources/placeholders.txt) lists, which gives its
+    // labelled box.
     static cocos2d::CCSprite* createSprite(const char* file);
     static void purgeTextures();
     static cocos2d::CCSprite* createGreySprite(cocos2d::CCSprite* sprite);
@@ -47,6 +48,10 @@ private:
 };
 
 namespace velkor {
+
+// A name from a script or the server that may name a resource: relative,
+// without "..", not empty; it resolves inside the resource search paths.
+bool isPlainResourceName(const char* name);
 
 class CSpriteFramesHelper : public CUncopyable {
 public:

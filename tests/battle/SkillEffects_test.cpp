@@ -36,18 +36,6 @@ TEST(SkillEffects, BlendCodesMapToTheirFactors) {
     }
 }
 
-TEST(SkillEffects, OnlyPlainRelativeNamesMayNameAResource) {
-    const std::pair<const char*, bool> cases[] = {
-        {"dead_01.mp3", true}, {"sound/hit.mp3", true},   {"", false},          {nullptr, false},
-        {"/etc/passwd", false}, {"../secret.mp3", false}, {"a/../../b", false}, {"a\\..\\b", false},
-        {"..mp3", true},
-    };
-    for (const auto& [name, plain] : cases) {
-        SCOPED_TRACE(name ? name : "(null)");
-        EXPECT_EQ(velkor::isPlainResourceName(name), plain);
-    }
-}
-
 class EffectNodes : public BattleTest {};
 
 TEST_F(EffectNodes, NumberedFramesBecomeAnAnimationWithoutTheMissingOnes) {

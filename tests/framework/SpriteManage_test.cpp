@@ -129,6 +129,18 @@ protected:
     TempFolder files;
 };
 
+TEST(ResourceNames, OnlyPlainRelativeNamesMayNameAResource) {
+    const std::pair<const char*, bool> cases[] = {
+        {"dead_01.mp3", true}, {"sound/hit.mp3", true},   {"", false},          {nullptr, false},
+        {"/etc/passwd", false}, {"../secret.mp3", false}, {"a/../../b", false}, {"a\\..\\b", false},
+        {"..mp3", true},
+    };
+    for (const auto& [name, plain] : cases) {
+        SCOPED_TRACE(name ? name : "(null)");
+        EXPECT_EQ(velkor::isPlainResourceName(name), plain);
+    }
+}
+
 TEST_F(SpriteFactory, AMissingFileGivesNothingUnlessThePlaceholderTableListsIt) {
     struct Case {
         const char* file;
@@ -142,6 +154,8 @@ TEST_F(SpriteFactory, AMissingFileGivesNothingUnlessThePlaceholderTableListsIt) 
         {"bg/battle_back.jpg", true, true, CCSize(64, 96)},
         {"portrait.png", false, false, CCSize()},
         {"", false, false, CCSize()},
+        // A name climbing out of the resources is not looked for, even where it is listed.
+        {"../home_back.jpg", false, false, CCSize()},
     };
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     for (const Case& c : cases) {
