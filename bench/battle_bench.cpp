@@ -42,7 +42,7 @@ void startOnce() {
     static const bool started = [] {
         log_init(LOG_ERROR + 1, nullptr);
         std::string error;
-        if (!velkor::CHeadlessBattle::start(VELKOR_FIXTURES "/battle", error)) {
+        if (!velkor::CHeadlessBattle::start(VELKOR_FIXTURES "/scripts/battle", error)) {
             std::fprintf(stderr, "battle_bench: %s\n", error.c_str());
             std::abort();
         }

@@ -2,7 +2,7 @@
 #define VELKOR_TESTS_BATTLE_BATTLETESTSUPPORT_H
 
 // Battles played headless on the 640 x 960 test window at 1/60 s a frame,
-// with the battle skill scripts of tests/fixtures/battle, a recording trace
+// with the battle skill scripts of tests/fixtures/scripts/battle, a recording trace
 // and recording end links. Battles reach the store as the server sends
 // them: result and round frames fed through the message queue's parsePKG.
 //
@@ -175,7 +175,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         cocos2d::CCDirector::sharedDirector()->setFixedDeltaTime(kStep);
-        files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/battle", art.path});
+        files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/scripts/battle", art.path});
         files->purgeCachedEntries();
         CToLua::getInstance()->setLogFolder(logs.folder());
         // The playback's trace lines go to the test's own folder.

@@ -92,7 +92,7 @@ void clearStoredBattle() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp(seeds());
     std::string error;
-    if (!velkor::CHeadlessBattle::start(VELKOR_FIXTURES "/battle", error)) std::abort();
+    if (!velkor::CHeadlessBattle::start(VELKOR_FIXTURES "/scripts/battle", error)) std::abort();
     GameInfo* info = GameInfo::getInstance();
     info->getPlayerInfo().level = 30;
     info->getPlayerInfo().vip = 1;
