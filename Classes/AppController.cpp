@@ -15,7 +15,7 @@ namespace {
 AppController* s_instance = nullptr;
 }  // namespace
 
-AppController::AppController() : viewController_(std::make_unique<RootViewController>()) {}
+AppController::AppController() : m_viewController(std::make_unique<RootViewController>()) {}
 
 AppController::~AppController() {
     if (s_instance == this) s_instance = nullptr;
@@ -72,7 +72,7 @@ void AppController::didRegisterForRemoteNotifications(const std::string& tokenDe
 
 bool AppController::handleOpenURL(const std::string& url) {
     bool accepted = false;
-    for (const UrlHandler& handler : urlHandlers_) {
+    for (const UrlHandler& handler : m_urlHandlers) {
         accepted = handler(url);
         if (accepted) break;
     }

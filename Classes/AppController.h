@@ -30,7 +30,7 @@ public:
 
     // The controller of this process; null before one was made.
     static AppController* instance();
-    RootViewController* viewController() { return viewController_.get(); }
+    RootViewController* viewController() { return m_viewController.get(); }
 
     // Launch before the engine runs: the push registration (a token from the
     // settings), and the platform sign-in flag cleared.
@@ -49,14 +49,14 @@ public:
     void didRegisterForRemoteNotifications(const std::string& tokenDescription);
     bool handleOpenURL(const std::string& url);
     // The social SDKs' handlers, asked in order; the desktop has none.
-    std::vector<UrlHandler>& urlHandlers() { return urlHandlers_; }
+    std::vector<UrlHandler>& urlHandlers() { return m_urlHandlers; }
 
     // The bare token digits of a token description.
     static std::string tokenText(const std::string& description);
 
 private:
-    std::unique_ptr<RootViewController> viewController_;
-    std::vector<UrlHandler> urlHandlers_;
+    std::unique_ptr<RootViewController> m_viewController;
+    std::vector<UrlHandler> m_urlHandlers;
 };
 
 #endif

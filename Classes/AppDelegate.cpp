@@ -74,7 +74,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     LoginScene::runLoginScene();
     LOGD("==================== game start ====================");
     director->getKeypadDispatcher()->addDelegate(new MyKeypadDelegate());
-    if (started_) started_();
+    if (m_started) m_started();
     return true;
 }
 

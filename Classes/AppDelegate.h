@@ -25,11 +25,11 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-    void setStartedHook(std::function<void()> hook) { started_ = std::move(hook); }
+    void setStartedHook(std::function<void()> hook) { m_started = std::move(hook); }
     int run() { return cocos2d::CCApplication::run(); }
 
 private:
-    std::function<void()> started_;
+    std::function<void()> m_started;
 };
 
 // The keypad's back and menu keys do nothing in the game.

@@ -74,7 +74,7 @@ bool settingOn(const char* key) {
 
 }  // namespace
 
-gameScene::gameScene(int16_t sceneId) : sceneId_(sceneId) {
+gameScene::gameScene(int16_t sceneId) : m_sceneId(sceneId) {
     s_currentScene = this;
     msgQueue::getInstance()->setCurrentScene(this);
     GameInfo::getInstance()->pushSceneID(sceneId);
@@ -169,13 +169,13 @@ void gameScene::onScanTimer(float) { scanMsgQueue(); }
 void gameScene::scanMsgQueue() {
     msgQueue::getInstance()->dispatchMsgQueue();
     CTaskManage::getInstance()->update();
-    if (!enterBackground_) return;
-    enterBackground_ = false;
+    if (!m_enterBackground) return;
+    m_enterBackground = false;
     returnFromBackground();
 }
 
 void gameScene::returnFromBackground() {
-    const int16_t id = s_currentScene ? s_currentScene->getSceneId() : sceneId_;
+    const int16_t id = s_currentScene ? s_currentScene->getSceneId() : m_sceneId;
     if (id != kSceneLogin) {
         if (s_packageCheck()) {
             // Closing and clearing send nothing, so no busy state is started
@@ -338,7 +338,7 @@ void gameScene::requestSection() { beginRequest()->snToGetBroadcastEndWarPve(); 
 
 // ---- go-to defaults ----
 
-bool gameScene::alreadyIn(bool check, int sceneId) const { return check && sceneId_ == sceneId; }
+bool gameScene::alreadyIn(bool check, int sceneId) const { return check && m_sceneId == sceneId; }
 
 void gameScene::goToShouYeScene(bool check) {
     if (alreadyIn(check, kSceneShouYe)) {
@@ -600,8 +600,8 @@ void gameScene::onThirdPartyLogout(const char* openId, int kind) {
     // A page must not bind the player's game account behind their back.
     CShowMessage* host = firstChildOf<CShowMessage>();
     if (!host) return;
-    bindingOpenId_ = openId ? openId : "";
-    bindingKind_ = kind;
+    m_bindingOpenId = openId ? openId : "";
+    m_bindingKind = kind;
     defaults->setBoolForKey("Third_Party_logined", false);
     defaults->flush();
     host->showMessageSimple(kBindingQuestion, kTagConfirmBinding, this,
@@ -610,5 +610,5 @@ void gameScene::onThirdPartyLogout(const char* openId, int kind) {
 
 void gameScene::onBindingConfirmed(cocos2d::CCObject*) {
     if (CShowMessage* host = firstChildOf<CShowMessage>()) host->closeMessageDlg();
-    beginRequest()->snToGetBindingThirdPartyAccount(static_cast<short>(bindingKind_), bindingOpenId_.c_str());
+    beginRequest()->snToGetBindingThirdPartyAccount(static_cast<short>(m_bindingKind), m_bindingOpenId.c_str());
 }

@@ -69,13 +69,13 @@ public:
     using PackageCheck = bool (*)();
     static void setPackageCheck(PackageCheck check);
 
-    int16_t getSceneId() const { return sceneId_; }
+    int16_t getSceneId() const { return m_sceneId; }
 
     // The first direct child, in child order, whose dynamic type is T.
     template <typename T>
     T* firstChildOf();
     // The guild battle answers as the chapter scene once it is built.
-    void setSceneId(int16_t id) { sceneId_ = id; }
+    void setSceneId(int16_t id) { m_sceneId = id; }
 
     void onEnter() override;
     void onExit() override;
@@ -221,8 +221,8 @@ public:
     virtual int onGetActivityInfoRound3(int /*id*/, const char* /*text*/) { return 0; }
     virtual std::string onActivityTitle(int /*id*/) { return {}; }
     virtual void goToFightingScene();
-    virtual void setEnterBackground(bool flag) { enterBackground_ = flag; }
-    virtual bool isEnterBackground() { return enterBackground_; }
+    virtual void setEnterBackground(bool flag) { m_enterBackground = flag; }
+    virtual bool isEnterBackground() { return m_enterBackground; }
     virtual void goToCraftTowerScene(bool check);
     virtual void goToCraftWorldTongQueTaiScene(bool check);
     virtual void goToDifficultyFuBenScene(bool);
@@ -482,11 +482,11 @@ private:
     // The same-scene check of the go-to operations.
     bool alreadyIn(bool check, int sceneId) const;
 
-    bool enterBackground_ = false;
-    int16_t sceneId_;
+    bool m_enterBackground = false;
+    int16_t m_sceneId;
     // The outside account waiting for the player's answer.
-    std::string bindingOpenId_;
-    int bindingKind_ = 0;
+    std::string m_bindingOpenId;
+    int m_bindingKind = 0;
 };
 
 template <typename T>

@@ -41,8 +41,8 @@ public:
     void pushToQueue(std::unique_ptr<msgInfo> record);
 
     // Main thread.
-    void setCurrentScene(gameScene* scene) { currentScene_ = scene; }
-    gameScene* getCurrentScene() const { return currentScene_; }
+    void setCurrentScene(gameScene* scene) { m_currentScene = scene; }
+    gameScene* getCurrentScene() const { return m_currentScene; }
     void dispatchMsgQueue();
     // Drops every queued record undelivered, including those a running drain
     // has taken out but not handled yet.
@@ -321,10 +321,10 @@ public:
 private:
     msgQueue() = default;
 
-    std::mutex lock_;
-    std::deque<std::unique_ptr<msgInfo>> records_;
-    gameScene* currentScene_ = nullptr;
-    uint64_t generation_ = 0;
+    std::mutex m_lock;
+    std::deque<std::unique_ptr<msgInfo>> m_records;
+    gameScene* m_currentScene = nullptr;
+    uint64_t m_generation = 0;
     // Set by the login reply: the sign-in still needs a nickname / a first general.
     bool m_nickPending = false;
     bool m_generalPending = false;  // main thread only: counts emptyings

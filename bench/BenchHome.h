@@ -15,9 +15,9 @@ public:
     BenchHome() {
         std::string pattern = (std::filesystem::temp_directory_path() / "velkor-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
-        root_ = pattern;
+        m_root = pattern;
         for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-            const std::filesystem::path dir = root_ / variable;
+            const std::filesystem::path dir = m_root / variable;
             std::filesystem::create_directories(dir);
             setenv(variable, dir.c_str(), 1);
         }
@@ -26,12 +26,12 @@ public:
     }
     ~BenchHome() {
         std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        std::filesystem::remove_all(m_root, ec);
     }
-    std::string file(const char* name) const { return (root_ / name).string(); }
+    std::string file(const char* name) const { return (m_root / name).string(); }
 
 private:
-    std::filesystem::path root_;
+    std::filesystem::path m_root;
 };
 
 #endif

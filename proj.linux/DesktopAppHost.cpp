@@ -15,22 +15,22 @@ void DesktopAppHost::attach() {
 
 bool DesktopAppHost::handle(const SDL_Event& event) {
     if (event.type == SDL_APP_LOWMEMORY) {
-        controller_.didReceiveMemoryWarning();
+        m_controller.didReceiveMemoryWarning();
         return true;
     }
     if (event.type != SDL_WINDOWEVENT) return false;
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: controller_.willResignActive(); return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: controller_.didBecomeActive(); return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: m_controller.willResignActive(); return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: m_controller.didBecomeActive(); return true;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (inBackground_) return true;
-            inBackground_ = true;
-            controller_.didEnterBackground();
+            if (m_inBackground) return true;
+            m_inBackground = true;
+            m_controller.didEnterBackground();
             return true;
         case SDL_WINDOWEVENT_RESTORED:
-            if (!inBackground_) return true;
-            inBackground_ = false;
-            controller_.willEnterForeground();
+            if (!m_inBackground) return true;
+            m_inBackground = false;
+            m_controller.willEnterForeground();
             return true;
         default: return false;
     }

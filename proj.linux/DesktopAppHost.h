@@ -12,7 +12,7 @@ class AppController;
 
 class DesktopAppHost {
 public:
-    explicit DesktopAppHost(AppController& controller) : controller_(controller) {}
+    explicit DesktopAppHost(AppController& controller) : m_controller(controller) {}
 
     // Turns the screen saver off and starts listening to the window.
     void attach();
@@ -20,8 +20,8 @@ public:
     bool handle(const SDL_Event& event);
 
 private:
-    AppController& controller_;
-    bool inBackground_ = false;
+    AppController& m_controller;
+    bool m_inBackground = false;
 };
 
 #endif

@@ -13,7 +13,7 @@
 using namespace cocos2d;
 
 DesktopAutoPlay::DesktopAutoPlay(bool autoEnter, int exitScene, Report report, End end)
-    : autoEnter_(autoEnter), exitScene_(exitScene), report_(std::move(report)), end_(std::move(end)) {}
+    : m_autoEnter(autoEnter), m_exitScene(exitScene), m_report(std::move(report)), m_end(std::move(end)) {}
 
 DesktopAutoPlay::~DesktopAutoPlay() { CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(this); }
 
@@ -25,21 +25,21 @@ void DesktopAutoPlay::start() {
 void DesktopAutoPlay::tick(float) {
     // During a transition the running scene is the transition's, no game scene.
     auto* scene = dynamic_cast<gameScene*>(CCDirector::sharedDirector()->getRunningScene());
-    if (!scene || ended_) return;
+    if (!scene || m_ended) return;
     // Object ids are never reused, unlike addresses: a scene entered again
     // is a new object and named again.
-    if (scene->m_uID != shownScene_) {
-        shownScene_ = scene->m_uID;
+    if (scene->m_uID != m_shownScene) {
+        m_shownScene = scene->m_uID;
         const std::string line = "velkor: scene " + std::to_string(scene->getSceneId());
         LOGN("%s", line.c_str());
-        report_(line);
-        if (scene->getSceneId() == exitScene_) {
-            ended_ = true;
-            end_();
+        m_report(line);
+        if (scene->getSceneId() == m_exitScene) {
+            m_ended = true;
+            m_end();
             return;
         }
     }
-    if (!autoEnter_ || tappedScene_ == scene->m_uID) return;
+    if (!m_autoEnter || m_tappedScene == scene->m_uID) return;
     switch (scene->getSceneId()) {
         case kSceneLogin: tapSignIn(*scene); break;
         case kSceneSetNick: tapNickname(*scene); break;
@@ -52,7 +52,7 @@ void DesktopAutoPlay::tapSignIn(gameScene& scene) {
     if (!layer || !CSDKHelper::getInstance()->isSignedIn() || !layer->getAccountLabel() ||
         layer->isServerFetchPending())
         return;
-    tappedScene_ = scene.m_uID;
+    m_tappedScene = scene.m_uID;
     CCNode enter;
     enter.setTag(LoginLayer::kTagEnter);
     layer->menuCallback(&enter);
@@ -62,7 +62,7 @@ void DesktopAutoPlay::tapNickname(gameScene& scene) {
     setNickLayer* layer = scene.firstChildOf<setNickLayer>();
     // The name box comes once the intro movie ended.
     if (!layer || !layer->getNickBox()) return;
-    tappedScene_ = scene.m_uID;
+    m_tappedScene = scene.m_uID;
     if (!*layer->getNickBox()->getText()) layer->randomNick();
     CCNode confirm;
     confirm.setTag(setNickLayer::kTagConfirm);

@@ -39,13 +39,13 @@ private:
     void tapSignIn(gameScene& scene);
     void tapNickname(gameScene& scene);
 
-    bool autoEnter_;
-    int exitScene_;
-    Report report_;
-    End end_;
-    unsigned shownScene_ = 0;   // the engine's object id of the scene last named
-    unsigned tappedScene_ = 0;  // and of the scene whose tap was made
-    bool ended_ = false;
+    bool m_autoEnter;
+    int m_exitScene;
+    Report m_report;
+    End m_end;
+    unsigned m_shownScene = 0;   // the engine's object id of the scene last named
+    unsigned m_tappedScene = 0;  // and of the scene whose tap was made
+    bool m_ended = false;
 };
 
 #endif

@@ -54,7 +54,7 @@ std::string unescape(const std::string& value) {
 }  // namespace
 
 DesktopDeviceIdentity::DesktopDeviceIdentity(std::string folder, std::string model, std::string version)
-    : folder_(std::move(folder)), model_(std::move(model)), version_(std::move(version)) {}
+    : m_folder(std::move(folder)), m_model(std::move(model)), m_version(std::move(version)) {}
 
 bool DesktopDeviceIdentity::makePrivateFolder(const std::string& folder) {
     std::error_code ec;
@@ -81,56 +81,56 @@ bool DesktopDeviceIdentity::writePrivateFile(const std::string& path, const std:
 }
 
 std::string DesktopDeviceIdentity::deviceId() {
-    if (!id_.empty()) return id_;
+    if (!m_id.empty()) return m_id;
     std::string stored = readFile(idFile());
     while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back()))) stored.pop_back();
     if (isDeviceId(stored)) {
         for (char& c : stored) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        id_ = stored;
-        return id_;
+        m_id = stored;
+        return m_id;
     }
     uuid_t fresh;
     uuid_generate(fresh);
     char text[37];
     uuid_unparse_upper(fresh, text);
-    id_ = text;
-    if (!makePrivateFolder(folder_) || !writePrivateFile(idFile(), id_ + "\n"))
+    m_id = text;
+    if (!makePrivateFolder(m_folder) || !writePrivateFile(idFile(), m_id + "\n"))
         LOGE("the device id could not be stored; it serves this run only");
-    return id_;
+    return m_id;
 }
 
 void DesktopDeviceIdentity::loadSettings() {
-    if (settingsLoaded_) return;
-    settingsLoaded_ = true;
+    if (m_settingsLoaded) return;
+    m_settingsLoaded = true;
     std::istringstream in(readFile(settingsFile()));
     std::string line;
     while (std::getline(in, line)) {
         const size_t eq = line.find('=');
         if (eq == std::string::npos || eq == 0) continue;
-        settings_[line.substr(0, eq)] = unescape(line.substr(eq + 1));
+        m_settings[line.substr(0, eq)] = unescape(line.substr(eq + 1));
     }
 }
 
 bool DesktopDeviceIdentity::saveSettings() {
     std::string text;
-    for (const auto& [key, value] : settings_) text += key + "=" + escape(value) + "\n";
-    return makePrivateFolder(folder_) && writePrivateFile(settingsFile(), text);
+    for (const auto& [key, value] : m_settings) text += key + "=" + escape(value) + "\n";
+    return makePrivateFolder(m_folder) && writePrivateFile(settingsFile(), text);
 }
 
 bool DesktopDeviceIdentity::hasNativeValue(const std::string& key) {
     loadSettings();
-    return settings_.count(key) != 0;
+    return m_settings.count(key) != 0;
 }
 
 std::string DesktopDeviceIdentity::nativeValue(const std::string& key) {
     loadSettings();
-    const auto it = settings_.find(key);
-    return it == settings_.end() ? std::string() : it->second;
+    const auto it = m_settings.find(key);
+    return it == m_settings.end() ? std::string() : it->second;
 }
 
 void DesktopDeviceIdentity::setNativeValue(const std::string& key, const std::string& value) {
     if (key.empty() || key.find_first_of("=\r\n") != std::string::npos) return;
     loadSettings();
-    settings_[key] = value;
+    m_settings[key] = value;
     if (!saveSettings()) LOGE("the native settings could not be stored");
 }

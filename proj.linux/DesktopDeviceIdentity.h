@@ -23,14 +23,14 @@ public:
     DesktopDeviceIdentity(std::string folder, std::string model, std::string version);
 
     std::string deviceId() override;
-    std::string deviceModel() override { return model_; }
-    std::string versionText() override { return version_; }
+    std::string deviceModel() override { return m_model; }
+    std::string versionText() override { return m_version; }
     bool hasNativeValue(const std::string& key) override;
     std::string nativeValue(const std::string& key) override;
     void setNativeValue(const std::string& key, const std::string& value) override;
 
-    std::string idFile() const { return folder_ + "device-id"; }
-    std::string settingsFile() const { return folder_ + "native-settings"; }
+    std::string idFile() const { return m_folder + "device-id"; }
+    std::string settingsFile() const { return m_folder + "native-settings"; }
 
     // Writes `text` to `path` readable by the user only, replacing it whole
     // (a temporary file renamed over it); false when that failed.
@@ -42,12 +42,12 @@ private:
     void loadSettings();
     bool saveSettings();
 
-    std::string folder_;
-    std::string model_;
-    std::string version_;
-    std::string id_;
-    bool settingsLoaded_ = false;
-    std::map<std::string, std::string> settings_;
+    std::string m_folder;
+    std::string m_model;
+    std::string m_version;
+    std::string m_id;
+    bool m_settingsLoaded = false;
+    std::map<std::string, std::string> m_settings;
 };
 
 #endif

@@ -65,15 +65,15 @@ MoviePlayerContorl::~MoviePlayerContorl() { closeMovie(); }
 bool MoviePlayerContorl::init(CMoviePlayer* listener, const std::string& path, bool skipButton) {
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     if (!initWithColor(ccc4(0, 0, 0, 255), win.width, win.height)) return false;
-    listener_ = listener;
+    m_listener = listener;
     setTouchEnabled(true);
     if (!path.empty() && !openMovie(path)) LOGE("the movie cannot be played");
-    picture_ = CCSprite::create();
-    picture_->setPosition(ccp(win.width / 2, win.height / 2));
-    addChild(picture_);
+    m_picture = CCSprite::create();
+    m_picture->setPosition(ccp(win.width / 2, win.height / 2));
+    addChild(m_picture);
     if (skipButton) {
-        skip_ = CCSprite::create(skipImage(0).c_str());
-        CCMenuItemSprite* item = CCMenuItemSprite::create(skip_, nullptr, this, menu_selector(MoviePlayerContorl::JumpOver));
+        m_skip = CCSprite::create(skipImage(0).c_str());
+        CCMenuItemSprite* item = CCMenuItemSprite::create(m_skip, nullptr, this, menu_selector(MoviePlayerContorl::JumpOver));
         item->setAnchorPoint(ccp(1, 0));
         item->setPosition(ccp(win.width - 10, 10));
         CCMenu* menu = CCMenu::createWithItem(item);
@@ -89,94 +89,94 @@ void MoviePlayerContorl::registerWithTouchDispatcher() {
 }
 
 bool MoviePlayerContorl::openMovie(const std::string& path) {
-    if (avformat_open_input(&format_, path.c_str(), nullptr, nullptr) != 0) return false;
-    if (avformat_find_stream_info(format_, nullptr) < 0) return false;
+    if (avformat_open_input(&m_format, path.c_str(), nullptr, nullptr) != 0) return false;
+    if (avformat_find_stream_info(m_format, nullptr) < 0) return false;
     const AVCodec* decoder = nullptr;
-    stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-    if (stream_ < 0 || !decoder) return false;
-    codec_ = avcodec_alloc_context3(decoder);
-    if (!codec_ || avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0 ||
-        avcodec_open2(codec_, decoder, nullptr) < 0) {
+    m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (m_stream < 0 || !decoder) return false;
+    m_codec = avcodec_alloc_context3(decoder);
+    if (!m_codec || avcodec_parameters_to_context(m_codec, m_format->streams[m_stream]->codecpar) < 0 ||
+        avcodec_open2(m_codec, decoder, nullptr) < 0) {
         closeMovie();
         return false;
     }
-    timeBase_ = av_q2d(format_->streams[stream_]->time_base);
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
-    return frame_ && packet_;
+    m_timeBase = av_q2d(m_format->streams[m_stream]->time_base);
+    m_frame = av_frame_alloc();
+    m_packet = av_packet_alloc();
+    return m_frame && m_packet;
 }
 
 void MoviePlayerContorl::closeMovie() {
-    if (scaler_) sws_freeContext(scaler_);
-    scaler_ = nullptr;
-    if (packet_) av_packet_free(&packet_);
-    if (frame_) av_frame_free(&frame_);
-    if (codec_) avcodec_free_context(&codec_);
-    if (format_) avformat_close_input(&format_);
+    if (m_scaler) sws_freeContext(m_scaler);
+    m_scaler = nullptr;
+    if (m_packet) av_packet_free(&m_packet);
+    if (m_frame) av_frame_free(&m_frame);
+    if (m_codec) avcodec_free_context(&m_codec);
+    if (m_format) avformat_close_input(&m_format);
 }
 
 bool MoviePlayerContorl::decodeUntil(double seconds) {
-    if (!codec_) return false;
-    while (frameTime_ < seconds) {
-        const int got = avcodec_receive_frame(codec_, frame_);
+    if (!m_codec) return false;
+    while (m_frameTime < seconds) {
+        const int got = avcodec_receive_frame(m_codec, m_frame);
         if (got == 0) {
-            frameTime_ = frame_->best_effort_timestamp == AV_NOPTS_VALUE ? seconds
-                                                                          : frame_->best_effort_timestamp * timeBase_;
+            m_frameTime = m_frame->best_effort_timestamp == AV_NOPTS_VALUE ? seconds
+                                                                          : m_frame->best_effort_timestamp * m_timeBase;
             showFrame();
             continue;
         }
         if (got != AVERROR(EAGAIN)) return false;
-        const int read = av_read_frame(format_, packet_);
+        const int read = av_read_frame(m_format, m_packet);
         if (read < 0) {
-            avcodec_send_packet(codec_, nullptr);  // drain what the decoder holds
-            if (avcodec_receive_frame(codec_, frame_) != 0) return false;
-            frameTime_ = seconds;
+            avcodec_send_packet(m_codec, nullptr);  // drain what the decoder holds
+            if (avcodec_receive_frame(m_codec, m_frame) != 0) return false;
+            m_frameTime = seconds;
             showFrame();
             continue;
         }
-        if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
-        av_packet_unref(packet_);
+        if (m_packet->stream_index == m_stream) avcodec_send_packet(m_codec, m_packet);
+        av_packet_unref(m_packet);
     }
     return true;
 }
 
 void MoviePlayerContorl::showFrame() {
-    const int w = frame_->width, h = frame_->height;
-    scaler_ = sws_getCachedContext(scaler_, w, h, static_cast<AVPixelFormat>(frame_->format), w, h, AV_PIX_FMT_RGBA,
+    const int w = m_frame->width, h = m_frame->height;
+    m_scaler = sws_getCachedContext(m_scaler, w, h, static_cast<AVPixelFormat>(m_frame->format), w, h, AV_PIX_FMT_RGBA,
                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!scaler_) return;
+    if (!m_scaler) return;
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
     uint8_t* planes[1] = {rgba.data()};
     const int strides[1] = {w * 4};
-    sws_scale(scaler_, frame_->data, frame_->linesize, 0, h, planes, strides);
+    sws_scale(m_scaler, m_frame->data, m_frame->linesize, 0, h, planes, strides);
     auto* texture = new CCTexture2D();
     texture->initWithData(rgba.data(), kCCTexture2DPixelFormat_RGBA8888, w, h, CCSize(w, h));
     texture->autorelease();
-    picture_->setTexture(texture);
-    picture_->setTextureRect(CCRect(0, 0, w, h));
+    m_picture->setTexture(texture);
+    m_picture->setTextureRect(CCRect(0, 0, w, h));
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     const float scale = std::min(win.width / w, win.height / h);
-    picture_->setScale(scale);
+    m_picture->setScale(scale);
 }
 
 void MoviePlayerContorl::update(float dt) {
-    if (finished_) return;
-    elapsed_ += dt;
-    if (skip_) {
-        skipClock_ += dt;
-        const int step = static_cast<int>(skipClock_ / (kSkipRound / 4)) % 4;
-        skip_->setTexture(CCSprite::create(skipImage(step).c_str())->getTexture());
+    if (m_finished) return;
+    m_elapsed += dt;
+    if (m_skip) {
+        m_skipClock += dt;
+        const int step = static_cast<int>(m_skipClock / (kSkipRound / 4)) % 4;
+        m_skip->setTexture(CCSprite::create(skipImage(step).c_str())->getTexture());
     }
-    if (!decodeUntil(elapsed_)) Finished();
+    if (!decodeUntil(m_elapsed)) Finished();
 }
 
 void MoviePlayerContorl::JumpOver(CCObject*) { Finished(); }
 
 void MoviePlayerContorl::Finished() {
-    if (finished_) return;
-    finished_ = true;
+    if (m_finished) return;
+    m_finished = true;
     unscheduleUpdate();
-    CMoviePlayer* listener = listener_;
+    CMoviePlayer* listener = m_listener;
     retain();
     onExit();
     cleanup();

@@ -36,7 +36,7 @@ public:
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(cocos2d::CCTouch*, cocos2d::CCEvent*) override { return true; }
     void JumpOver(cocos2d::CCObject*);
-    bool isDecoding() const { return codec_ != nullptr; }
+    bool isDecoding() const { return m_codec != nullptr; }
     bool init(CMoviePlayer* listener, const std::string& path, bool skipButton);
 
 private:
@@ -47,20 +47,20 @@ private:
     void showFrame();
     void Finished();
 
-    CMoviePlayer* listener_ = nullptr;
-    AVFormatContext* format_ = nullptr;
-    AVCodecContext* codec_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    AVPacket* packet_ = nullptr;
-    SwsContext* scaler_ = nullptr;
-    int stream_ = -1;
-    double timeBase_ = 0;
-    double elapsed_ = 0;
-    double frameTime_ = -1;
-    cocos2d::CCSprite* picture_ = nullptr;
-    cocos2d::CCSprite* skip_ = nullptr;
-    float skipClock_ = 0;
-    bool finished_ = false;
+    CMoviePlayer* m_listener = nullptr;
+    AVFormatContext* m_format = nullptr;
+    AVCodecContext* m_codec = nullptr;
+    AVFrame* m_frame = nullptr;
+    AVPacket* m_packet = nullptr;
+    SwsContext* m_scaler = nullptr;
+    int m_stream = -1;
+    double m_timeBase = 0;
+    double m_elapsed = 0;
+    double m_frameTime = -1;
+    cocos2d::CCSprite* m_picture = nullptr;
+    cocos2d::CCSprite* m_skip = nullptr;
+    float m_skipClock = 0;
+    bool m_finished = false;
 };
 
 #endif

@@ -16,7 +16,7 @@ constexpr int kPanelZ = 9000;
 }  // namespace
 
 DesktopPlatformSdk::DesktopPlatformSdk(std::string accountName, std::string token, bool autoSignIn)
-    : accountName_(std::move(accountName)), token_(std::move(token)), autoSignIn_(autoSignIn) {}
+    : m_accountName(std::move(accountName)), m_token(std::move(token)), m_autoSignIn(autoSignIn) {}
 
 DesktopPlatformSdk::~DesktopPlatformSdk() {
     CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
@@ -24,29 +24,29 @@ DesktopPlatformSdk::~DesktopPlatformSdk() {
 }
 
 void DesktopPlatformSdk::showLoginView() {
-    if (autoSignIn_ && !autoSignInUsed_) {
-        autoSignInUsed_ = true;
+    if (m_autoSignIn && !m_autoSignInUsed) {
+        m_autoSignInUsed = true;
         // The next frame, as the platform's view would answer.
         CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
             schedule_selector(DesktopPlatformSdk::autoSignIn), this, 0, 0, 0, false);
         return;
     }
-    showPanel("平台登录", "测试账号：" + accountName_,
+    showPanel("平台登录", "测试账号：" + m_accountName,
               {{"登录", [this] {
-                    if (delegate_) delegate_->onLoginDone(token_);
+                    if (m_delegate) m_delegate->onLoginDone(m_token);
                 }}});
 }
 
 void DesktopPlatformSdk::autoSignIn(float) {
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(DesktopPlatformSdk::autoSignIn),
                                                                      this);
-    if (delegate_) delegate_->onLoginDone(token_);
+    if (m_delegate) m_delegate->onLoginDone(m_token);
 }
 
 void DesktopPlatformSdk::showAccountCenter() {
-    showPanel("账号中心", "测试账号：" + accountName_,
+    showPanel("账号中心", "测试账号：" + m_accountName,
               {{"注销", [this] {
-                    if (delegate_) delegate_->onLogout(accountName_);
+                    if (m_delegate) m_delegate->onLogout(m_accountName);
                 }},
                {"关闭", [] {}}});
 }
@@ -55,12 +55,12 @@ void DesktopPlatformSdk::showPayView(const PlatformPayOrder& order) {
     showPanel("支付", order.subject + "  ￥" + order.fee,
               {{"支付",
                 [this] {
-                    if (!delegate_) return;
-                    delegate_->onBankCardPayResult(0);
-                    delegate_->onPayViewClosed();
+                    if (!m_delegate) return;
+                    m_delegate->onBankCardPayResult(0);
+                    m_delegate->onPayViewClosed();
                 }},
                {"取消", [this] {
-                    if (delegate_) delegate_->onPayViewClosed();
+                    if (m_delegate) m_delegate->onPayViewClosed();
                 }}});
 }
 
@@ -68,27 +68,27 @@ void DesktopPlatformSdk::showPanel(const std::string& title, const std::string& 
     closePanel();
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     if (!scene) return;
-    buttons_ = std::move(buttons);
+    m_buttons = std::move(buttons);
     std::vector<std::string> captions;
-    for (const Button& b : buttons_) captions.push_back(b.caption);
+    for (const Button& b : m_buttons) captions.push_back(b.caption);
     CSystemPanel* panel = CSystemPanel::create(title, text, captions, kPanelPriority, [this](int index) {
-        if (index < 0 || static_cast<size_t>(index) >= buttons_.size()) return;
+        if (index < 0 || static_cast<size_t>(index) >= m_buttons.size()) return;
         // The view goes before its button acts: the action may open the next one.
-        const std::function<void()> action = buttons_[static_cast<size_t>(index)].action;
+        const std::function<void()> action = m_buttons[static_cast<size_t>(index)].action;
         closePanel();
         action();
     });
     if (!panel) return;
     scene->addChild(panel, kPanelZ);
     panel->retain();
-    panel_ = panel;
+    m_panel = panel;
 }
 
 void DesktopPlatformSdk::closePanel() {
-    if (!panel_) return;
-    panel_->removeFromParentAndCleanup(true);
-    panel_->release();
-    panel_ = nullptr;
+    if (!m_panel) return;
+    m_panel->removeFromParentAndCleanup(true);
+    m_panel->release();
+    m_panel = nullptr;
 }
 
-bool DesktopPlatformSdk::press(const std::string& caption) { return panel_ && panel_->press(caption); }
+bool DesktopPlatformSdk::press(const std::string& caption) { return m_panel && m_panel->press(caption); }

@@ -24,14 +24,14 @@ public:
     DesktopPlatformSdk(std::string accountName, std::string token, bool autoSignIn);
     ~DesktopPlatformSdk() override;
 
-    void setDelegate(PlatformSdkDelegate* delegate) override { delegate_ = delegate; }
+    void setDelegate(PlatformSdkDelegate* delegate) override { m_delegate = delegate; }
     void setLoginOption(int) override {}
     void showLoginView() override;
     void showAccountCenter() override;
     void showPayView(const PlatformPayOrder& order) override;
 
     // The panel on show, for the screen's readers; null when none.
-    CSystemPanel* panel() const { return panel_; }
+    CSystemPanel* panel() const { return m_panel; }
     // Presses the panel's button by its caption; false without such a button.
     bool press(const std::string& caption);
 
@@ -44,13 +44,13 @@ private:
     void closePanel();
     void autoSignIn(float);
 
-    std::string accountName_;
-    std::string token_;
-    bool autoSignIn_;
-    bool autoSignInUsed_ = false;
-    PlatformSdkDelegate* delegate_ = nullptr;
-    CSystemPanel* panel_ = nullptr;  // retained while shown
-    std::vector<Button> buttons_;
+    std::string m_accountName;
+    std::string m_token;
+    bool m_autoSignIn;
+    bool m_autoSignInUsed = false;
+    PlatformSdkDelegate* m_delegate = nullptr;
+    CSystemPanel* m_panel = nullptr;  // retained while shown
+    std::vector<Button> m_buttons;
 };
 
 #endif

@@ -32,16 +32,16 @@ std::string privateDataFolder() {
 }  // namespace
 
 DesktopShell::DesktopShell(const ClientSettings& settings, int exitScene)
-    : data_(privateDataFolder()),
-      identity_(data_, settings.deviceModel, settings.appVersion),
-      sdk_(settings.testAccountName, settings.testAccountToken, settings.autoSignIn || settings.autoEnter),
-      webView_(helperPath(), data_ + "cookies/"),
-      host_(controller_),
-      autoPlay_(settings.autoEnter, exitScene, printLine, [] { cocos2d::CCDirector::sharedDirector()->end(); }) {
-    DeviceIdentity::install(&identity_);
-    PlatformSdk::install(&sdk_);
-    WebViewHost::install(&webView_);
-    MoviePlayerBackend::install(&movies_);
+    : m_data(privateDataFolder()),
+      m_identity(m_data, settings.deviceModel, settings.appVersion),
+      m_sdk(settings.testAccountName, settings.testAccountToken, settings.autoSignIn || settings.autoEnter),
+      m_webView(helperPath(), m_data + "cookies/"),
+      m_host(m_controller),
+      m_autoPlay(settings.autoEnter, exitScene, printLine, [] { cocos2d::CCDirector::sharedDirector()->end(); }) {
+    DeviceIdentity::install(&m_identity);
+    PlatformSdk::install(&m_sdk);
+    WebViewHost::install(&m_webView);
+    MoviePlayerBackend::install(&m_movies);
     velkor::installCardDialogs();
     velkor::installCardContents();
 }
@@ -58,20 +58,20 @@ void DesktopShell::launch() {
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
     view->setViewName("Velkor");
     view->setFrameSize(640, 960);
-    host_.attach();
-    controller_.launch();
-    app_.setStartedHook([this] {
-        controller_.afterEngineStart();
-        autoPlay_.start();
+    m_host.attach();
+    m_controller.launch();
+    m_app.setStartedHook([this] {
+        m_controller.afterEngineStart();
+        m_autoPlay.start();
     });
 }
 
 bool DesktopShell::start() {
     launch();
-    return app_.applicationDidFinishLaunching();
+    return m_app.applicationDidFinishLaunching();
 }
 
 int DesktopShell::run() {
     launch();
-    return app_.run();
+    return m_app.run();
 }

@@ -40,16 +40,16 @@ public:
 private:
     void launch();
 
-    AppDelegate app_;
-    std::string data_;
-    DesktopDeviceIdentity identity_;
-    DesktopPlatformSdk sdk_;
-    DesktopWebView webView_;
-    DesktopMoviePlayer movies_;
-    velkor::CMainLinks links_;
-    AppController controller_;
-    DesktopAppHost host_;
-    DesktopAutoPlay autoPlay_;
+    AppDelegate m_app;
+    std::string m_data;
+    DesktopDeviceIdentity m_identity;
+    DesktopPlatformSdk m_sdk;
+    DesktopWebView m_webView;
+    DesktopMoviePlayer m_movies;
+    velkor::CMainLinks m_links;
+    AppController m_controller;
+    DesktopAppHost m_host;
+    DesktopAutoPlay m_autoPlay;
 };
 
 #endif

@@ -35,32 +35,32 @@ bool spawn(const std::vector<std::string>& args, pid_t* pid, posix_spawn_file_ac
 }  // namespace
 
 DesktopWebView::DesktopWebView(std::string helper, std::string cookieFolder, std::vector<std::string> browser)
-    : helper_(std::move(helper)), cookieFolder_(std::move(cookieFolder)), browser_(std::move(browser)) {}
+    : m_helper(std::move(helper)), m_cookieFolder(std::move(cookieFolder)), m_browser(std::move(browser)) {}
 
 DesktopWebView::~DesktopWebView() {
     stopHelper();
     reapLaunchers();
 }
 
-bool DesktopWebView::hasHelper() const { return !helper_.empty() && ::access(helper_.c_str(), X_OK) == 0; }
+bool DesktopWebView::hasHelper() const { return !m_helper.empty() && ::access(m_helper.c_str(), X_OK) == 0; }
 
 std::string DesktopWebView::escapePart(const std::string& part) { return helperline::escapePart(part); }
 std::string DesktopWebView::unescapePart(const std::string& part) { return helperline::unescapePart(part); }
 
 bool DesktopWebView::open(const std::string& url, WebViewListener* listener) {
     stopHelper();
-    listener_ = listener;
+    m_listener = listener;
     if (!hasHelper()) {
         pid_t pid = -1;
-        std::vector<std::string> args = browser_;
+        std::vector<std::string> args = m_browser;
         args.push_back(url);
-        const bool ok = !browser_.empty() && spawn(args, &pid, nullptr, true);
-        if (ok) launchers_.push_back(pid);
+        const bool ok = !m_browser.empty() && spawn(args, &pid, nullptr, true);
+        if (ok) m_launchers.push_back(pid);
         reapLaunchers();
         LOGD("page opened in the system browser: %d", ok ? 1 : 0);
         return ok;
     }
-    DesktopDeviceIdentity::makePrivateFolder(cookieFolder_);
+    DesktopDeviceIdentity::makePrivateFolder(m_cookieFolder);
     narrowCookieFiles();
     int in[2], out[2];
     if (::pipe2(in, O_CLOEXEC) != 0) return false;
@@ -73,24 +73,24 @@ bool DesktopWebView::open(const std::string& url, WebViewListener* listener) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    const bool ok = spawn({helper_, url, cookieFolder_}, &pid_, &actions, false);
+    const bool ok = spawn({m_helper, url, m_cookieFolder}, &m_pid, &actions, false);
     posix_spawn_file_actions_destroy(&actions);
     ::close(in[0]);
     ::close(out[1]);
     if (!ok) {
         ::close(in[1]);
         ::close(out[0]);
-        pid_ = -1;
+        m_pid = -1;
         return false;
     }
-    toHelper_ = in[1];
-    fromHelper_ = out[0];
-    ::fcntl(fromHelper_, F_SETFL, ::fcntl(fromHelper_, F_GETFL) | O_NONBLOCK);
+    m_toHelper = in[1];
+    m_fromHelper = out[0];
+    ::fcntl(m_fromHelper, F_SETFL, ::fcntl(m_fromHelper, F_GETFL) | O_NONBLOCK);
     return true;
 }
 
 void DesktopWebView::send(const std::string& line) {
-    if (toHelper_ < 0) return;
+    if (m_toHelper < 0) return;
     const std::string text = line + "\n";
     // A helper that has gone (its window closed) must not take the client
     // with it: the broken pipe's signal is held back and dropped.
@@ -98,7 +98,7 @@ void DesktopWebView::send(const std::string& line) {
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-    const ssize_t written = ::write(toHelper_, text.data(), text.size());
+    const ssize_t written = ::write(m_toHelper, text.data(), text.size());
     if (written < 0 && errno == EPIPE) {
         const timespec now{0, 0};
         while (sigtimedwait(&pipeSignal, nullptr, &now) == SIGPIPE) {
@@ -110,7 +110,7 @@ void DesktopWebView::send(const std::string& line) {
 
 void DesktopWebView::narrowCookieFiles() const {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(cookieFolder_, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(m_cookieFolder, ec)) {
         if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
             std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                          std::filesystem::perm_options::replace, ec);
@@ -120,60 +120,60 @@ void DesktopWebView::narrowCookieFiles() const {
 void DesktopWebView::runScript(const std::string& script) { send("script\t" + escapePart(script)); }
 
 void DesktopWebView::close() {
-    listener_ = nullptr;
+    m_listener = nullptr;
     stopHelper();
 }
 
 void DesktopWebView::stopHelper() {
-    if (pid_ < 0) return;
+    if (m_pid < 0) return;
     send("close");
-    ::close(toHelper_);
-    ::close(fromHelper_);
-    toHelper_ = fromHelper_ = -1;
+    ::close(m_toHelper);
+    ::close(m_fromHelper);
+    m_toHelper = m_fromHelper = -1;
     // The helper ends on "close" or on its closed input; it is given a tenth
     // of a second to do so, then a stuck one is stopped.
     bool ended = false;
     for (int i = 0; i < 50 && !ended; ++i) {
-        ended = ::waitpid(pid_, nullptr, WNOHANG) != 0;
+        ended = ::waitpid(m_pid, nullptr, WNOHANG) != 0;
         if (!ended) {
             const timespec pause{0, 2'000'000};
             ::nanosleep(&pause, nullptr);
         }
     }
     if (!ended) {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
     }
-    pid_ = -1;
-    inbox_.clear();
+    m_pid = -1;
+    m_inbox.clear();
     narrowCookieFiles();
 }
 
 void DesktopWebView::reapLaunchers() {
-    launchers_.erase(std::remove_if(launchers_.begin(), launchers_.end(),
+    m_launchers.erase(std::remove_if(m_launchers.begin(), m_launchers.end(),
                                     [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; }),
-                     launchers_.end());
+                     m_launchers.end());
 }
 
 void DesktopWebView::poll() {
     reapLaunchers();
-    if (fromHelper_ < 0) return;
+    if (m_fromHelper < 0) return;
     char buffer[4096];
     while (true) {
-        const ssize_t n = ::read(fromHelper_, buffer, sizeof buffer);
+        const ssize_t n = ::read(m_fromHelper, buffer, sizeof buffer);
         if (n > 0) {
-            inbox_.append(buffer, static_cast<size_t>(n));
+            m_inbox.append(buffer, static_cast<size_t>(n));
             continue;
         }
-        if (n == 0) inbox_ += "closed\n";  // the helper is gone
+        if (n == 0) m_inbox += "closed\n";  // the helper is gone
         break;
     }
     size_t end;
-    while ((end = inbox_.find('\n')) != std::string::npos) {
-        const std::string line = inbox_.substr(0, end);
-        inbox_.erase(0, end + 1);
+    while ((end = m_inbox.find('\n')) != std::string::npos) {
+        const std::string line = m_inbox.substr(0, end);
+        m_inbox.erase(0, end + 1);
         handleLine(line);
-        if (fromHelper_ < 0) return;
+        if (m_fromHelper < 0) return;
     }
 }
 
@@ -185,7 +185,7 @@ void DesktopWebView::handleLine(const std::string& line) {
         start = tab + 1;
     }
     parts.push_back(unescapePart(line.substr(start)));
-    WebViewListener* listener = listener_;
+    WebViewListener* listener = m_listener;
     if (!listener) return;
     if (parts[0] == "nav" && parts.size() >= 3) listener->onNavigationRequest(parts[1], parts[2]);
     else if (parts[0] == "finished") listener->onFinished();

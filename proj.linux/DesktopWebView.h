@@ -56,15 +56,15 @@ private:
     // the next frame so no ended launcher lingers as a zombie.
     void reapLaunchers();
 
-    std::string helper_;
-    std::string cookieFolder_;
-    std::vector<std::string> browser_;
-    WebViewListener* listener_ = nullptr;
-    pid_t pid_ = -1;
-    std::vector<pid_t> launchers_;
-    int toHelper_ = -1;
-    int fromHelper_ = -1;
-    std::string inbox_;
+    std::string m_helper;
+    std::string m_cookieFolder;
+    std::vector<std::string> m_browser;
+    WebViewListener* m_listener = nullptr;
+    pid_t m_pid = -1;
+    std::vector<pid_t> m_launchers;
+    int m_toHelper = -1;
+    int m_fromHelper = -1;
+    std::string m_inbox;
 };
 
 #endif

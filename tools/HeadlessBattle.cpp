@@ -62,10 +62,10 @@ CHeadlessBattle::~CHeadlessBattle() {
 
 void CHeadlessBattle::onEvent(const BattleEvent& event) {
     if (event.kind == BattleEvent::kEnd) {
-        ended_ = true;
-        endBranch_ = event.value;
+        m_ended = true;
+        m_endBranch = event.value;
     }
-    if (onTrace) onTrace(frame_, event);
+    if (onTrace) onTrace(m_frame, event);
 }
 
 void CHeadlessBattle::step(bool visit) {
@@ -79,7 +79,7 @@ void CHeadlessBattle::step(bool visit) {
         }
     }
     CCPoolManager::sharedPoolManager()->pop();
-    ++frame_;
+    ++m_frame;
 }
 
 bool CHeadlessBattle::play(int maxFrames, const std::function<void(int frame)>& eachFrame) {
@@ -90,18 +90,18 @@ bool CHeadlessBattle::play(int maxFrames, const std::function<void(int frame)>& 
         start->release();
         director->mainLoop();
     }
-    frame_ = 0;
-    ended_ = false;
+    m_frame = 0;
+    m_ended = false;
     if (!CFightingScene::show()) return false;
     // The one drawn frame puts the battle scene on the stage.
     director->mainLoop();
     CMgrSkill* mgr = CMgrSkill::getMgr();
-    while (frame_ < maxFrames) {
-        if (eachFrame) eachFrame(frame_);
+    while (m_frame < maxFrames) {
+        if (eachFrame) eachFrame(m_frame);
         step(false);
         // Over once the end was handled (after the final round, when there is
         // one) and the field has let its generals go.
-        if (ended_ && endBranch_ != kEndFinalRound && mgr->getSkillOverFlag() && mgr->isQueueEmpty()) {
+        if (m_ended && m_endBranch != kEndFinalRound && mgr->getSkillOverFlag() && mgr->isQueueEmpty()) {
             step(false);
             return true;
         }

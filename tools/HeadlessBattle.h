@@ -37,14 +37,14 @@ public:
     // Every event, with the frame it happened in.
     std::function<void(int frame, const BattleEvent& event)> onTrace;
 
-    int frames() const { return frame_; }
-    bool ended() const { return ended_; }
-    int endBranch() const { return endBranch_; }
+    int frames() const { return m_frame; }
+    bool ended() const { return m_ended; }
+    int endBranch() const { return m_endBranch; }
 
 private:
-    int frame_ = 0;
-    bool ended_ = false;
-    int endBranch_ = 0;
+    int m_frame = 0;
+    bool m_ended = false;
+    int m_endBranch = 0;
 };
 
 }  // namespace velkor

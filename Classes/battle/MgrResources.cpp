@@ -46,17 +46,17 @@ void CMgrResources::destroyInstance() {
 }
 
 CMgrResources::~CMgrResources() {
-    for (SKILL_RESOURCES& sheet : sheets_) {
+    for (SKILL_RESOURCES& sheet : m_sheets) {
         if (sheet.queued && sheet.batch) sheet.batch->release();
     }
-    frames_.unloadAll(true);
+    m_frames.unloadAll(true);
 }
 
 bool CMgrResources::initSkillResources() {
     for (const char* name : kSheetNames) {
         SKILL_RESOURCES sheet;
         std::snprintf(sheet.name, sizeof sheet.name, "%s", name);
-        sheets_.push_back(sheet);
+        m_sheets.push_back(sheet);
     }
     return true;
 }
@@ -64,8 +64,8 @@ bool CMgrResources::initSkillResources() {
 int CMgrResources::findSheet(int animationId) const {
     char id[64];
     std::snprintf(id, sizeof id, "%d", animationId);
-    for (std::size_t i = 0; i < sheets_.size(); ++i) {
-        if (sheetHolds(sheets_[i].name, id)) return static_cast<int>(i);
+    for (std::size_t i = 0; i < m_sheets.size(); ++i) {
+        if (sheetHolds(m_sheets[i].name, id)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -73,45 +73,45 @@ int CMgrResources::findSheet(int animationId) const {
 bool CMgrResources::addSkillResource(int skillId) {
     const int i = findSheet(GameInfo::getInstance()->getSkill_animation(skillId));
     if (i < 0) return false;
-    SKILL_RESOURCES& sheet = sheets_[static_cast<std::size_t>(i)];
+    SKILL_RESOURCES& sheet = m_sheets[static_cast<std::size_t>(i)];
     if (!sheet.queued) {
         sheet.queued = true;
         NAME_RESOURCES entry;
         std::snprintf(entry.texture, sizeof entry.texture, "%s.pvr.ccz", sheet.name);
         std::snprintf(entry.plist, sizeof entry.plist, "%s.plist", sheet.name);
         entry.sheet = i;
-        queue_.push_back(entry);
+        m_queue.push_back(entry);
     }
     return true;
 }
 
 bool CMgrResources::loadResource(unsigned i) {
-    if (i >= queue_.size()) return false;
-    const NAME_RESOURCES& entry = queue_[i];
-    frames_.addFrames(entry.plist, entry.texture);
-    frames_.loadAll();
+    if (i >= m_queue.size()) return false;
+    const NAME_RESOURCES& entry = m_queue[i];
+    m_frames.addFrames(entry.plist, entry.texture);
+    m_frames.loadAll();
     CCSpriteBatchNode* batch = CCSpriteBatchNode::create(entry.texture);
     if (!batch) LOGE("skill sheet %s: no batch node", entry.texture);
-    ccAssignRetained(sheets_[static_cast<std::size_t>(entry.sheet)].batch, batch);
+    ccAssignRetained(m_sheets[static_cast<std::size_t>(entry.sheet)].batch, batch);
     return true;
 }
 
 void CMgrResources::attachTo(CCNode* parent, int z) {
     if (!parent) return;
-    for (SKILL_RESOURCES& sheet : sheets_) {
+    for (SKILL_RESOURCES& sheet : m_sheets) {
         if (sheet.queued && sheet.batch) parent->addChild(sheet.batch, z);
     }
 }
 
 void CMgrResources::detachAll() {
-    for (SKILL_RESOURCES& sheet : sheets_) {
+    for (SKILL_RESOURCES& sheet : m_sheets) {
         if (sheet.queued && sheet.batch) sheet.batch->removeFromParent();
     }
 }
 
 CCSpriteBatchNode* CMgrResources::getBatchNode(int animationId) const {
     const int i = findSheet(animationId);
-    return i < 0 ? nullptr : sheets_[static_cast<std::size_t>(i)].batch;
+    return i < 0 ? nullptr : m_sheets[static_cast<std::size_t>(i)].batch;
 }
 
 void CSkillSheetLoader::initSkillResources() {

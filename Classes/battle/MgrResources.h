@@ -53,7 +53,7 @@ public:
     bool addSkillResource(int skillId);
     // Loads queued sheet i; false past the end of the queue.
     bool loadResource(unsigned i);
-    unsigned size() const { return static_cast<unsigned>(queue_.size()); }
+    unsigned size() const { return static_cast<unsigned>(m_queue.size()); }
 
     void attachTo(cocos2d::CCNode* parent, int z);
     void detachAll();
@@ -66,11 +66,11 @@ private:
     CMgrResources() = default;
     ~CMgrResources();
 
-    std::vector<SKILL_RESOURCES> sheets_;
+    std::vector<SKILL_RESOURCES> m_sheets;
     // The frame loader keeps pointers to the queued names: a deque does not
     // move its entries when it grows.
-    std::deque<NAME_RESOURCES> queue_;
-    CSpriteFramesHelper frames_;
+    std::deque<NAME_RESOURCES> m_queue;
+    CSpriteFramesHelper m_frames;
 };
 
 // The battle's sheets as the loading scene queues and loads them. Every

@@ -34,11 +34,6 @@ namespace velkor {
 // Entries of the store's client text table the card views show.
 enum ClientText { kTextCannotTakeOff = 62, kTextLevelLocked = 85, kTextTeamFull = 87 };
 
-// The phone fonts the card views name besides the default one.
-inline constexpr const char* kFontLiSu = "LiSu";
-inline constexpr const char* kFontDigits = "FZCCHJW--GB1-0";
-inline constexpr const char* kFontYaHei = "Microsoft YaHei UI";
-
 // The bag as the card views open it for a choice: what it lists, and its
 // filters (0 to 6 the star ranks, 7 and 8 two more; 8 also the equipment kind).
 namespace bag {

@@ -16,12 +16,12 @@ namespace {
 
 constexpr CCSize kIntroduceBox{235, 81};
 
-constexpr NodeRow kHeading = textLabel(22).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
+constexpr NodeRow kHeading = textLabel(22).inTypeface(kLiSuFont).fitted().anchored(0, 0).coloured(kTextBlack);
 constexpr NodeRow kStrip = frameNode("UI_button_new_wjxq0004.png").anchored(0, 0).at(0, 393);
 constexpr NodeRow kDivider = frameNode("UI_button_new_wjxq0005.png").anchored(0, 0);
 constexpr NodeRow kName =
-    textLabel(30).inTypeface(kFontLiSu).fitted().anchored(0.5f, 0).at(135, 402).coloured(kTextBlack);
-constexpr NodeRow kLevel = textLabel(16).inTypeface(kFontDigits).fitted().anchored(0, 0).coloured(kValueGreen);
+    textLabel(30).inTypeface(kLiSuFont).fitted().anchored(0.5f, 0).at(135, 402).coloured(kTextBlack);
+constexpr NodeRow kLevel = textLabel(16).inTypeface(kDigitsFont).fitted().anchored(0, 0).coloured(kValueGreen);
 constexpr NodeRow kIntroduce = emptyNode();
 
 constexpr NodeRow kEquipFixed[] = {

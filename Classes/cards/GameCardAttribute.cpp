@@ -21,11 +21,11 @@ constexpr ccColor3B kFrontName{244, 255, 179};
 
 constexpr NodeRow kBackground = frameNode("UI_button_zbxq009.png").anchored(0, 0);
 constexpr NodeRow kIcon = frameNode(nullptr).anchored(0, 0.5f).at(95, 48);
-constexpr NodeRow kValue = textLabel(18).inTypeface(kFontYaHei).anchored(0, 0).at(138, 36).coloured(kPale);
+constexpr NodeRow kValue = textLabel(18).inTypeface(kYaHeiFont).anchored(0, 0).at(138, 36).coloured(kPale);
 constexpr CCPoint kGridStep{145, 25};
 constexpr NodeRow kLevel = emptyNode().anchored(0.5f, 0.5f).at(42, 35).scaled(0.9f);
-constexpr NodeRow kRowText = textLabel(16).inTypeface(kFontYaHei).anchored(0, 0.5f).coloured(kPale);
-constexpr NodeRow kBonus = textLabel(18).inTypeface(kFontYaHei).anchored(0, 0.5f).coloured(kPale);
+constexpr NodeRow kRowText = textLabel(16).inTypeface(kYaHeiFont).anchored(0, 0.5f).coloured(kPale);
+constexpr NodeRow kBonus = textLabel(18).inTypeface(kYaHeiFont).anchored(0, 0.5f).coloured(kPale);
 
 constexpr const char* kShortNames[] = {"", "攻", "防", "法", "法防", "先", "血", "暴", "闪", "韧", "命"};
 

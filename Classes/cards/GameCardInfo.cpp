@@ -13,20 +13,20 @@ namespace velkor {
 namespace {
 
 
-constexpr NodeRow kTitle = textLabel(25).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
+constexpr NodeRow kTitle = textLabel(25).inTypeface(kLiSuFont).fitted().anchored(0, 0).coloured(kTextBlack);
 constexpr NodeRow kFixed[] = {
     frameNode("UI_button_new_wjxq0004.png").anchored(0, 0).at(0, 393),
     kTitle.at(67, 357).saying("等级:"),
     kTitle.at(10, 328).saying("基础属性"),
     kTitle.at(10, 154).saying("高级属性"),
 };
-constexpr NodeRow kName = textLabel(30).inTypeface(kFontLiSu).fitted().coloured(kTextBlack).at(102, 411);
+constexpr NodeRow kName = textLabel(30).inTypeface(kLiSuFont).fitted().coloured(kTextBlack).at(102, 411);
 constexpr NodeRow kUpclass =
-    textLabel(30).inTypeface(kFontDigits).fitted().coloured(kValueGreen).anchored(0, 0.5f).at(153, 412);
-constexpr NodeRow kCaption = textLabel(26).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
+    textLabel(30).inTypeface(kDigitsFont).fitted().coloured(kValueGreen).anchored(0, 0.5f).at(153, 412);
+constexpr NodeRow kCaption = textLabel(26).inTypeface(kLiSuFont).fitted().anchored(0, 0).coloured(kTextBlack);
 constexpr NodeRow kBullet = frameNode("UI_button_new_wjxq0006.png").anchored(0, 0);
 // The values use the value font at the size the caption font gives for 20.
-constexpr NodeRow kValue = textLabel(20).inTypeface(kFontDigits).fittedFor(kFontLiSu).anchored(1, 0);
+constexpr NodeRow kValue = textLabel(20).inTypeface(kDigitsFont).fittedFor(kLiSuFont).anchored(1, 0);
 
 // One attribute row: its caption, its height and its value entry.
 struct Row {

@@ -29,7 +29,7 @@ constexpr float kBlockRow = 32;
 const CCRect kBlockInsets{43, 22, 1, 1};
 
 constexpr NodeRow kBanner = frameNode(nullptr).anchored(0.5f, 0);
-constexpr NodeRow kSetName = textLabel(32).inTypeface(kFontLiSu).fittedFor(kFontDigits).anchored(0.5f, 0).coloured(kTextBlack);
+constexpr NodeRow kSetName = textLabel(32).inTypeface(kLiSuFont).fittedFor(kDigitsFont).anchored(0.5f, 0).coloured(kTextBlack);
 constexpr NodeRow kMembers = emptyNode().at(130, 95);
 // One row of the three pieces, in the set's order.
 constexpr GridLook kMembersGrid{22, 1.0f, {185, 140}, 100, {0, -95}, kTextBlack, 0};

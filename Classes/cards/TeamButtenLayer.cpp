@@ -62,7 +62,7 @@ constexpr NodeRow kStar = frameNode("UI_button_new_fb0005.png").at(0, 638);
 constexpr NodeRow kFateBack = frameNode("UI_button_new_duiwu008.png").anchored(0, 0).zOrder(1);
 constexpr NodeRow kFate = textLabel(22).anchored(0, 0).zOrder(1);
 constexpr CCPoint kFateAt[kShownFates] = {{20, 55}, {115, 55}, {210, 55}, {20, 20}, {115, 20}, {210, 20}};
-constexpr NodeRow kBattleValue = textLabel(18).inTypeface(kFontYaHei).anchored(1, 0).coloured(kGreen).zOrder(1);
+constexpr NodeRow kBattleValue = textLabel(18).inTypeface(kYaHeiFont).anchored(1, 0).coloured(kGreen).zOrder(1);
 constexpr CCPoint kAttackAt{460, 55};
 constexpr CCPoint kDefenseAt{615, 55};
 constexpr CCPoint kSpeedAt{460, 17};

@@ -185,12 +185,12 @@ void CToolInfo::showCount(const CCPoint& captionAt, const CCPoint& countAt, bool
     int count = m_entry.count;
     if (!m_ownCount && count == 0) count = 1;
     const char* caption = m_ownCount ? " 拥有数量:" : " 数量:";
-    CCLabelTTF* captionLabel = bagRow ? ttfLabel(caption, kFontLiSu, fontSize(28, kFontLiSu), kTextBlack)
+    CCLabelTTF* captionLabel = bagRow ? ttfLabel(caption, kLiSuFont, fontSize(28, kLiSuFont), kTextBlack)
                                       : ttfLabel(caption, kDefaultFont, 28, kTextBlack);
     placeMade(m_content, captionLabel, emptyNode().at(captionAt.x, captionAt.y));
     const std::string number = formatted("%d", count);
-    CCLabelTTF* countLabel = bagRow ? ttfLabel(number.c_str(), kFontDigits, fontSize(23, kFontDigits), kTextBlack)
-                                    : ttfLabel(number.c_str(), kFontYaHei, 28, kTextBlack);
+    CCLabelTTF* countLabel = bagRow ? ttfLabel(number.c_str(), kDigitsFont, fontSize(23, kDigitsFont), kTextBlack)
+                                    : ttfLabel(number.c_str(), kYaHeiFont, 28, kTextBlack);
     float x = countAt.x;
     if (bagRow && captionLabel) x = static_cast<int>(captionAt.x + captionLabel->getContentSize().width);
     placeMade(m_content, countLabel, emptyNode().at(x, countAt.y));

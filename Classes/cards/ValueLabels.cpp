@@ -19,7 +19,7 @@ constexpr CCPoint kAttributeOffset{80, 5};
 constexpr ccColor3B kBonusGreen{40, 155, 62};
 
 constexpr NodeRow kBullet = frameNode("UI_button_new_wjxq0006.png").anchored(0, 0);
-constexpr NodeRow kCaption = textLabel(26).inTypeface(kFontLiSu).fitted().anchored(0, 0).coloured(kTextBlack);
+constexpr NodeRow kCaption = textLabel(26).inTypeface(kLiSuFont).fitted().anchored(0, 0).coloured(kTextBlack);
 constexpr NodeRow kAttribute = textLabel(18).anchored(0, 0).coloured(kTextBlack);
 
 }  // namespace
@@ -42,7 +42,7 @@ void CValueLabels::addCaption(const char* caption, const CCPoint& at) {
 }
 
 void CValueLabels::addValueText(const char* value, const CCPoint& at, float size, const ccColor3B& colour) {
-    CCLabelTTF* label = ttfLabel(value, kFontDigits, size, colour);
+    CCLabelTTF* label = ttfLabel(value, kDigitsFont, size, colour);
     if (!label) return;
     label->setAnchorPoint(CCPoint(1, 0));
     label->setPosition(CCPoint(at.x + kValueOffsetX, at.y));
@@ -70,7 +70,7 @@ void CValueLabels::addRatePlus(const char* caption, int value) {
 }
 
 void CValueLabels::addValueLabel(const char* value, int line) {
-    addValueText(value, position(line), fontSize(20, kFontDigits), kTextBlack);
+    addValueText(value, position(line), fontSize(20, kDigitsFont), kTextBlack);
 }
 
 void CValueLabels::clear() {
@@ -87,7 +87,7 @@ void CValueLabelsEx::addValue(const char* caption, int value) {
 }
 
 void CValueLabelsEx::addValueLabel(const char* value, int line) {
-    addValueText(value, position(line), fontSize(20, kFontLiSu), kBonusGreen);
+    addValueText(value, position(line), fontSize(20, kLiSuFont), kBonusGreen);
 }
 
 void CValueLabelsEx::addTypedValue(const char* caption, const char* attribute, const char* value) {

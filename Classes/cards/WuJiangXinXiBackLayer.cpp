@@ -11,7 +11,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr const char* kFont = "STHeitiSC-Medium";
 constexpr float kFontSize = 25;
 constexpr float kLinesX = 200;
 constexpr ccColor3B kValueColour{254, 210, 85};
@@ -70,7 +69,7 @@ bool CWuJiangXinXiBackLayer::init() {
 
     for (int i = 0; i < kLines; ++i) {
         const Line& line = kLineSpecs[i];
-        m_lines[i] = line.value ? velkor::ttfLabel("", kFont, kFontSize, kValueColour) : velkor::ttfLabel("", kFont, kFontSize);
+        m_lines[i] = line.value ? velkor::ttfLabel("", kDefaultFont, kFontSize, kValueColour) : velkor::ttfLabel("", kDefaultFont, kFontSize);
         m_lines[i]->setPosition(CCPoint(kLinesX, line.y));
         addChild(m_lines[i]);
     }

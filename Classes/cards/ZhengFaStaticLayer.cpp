@@ -61,9 +61,9 @@ constexpr NodeRow kRowPlates[] = {
     frameNode("UI_button_new_wjxq0006.png").anchored(0, 0).at(20, 146),
 };
 constexpr NodeRow kRowCaptions[] = {
-    textLabel(26, "前军:").inTypeface(kFontLiSu).fitted().anchored(0, 0).at(397, 320).coloured(kTextBlack),
-    textLabel(26, "中军:").inTypeface(kFontLiSu).fitted().anchored(0, 0).at(397, 275).coloured(kTextBlack),
-    textLabel(26, "后军:").inTypeface(kFontLiSu).fitted().anchored(0, 0).at(397, 230).coloured(kTextBlack),
+    textLabel(26, "前军:").inTypeface(kLiSuFont).fitted().anchored(0, 0).at(397, 320).coloured(kTextBlack),
+    textLabel(26, "中军:").inTypeface(kLiSuFont).fitted().anchored(0, 0).at(397, 275).coloured(kTextBlack),
+    textLabel(26, "后军:").inTypeface(kLiSuFont).fitted().anchored(0, 0).at(397, 230).coloured(kTextBlack),
 };
 struct Panel {
     const char* frame;
@@ -98,18 +98,18 @@ constexpr NodeRow kCentred = emptyNode().anchored(0.5f, 0.5f);
 constexpr NodeRow kGeneralBack = frameNode("UI_button_new_duiwu003.png");
 constexpr NodeRow kGeneralName = emptyNode().anchored(0.5f, 0.5f).at(0, -90).scaled(kGeneralScale);
 // The counts, the row bonuses and the formation card.
-constexpr NodeRow kCount = textLabel(25).inTypeface(kFontYaHei).anchored(0, 0).at(190, 142).coloured(kCountRed);
+constexpr NodeRow kCount = textLabel(25).inTypeface(kYaHeiFont).anchored(0, 0).at(190, 142).coloured(kCountRed);
 constexpr NodeRow kCountPlate = frameNode("UI_button_new_bz0008.png").anchored(0, 0).at(30, 148);
 constexpr NodeRow kPower = emptyNode().at(470, 140).zOrder(1);
 constexpr NodeRow kPowerPlate = frameNode("UI_button_new_bz0014.png").anchored(0, 0).at(320, 132);
 constexpr float kRowY[] = {320, 275, 230};
-constexpr NodeRow kBonusName = textLabel(26).inTypeface(kFontLiSu).fitted().anchored(0, 0).at(460, 0).coloured(kTextBlack);
-constexpr NodeRow kBonusValue = textLabel(26).inTypeface(kFontYaHei).anchored(1, 0).at(610, 0).coloured(kTextBlack);
+constexpr NodeRow kBonusName = textLabel(26).inTypeface(kLiSuFont).fitted().anchored(0, 0).at(460, 0).coloured(kTextBlack);
+constexpr NodeRow kBonusValue = textLabel(26).inTypeface(kYaHeiFont).anchored(1, 0).at(610, 0).coloured(kTextBlack);
 constexpr NodeRow kFormationPicture = emptyNode().anchored(0.5f, 0.5f).at(508, 556).scaled(0.68f);
 constexpr NodeRow kFormationRing = emptyNode().anchored(0.5f, 0.5f).at(508, 556).scaled(0.81f);
 constexpr NodeRow kFormationName = emptyNode().anchored(0.5f, 0).at(512, 470);
 constexpr NodeRow kFormationPlate = frameNode("UI_button_new_duiwu018.png").anchored(0.5f, 0).at(531, 512).scaled(0.8f);
-constexpr NodeRow kFormationLevel = textLabel(15).inTypeface(kFontDigits).anchored(0.5f, 0).at(532, 514);
+constexpr NodeRow kFormationLevel = textLabel(15).inTypeface(kDigitsFont).anchored(0.5f, 0).at(532, 514);
 
 CCPoint cell(int position) {
     return CCPoint(kGridStepX * (position % kColumns), -kGridStepY * (position / kColumns));

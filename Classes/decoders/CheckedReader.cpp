@@ -10,11 +10,11 @@
 namespace velkor {
 
 bool CheckedReader::check(bool read, const char* field, const SourcePlace& at) {
-    if (!ok_) return false;
+    if (!m_ok) return false;
     if (read) return true;
-    ok_ = false;
+    m_ok = false;
     log_write(LOG_ERROR, at.file_name(), static_cast<int>(at.line()), at.function_name(), "read %s error", field);
-    if (failure_ == Failure::Report) {
+    if (m_failure == Failure::Report) {
         ScreenLinks::get().messageBox("协议解析问题", "BUG");
         CTaskManage::releaseBusy();
     }
@@ -23,36 +23,36 @@ bool CheckedReader::check(bool read, const char* field, const SourcePlace& at) {
 
 bool CheckedReader::i8(const char* field, int8_t& out, SourcePlace at) {
     out = 0;
-    return check(ok_ && in_.ReadInt8(out), field, at);
+    return check(m_ok && m_in.ReadInt8(out), field, at);
 }
 
 bool CheckedReader::i16(const char* field, int16_t& out, SourcePlace at) {
     out = 0;
-    return check(ok_ && in_.ReadInt16(out), field, at);
+    return check(m_ok && m_in.ReadInt16(out), field, at);
 }
 
 bool CheckedReader::i32(const char* field, int32_t& out, SourcePlace at) {
     out = 0;
-    return check(ok_ && in_.ReadInt32(out), field, at);
+    return check(m_ok && m_in.ReadInt32(out), field, at);
 }
 
 bool CheckedReader::text(const char* field, char* out, std::size_t cap, SourcePlace at) {
     std::fill(out, out + cap + 1, '\0');
     int length = 0;
-    return check(ok_ && in_.ReadCString(out, static_cast<uint32_t>(cap), length), field, at);
+    return check(m_ok && m_in.ReadCString(out, static_cast<uint32_t>(cap), length), field, at);
 }
 
 bool CheckedReader::utf8(const char* field, std::string& out, SourcePlace at) {
     out.clear();
     int length = 0;
     std::string raw;
-    if (!check(ok_ && in_.ReadString(raw, length), field, at)) return false;
+    if (!check(m_ok && m_in.ReadString(raw, length), field, at)) return false;
     out = gbkToUtf8(raw.c_str());
     return true;
 }
 
 bool CheckedReader::skip(const char* field, uint32_t bytes, SourcePlace at) {
-    return check(ok_ && in_.Skip(bytes), field, at);
+    return check(m_ok && m_in.Skip(bytes), field, at);
 }
 
 int boundedCount(int count, int cap, const char* field) { return clampCount(count, cap, field); }

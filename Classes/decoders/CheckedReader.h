@@ -36,19 +36,19 @@ public:
     static constexpr SourcePlace current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE(),
                                          const char* function = __builtin_FUNCTION()) {
         SourcePlace place;
-        place.file_ = file;
-        place.line_ = line;
-        place.function_ = function;
+        place.m_file = file;
+        place.m_line = line;
+        place.m_function = function;
         return place;
     }
-    constexpr const char* file_name() const { return file_; }
-    constexpr unsigned line() const { return line_; }
-    constexpr const char* function_name() const { return function_; }
+    constexpr const char* file_name() const { return m_file; }
+    constexpr unsigned line() const { return m_line; }
+    constexpr const char* function_name() const { return m_function; }
 
 private:
-    const char* file_ = "";
-    unsigned line_ = 0;
-    const char* function_ = "";
+    const char* m_file = "";
+    unsigned m_line = 0;
+    const char* m_function = "";
 };
 #endif
 
@@ -57,11 +57,11 @@ public:
     enum class Failure { Report, LogOnly };
 
     explicit CheckedReader(ac::BinaryReadStream& in, Failure failure = Failure::Report)
-        : in_(in), failure_(failure) {}
+        : m_in(in), m_failure(failure) {}
 
-    bool ok() const { return ok_; }
+    bool ok() const { return m_ok; }
     // From here on a failed read only logs (the fields a decoder keeps quiet).
-    void setFailure(Failure failure) { failure_ = failure; }
+    void setFailure(Failure failure) { m_failure = failure; }
 
     bool i8(const char* field, int8_t& out, SourcePlace at = SourcePlace::current());
     bool i16(const char* field, int16_t& out, SourcePlace at = SourcePlace::current());
@@ -80,9 +80,9 @@ public:
 private:
     bool check(bool read, const char* field, const SourcePlace& at);
 
-    ac::BinaryReadStream& in_;
-    Failure failure_;
-    bool ok_ = true;
+    ac::BinaryReadStream& m_in;
+    Failure m_failure;
+    bool m_ok = true;
 };
 
 // A count from a frame that sizes a loop over stored or local rows: negative

@@ -82,25 +82,25 @@ void CGameLabel::addText(const char* text, const char* fontName, float fontSize,
     if (!label) return;
     if (color) label->setColor(*color);
     label->setAnchorPoint(CCPoint(0, 0));
-    label->setPosition(CCPoint(static_cast<float>(penX_), static_cast<float>(penY_)));
+    label->setPosition(CCPoint(static_cast<float>(m_penX), static_cast<float>(m_penY)));
     label->setVerticalAlignment(kCCVerticalTextAlignmentBottom);
     addChild(label);
     const CCSize size = label->getTextureRect().size;
-    penX_ += static_cast<uint32_t>(size.width);
-    lineHeight_ = std::max(lineHeight_, static_cast<int32_t>(size.height));
+    m_penX += static_cast<uint32_t>(size.width);
+    m_lineHeight = std::max(m_lineHeight, static_cast<int32_t>(size.height));
 }
 
 void CGameLabel::newLine() {
-    penX_ = 0;
-    penY_ -= lineHeight_;
-    lineHeight_ = 0;
+    m_penX = 0;
+    m_penY -= m_lineHeight;
+    m_lineHeight = 0;
 }
 
 void CGameLabel::clear() {
     removeAllChildrenWithCleanup(true);
-    penX_ = 0;
-    penY_ = 0;
-    lineHeight_ = 0;
+    m_penX = 0;
+    m_penY = 0;
+    m_lineHeight = 0;
 }
 
 // ---- CGameLabelCustom ----
@@ -109,8 +109,8 @@ CGameLabelCustom::FontInfo::FontInfo() { setDefaultFontName(fontName); }
 
 bool CGameLabelCustom::init() {
     if (!CCNode::init()) return false;
-    container_ = CCNode::create();
-    addChild(container_);
+    m_container = CCNode::create();
+    addChild(m_container);
     return true;
 }
 
@@ -119,18 +119,18 @@ void CGameLabelCustom::setAnchorPoint(const CCPoint& point) {
     layoutLines();
 }
 
-void CGameLabelCustom::setDefaultFont(const FontInfo& font) { defaultFont_ = font; }
+void CGameLabelCustom::setDefaultFont(const FontInfo& font) { m_defaultFont = font; }
 
 void CGameLabelCustom::setDefaultFont(const char* fontName, float fontSize, const ccColor3B& color, int id, int type,
                                       const CCPoint& pos, const CCPoint& anchor, const CCSize& dimensions) {
-    std::snprintf(defaultFont_.fontName, sizeof defaultFont_.fontName, "%s", fontName ? fontName : "");
-    defaultFont_.fontSize = fontSize;
-    defaultFont_.color = color;
-    defaultFont_.id = id;
-    defaultFont_.type = type;
-    defaultFont_.pos = pos;
-    defaultFont_.anchor = anchor;
-    defaultFont_.dimensions = dimensions;
+    std::snprintf(m_defaultFont.fontName, sizeof m_defaultFont.fontName, "%s", fontName ? fontName : "");
+    m_defaultFont.fontSize = fontSize;
+    m_defaultFont.color = color;
+    m_defaultFont.id = id;
+    m_defaultFont.type = type;
+    m_defaultFont.pos = pos;
+    m_defaultFont.anchor = anchor;
+    m_defaultFont.dimensions = dimensions;
 }
 
 int CGameLabelCustom::addText(const FontInfo& font, const char* text) {
@@ -152,12 +152,12 @@ void CGameLabelCustom::setString(const char* markup) {
     clear();
     if (!markup) return;
     std::string buffer;
-    FontInfo font = defaultFont_;
+    FontInfo font = m_defaultFont;
     int depth = 0;
     const char* p = markup;
     auto place = [&] {
         addSegment(font, buffer.c_str(), true, 0, 0);
-        font = defaultFont_;
+        font = m_defaultFont;
         buffer.clear();
     };
     while (*p) {
@@ -235,44 +235,44 @@ int CGameLabelCustom::applyProperty(FontInfo& font, int key, const char* value) 
 }
 
 CCNode* CGameLabelCustom::getLabelById(int id) {
-    const auto it = labelsById_.find(static_cast<unsigned>(id));
-    return it == labelsById_.end() ? nullptr : it->second;
+    const auto it = m_labelsById.find(static_cast<unsigned>(id));
+    return it == m_labelsById.end() ? nullptr : it->second;
 }
 
 CCNode* CGameLabelCustom::getLine(unsigned lineNo) const {
-    const auto it = lines_.find(lineNo);
-    return it == lines_.end() ? nullptr : it->second;
+    const auto it = m_lines.find(lineNo);
+    return it == m_lines.end() ? nullptr : it->second;
 }
 
 unsigned CGameLabelCustom::nextBreak() {
-    return newlineQueue_.empty() ? static_cast<unsigned>(charStarts_.size() - 1) : newlineQueue_.front();
+    return m_newlineQueue.empty() ? static_cast<unsigned>(m_charStarts.size() - 1) : m_newlineQueue.front();
 }
 
 std::string CGameLabelCustom::chars(const std::string& text, unsigned lo, unsigned hi) const {
     if (hi <= lo) return {};
-    const std::size_t from = charStarts_.at(lo);
-    return text.substr(from, charStarts_.at(hi) - from);
+    const std::size_t from = m_charStarts.at(lo);
+    return text.substr(from, m_charStarts.at(hi) - from);
 }
 
 int CGameLabelCustom::addSegment(const FontInfo& font, const char* text, bool split, unsigned first, unsigned end) {
     if (!text) return 0;
     const std::string segment(text);
     if (!split) return fit(font, segment, first, end);
-    charStarts_.clear();
-    newlineQueue_.clear();
+    m_charStarts.clear();
+    m_newlineQueue.clear();
     unsigned n = 0;
     for (std::size_t i = 0; i < segment.size(); ++i) {
         const auto byte = static_cast<unsigned char>(segment[i]);
         if (byte < 0x80 || byte >= 0xC0) {
-            if (segment[i] == '\n') newlineQueue_.push_back(n);
-            charStarts_[n++] = i;
+            if (segment[i] == '\n') m_newlineQueue.push_back(n);
+            m_charStarts[n++] = i;
         }
     }
-    charStarts_[n] = segment.size();
+    m_charStarts[n] = segment.size();
     first = 0;
-    while (!newlineQueue_.empty()) {
+    while (!m_newlineQueue.empty()) {
         const unsigned k = nextBreak();
-        newlineQueue_.pop_front();
+        m_newlineQueue.pop_front();
         fit(font, segment, first, k);
         first = k + 1;
         updateSize();
@@ -318,9 +318,9 @@ int CGameLabelCustom::fit(const FontInfo& font, const std::string& text, unsigne
         if (fits == lo) {
             // Not even one character fits: on a line of its own when the
             // line holds something, else alone and wider than the line.
-            if (layout_.lineX > 0) {
-                if (currentPiece_) currentPiece_->removeFromParentAndCleanup(true);
-                currentPiece_ = nullptr;
+            if (m_layout.lineX > 0) {
+                if (m_currentPiece) m_currentPiece->removeFromParentAndCleanup(true);
+                m_currentPiece = nullptr;
                 newLine();
                 continue;
             }
@@ -341,18 +341,18 @@ int CGameLabelCustom::fit(const FontInfo& font, const std::string& text, unsigne
 }
 
 CCNode* CGameLabelCustom::lineNode(int lineNo) {
-    const auto it = lines_.find(static_cast<unsigned>(lineNo));
-    if (it != lines_.end()) return it->second;
+    const auto it = m_lines.find(static_cast<unsigned>(lineNo));
+    if (it != m_lines.end()) return it->second;
     CCNode* line = CCNode::create();
     CCPoint at(0, 0);
-    if (!lines_.empty()) {
-        CCNode* last = lines_.rbegin()->second;
+    if (!m_lines.empty()) {
+        CCNode* last = m_lines.rbegin()->second;
         at = CCPoint(0, last->getPositionY() - last->getContentSize().height);
     }
     line->setPosition(at);
     line->setContentSize(CCSize(0, 0));
-    container_->addChild(line);
-    lines_[static_cast<unsigned>(lineNo)] = line;
+    m_container->addChild(line);
+    m_lines[static_cast<unsigned>(lineNo)] = line;
     return line;
 }
 
@@ -361,10 +361,10 @@ int CGameLabelCustom::placePiece(const FontInfo& font, const char* text) {
         commitPiece();
         return 0;
     }
-    CCNode* line = lineNode(layout_.lineNo);
-    const CCPoint p(layout_.lineX + font.pos.x, font.pos.y);
-    if (currentPiece_) {
-        setPieceText(currentPiece_, text);
+    CCNode* line = lineNode(m_layout.lineNo);
+    const CCPoint p(m_layout.lineX + font.pos.x, font.pos.y);
+    if (m_currentPiece) {
+        setPieceText(m_currentPiece, text);
     } else {
         CCNode* piece = nullptr;
         if (font.type == 1) {
@@ -381,115 +381,115 @@ int CGameLabelCustom::placePiece(const FontInfo& font, const char* text) {
             piece->setPosition(p);
             piece->setAnchorPoint(font.anchor);
             line->addChild(piece);
-            currentPiece_ = piece;
+            m_currentPiece = piece;
         }
-        if (font.id >= 0) labelsById_[static_cast<unsigned>(font.id)] = piece;
+        if (font.id >= 0) m_labelsById[static_cast<unsigned>(font.id)] = piece;
     }
-    if (layout_.maxWidth > 0 && currentPiece_) {
-        currentPiece_->setPosition(p);
-        const CCSize size = currentPiece_->getContentSize();
-        if (layout_.lineX + size.width > layout_.maxWidth) return 1;
-        if (layout_.lineX + size.width < layout_.maxWidth - size.height) return -1;
+    if (m_layout.maxWidth > 0 && m_currentPiece) {
+        m_currentPiece->setPosition(p);
+        const CCSize size = m_currentPiece->getContentSize();
+        if (m_layout.lineX + size.width > m_layout.maxWidth) return 1;
+        if (m_layout.lineX + size.width < m_layout.maxWidth - size.height) return -1;
         commitPiece();
         return 0;
     }
-    if (layout_.maxWidth <= 0) commitPiece();
+    if (m_layout.maxWidth <= 0) commitPiece();
     return -1;
 }
 
 void CGameLabelCustom::commitPiece() {
-    if (currentPiece_) {
-        const CCSize size = currentPiece_->getContentSize();
-        layout_.lineX += size.width;
-        CCNode* line = lineNode(layout_.lineNo);
-        line->setContentSize(CCSize(layout_.lineX, std::max(line->getContentSize().height, size.height)));
+    if (m_currentPiece) {
+        const CCSize size = m_currentPiece->getContentSize();
+        m_layout.lineX += size.width;
+        CCNode* line = lineNode(m_layout.lineNo);
+        line->setContentSize(CCSize(m_layout.lineX, std::max(line->getContentSize().height, size.height)));
         layoutLines();
     }
-    currentPiece_ = nullptr;
+    m_currentPiece = nullptr;
 }
 
 void CGameLabelCustom::newLine() {
-    layout_.lineNo += 1;
-    layout_.lineX = 0;
-    lineNode(layout_.lineNo);
+    m_layout.lineNo += 1;
+    m_layout.lineX = 0;
+    lineNode(m_layout.lineNo);
 }
 
 void CGameLabelCustom::updateSize() {
-    if (lines_.size() == 1) {
-        setContentSize(lines_.begin()->second->getContentSize());
+    if (m_lines.size() == 1) {
+        setContentSize(m_lines.begin()->second->getContentSize());
     } else {
         float height = 0;
-        for (const auto& [no, line] : lines_) height += line->getContentSize().height;
-        setContentSize(CCSize(static_cast<float>(layout_.maxWidth), height));
+        for (const auto& [no, line] : m_lines) height += line->getContentSize().height;
+        setContentSize(CCSize(static_cast<float>(m_layout.maxWidth), height));
     }
     layoutLines();
 }
 
 void CGameLabelCustom::layoutLines() {
-    if (!container_) return;
-    const float first = lines_.empty() ? 0 : lines_.begin()->second->getContentSize().height;
-    container_->setPosition(CCPoint(0, getContentSize().height - first));
+    if (!m_container) return;
+    const float first = m_lines.empty() ? 0 : m_lines.begin()->second->getContentSize().height;
+    m_container->setPosition(CCPoint(0, getContentSize().height - first));
 }
 
 void CGameLabelCustom::clear() {
     removeAllChildrenWithCleanup(true);
-    container_ = nullptr;
-    currentPiece_ = nullptr;
-    lines_.clear();
-    labelsById_.clear();
-    layout_.init();
-    container_ = CCNode::create();
-    addChild(container_);
+    m_container = nullptr;
+    m_currentPiece = nullptr;
+    m_lines.clear();
+    m_labelsById.clear();
+    m_layout.init();
+    m_container = CCNode::create();
+    addChild(m_container);
 }
 
 // ---- CMzdyLabel ----
 
 bool CMzdyLabel::init() {
     if (!CCNode::init()) return false;
-    label_ = CGameLabel::create();
-    label_->setAnchorPoint(CCPoint(0, 0));
-    label_->setPosition(CCPoint(1, 0));
-    defaultColor_ = ccc3(84, 158, 50);
-    addChild(label_);
+    m_label = CGameLabel::create();
+    m_label->setAnchorPoint(CCPoint(0, 0));
+    m_label->setPosition(CCPoint(1, 0));
+    m_defaultColor = ccc3(84, 158, 50);
+    addChild(m_label);
     return true;
 }
 
 void CMzdyLabel::setDefaultColor(float red, float green, float blue) {
-    defaultColor_ = ccc3(static_cast<GLubyte>(static_cast<int>(red)), static_cast<GLubyte>(static_cast<int>(green)),
+    m_defaultColor = ccc3(static_cast<GLubyte>(static_cast<int>(red)), static_cast<GLubyte>(static_cast<int>(green)),
                          static_cast<GLubyte>(static_cast<int>(blue)));
 }
 
 void CMzdyLabel::appendSegment(const ccColor3B& color, const std::string& text, float fontSize) {
-    if (!text.empty()) label_->addText(text.c_str(), fontName_.c_str(), fontSize, &color);
+    if (!text.empty()) m_label->addText(text.c_str(), m_fontName.c_str(), fontSize, &color);
 }
 
 void CMzdyLabel::setString(const char* text, const char* fontName, float fontSize) {
-    label_->clear();
-    text_ = text ? text : "";
-    fontName_ = fontName ? fontName : "";
-    ccColor3B colour = defaultColor_;
+    m_label->clear();
+    m_text = text ? text : "";
+    m_fontName = fontName ? fontName : "";
+    ccColor3B colour = m_defaultColor;
     bool coloured = false;
     std::string segment;
-    for (std::size_t i = 0; i < text_.size(); ++i) {
-        const char c = text_[i];
-        const bool escapedBreak = c == '\\' && i + 1 < text_.size() && text_[i + 1] == 'n';
+    for (std::size_t i = 0; i < m_text.size(); ++i) {
+        const char c = m_text[i];
+        const bool escapedBreak = c == '\\' && i + 1 < m_text.size() && m_text[i + 1] == 'n';
         if (c == '\n' || escapedBreak) {
             appendSegment(colour, segment, fontSize);
-            label_->newLine();
+            m_label->newLine();
             segment.clear();
             if (escapedBreak) ++i;
         } else if (c == '$' && !coloured) {
             appendSegment(colour, segment, fontSize);
             segment.clear();
             unsigned r = 0, g = 0, b = 0;
-            if (i + 6 < text_.size() && std::sscanf(text_.substr(i + 1, 6).c_str(), "%2X%2X%2X", &r, &g, &b) == 3)
+            if (i + 6 < m_text.size() && std::sscanf(m_text.substr(i + 1, 6).c_str(), "%2X%2X%2X", &r, &g, &b) == 3)
                 colour = ccc3(static_cast<GLubyte>(r), static_cast<GLubyte>(g), static_cast<GLubyte>(b));
             coloured = true;
-            i += std::min<std::size_t>(6, text_.size() - i - 1);
+            i += std::min<std::size_t>(6, m_text.size() - i - 1);
         } else if (c == '$') {
             appendSegment(colour, segment, fontSize);
             segment.clear();
-            colour = defaultColor_;
+            colour = m_defaultColor;
             coloured = false;
         } else {
             segment += c;

@@ -29,12 +29,12 @@ public:
     virtual void addText(const char* text, const char* fontName, float fontSize, const cocos2d::ccColor3B* color);
     virtual void clear();
     virtual void newLine();
-    virtual int getWidth() { return static_cast<int>(penX_); }
+    virtual int getWidth() { return static_cast<int>(m_penX); }
 
 private:
-    uint32_t penX_ = 0;
-    int32_t lineHeight_ = 0;
-    int32_t penY_ = 0;
+    uint32_t m_penX = 0;
+    int32_t m_lineHeight = 0;
+    int32_t m_penY = 0;
 };
 
 class CGameLabelCustom : public cocos2d::CCNode {
@@ -69,7 +69,7 @@ public:
     virtual void setString(const char* markup);
     virtual int applyProperty(FontInfo& font, int key, const char* value);
     virtual cocos2d::CCNode* getLabelById(int id);
-    virtual void setMaxWidth(int width) { layout_.maxWidth = width; }
+    virtual void setMaxWidth(int width) { m_layout.maxWidth = width; }
     virtual unsigned nextBreak();
     virtual int addSegment(const FontInfo& font, const char* text, bool split, unsigned first, unsigned end);
     virtual int placePiece(const FontInfo& font, const char* text);
@@ -85,7 +85,7 @@ public:
     // Player text made safe to put inside markup.
     static std::string escapeMarkup(const char* text);
 
-    unsigned getLineCount() const { return static_cast<unsigned>(lines_.size()); }
+    unsigned getLineCount() const { return static_cast<unsigned>(m_lines.size()); }
     cocos2d::CCNode* getLine(unsigned lineNo) const;
 
 private:
@@ -94,14 +94,14 @@ private:
     std::string chars(const std::string& text, unsigned lo, unsigned hi) const;
     int fit(const FontInfo& font, const std::string& text, unsigned lo, unsigned hi);
 
-    std::map<unsigned, cocos2d::CCNode*> lines_;
-    std::map<unsigned, cocos2d::CCNode*> labelsById_;
-    FontInfo defaultFont_;
-    LabelInfo layout_;
-    cocos2d::CCNode* container_ = nullptr;
-    cocos2d::CCNode* currentPiece_ = nullptr;
-    std::map<unsigned, std::size_t> charStarts_;
-    std::deque<unsigned> newlineQueue_;
+    std::map<unsigned, cocos2d::CCNode*> m_lines;
+    std::map<unsigned, cocos2d::CCNode*> m_labelsById;
+    FontInfo m_defaultFont;
+    LabelInfo m_layout;
+    cocos2d::CCNode* m_container = nullptr;
+    cocos2d::CCNode* m_currentPiece = nullptr;
+    std::map<unsigned, std::size_t> m_charStarts;
+    std::deque<unsigned> m_newlineQueue;
 };
 
 class CMzdyLabel : public cocos2d::CCNode {
@@ -110,15 +110,15 @@ public:
     bool init() override;
     void setString(const char* text, const char* fontName, float fontSize);
     void setDefaultColor(float red, float green, float blue);
-    CGameLabel* getLabel() const { return label_; }
+    CGameLabel* getLabel() const { return m_label; }
 
 private:
     void appendSegment(const cocos2d::ccColor3B& color, const std::string& text, float fontSize);
 
-    std::string text_;
-    std::string fontName_;
-    CGameLabel* label_ = nullptr;
-    cocos2d::ccColor3B defaultColor_{84, 158, 50};
+    std::string m_text;
+    std::string m_fontName;
+    CGameLabel* m_label = nullptr;
+    cocos2d::ccColor3B m_defaultColor{84, 158, 50};
 };
 
 #endif

@@ -14,13 +14,13 @@ public:
     virtual bool initWithSize(int width, int height);
     void visit() override;
 
-    int getWidth() const { return width_; }
-    int getHeight() const { return height_; }
-    void setHeight(int height) { height_ = height; }
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    void setHeight(int height) { m_height = height; }
 
 private:
-    int width_ = 0;
-    int height_ = 0;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 #endif

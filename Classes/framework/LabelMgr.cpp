@@ -29,7 +29,7 @@ struct FontKind {
     const char* name;
     int kind;
 };
-constexpr FontKind kFontKinds[] = {{"FZCCHJW--GB1-0", 1}, {"LiSu", 2}, {"STLiti", 3}, {kDefaultFont, 4}};
+constexpr FontKind kFontKinds[] = {{kDigitsFont, 1}, {kLiSuFont, 2}, {kLiTiFont, 3}, {kDefaultFont, 4}};
 
 // The decimal number after the n-th underscore of a file name; 0 when missing.
 int numberAfterUnderscore(const char* name, int n) {

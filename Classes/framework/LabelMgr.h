@@ -27,7 +27,7 @@ private:
     CLAbelMgr() = default;
 };
 
-// 1 "FZCCHJW--GB1-0", 2 "LiSu", 3 "STLiti", 4 the default font (kDefaultFont), 0 any other.
+// 1 kDigitsFont, 2 kLiSuFont, 3 kLiTiFont, 4 kDefaultFont (framework/UIConstants.h), 0 any other.
 int fontKind(const char* fontName);
 // The index of the font's size table nearest the wanted size (not the entry).
 int adjustFontSize(int wanted, const char* fontName);

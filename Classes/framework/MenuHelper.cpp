@@ -18,6 +18,7 @@
 #include "framework/MenuItemCard.h"
 #include "framework/PoolMenu.h"
 #include "framework/SpriteManage.h"
+#include "framework/UIConstants.h"
 #include "gamescene.h"
 
 using namespace cocos2d;
@@ -93,39 +94,39 @@ CCanSetMenu* dressedItem(const CGameMenuHelper::_tMenuItem& d) {
 CGameMenu* CGameMenu::create(int priority) {
     // The menu is initialised with its items when the builder makes it.
     return createNodeWith<CGameMenu>([&](CGameMenu* menu) {
-        menu->priority_ = priority;
+        menu->m_priority = priority;
         return true;
     });
 }
 
 void CGameMenu::registerWithTouchDispatcher() {
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, priority_, true);
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, m_priority, true);
 }
 
 CGameLimitSlidingMenu* CGameLimitSlidingMenu::create(int priority) {
     return createNodeWith<CGameLimitSlidingMenu>([&](CGameLimitSlidingMenu* menu) {
-        menu->priority_ = priority;
+        menu->m_priority = priority;
         return true;
     });
 }
 
 void CGameLimitSlidingMenu::registerWithTouchDispatcher() {
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, priority_, true);
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, m_priority, true);
 }
 
 bool CGameLimitSlidingMenu::ccTouchBegan(CCTouch* touch, CCEvent* event) {
-    touchStart_ = touch->getLocation();
-    moved_ = false;
+    m_touchStart = touch->getLocation();
+    m_moved = false;
     return CCMenu::ccTouchBegan(touch, event);
 }
 
 void CGameLimitSlidingMenu::ccTouchMoved(CCTouch* touch, CCEvent* event) {
-    if (std::fabs(touch->getLocation().x - touchStart_.x) > 5) moved_ = true;
+    if (std::fabs(touch->getLocation().x - m_touchStart.x) > 5) m_moved = true;
     CCMenu::ccTouchMoved(touch, event);
 }
 
 void CGameLimitSlidingMenu::ccTouchEnded(CCTouch* touch, CCEvent* event) {
-    if (!moved_) {
+    if (!m_moved) {
         CCMenu::ccTouchEnded(touch, event);
         return;
     }
@@ -148,11 +149,11 @@ CGMenuItemSprite* CGMenuItemSprite::create(CCNode* normal, CCNode* selected, CCN
 }
 
 void CGMenuItemSprite::setSound(const char* file) {
-    std::snprintf(sound_, sizeof sound_, "%s", file ? file : "");
+    std::snprintf(m_sound, sizeof m_sound, "%s", file ? file : "");
 }
 
 void CGMenuItemSprite::activate() {
-    playButtonSound(sound_);
+    playButtonSound(m_sound);
     CCMenuItemSprite::activate();
 }
 
@@ -170,7 +171,7 @@ CGMenuItemToggle* CGMenuItemToggle::create(CCObject* target, SEL_MenuHandler sel
 }
 
 void CGMenuItemToggle::activate() {
-    if (activateEnabled_) CCMenuItemToggle::activate();
+    if (m_activateEnabled) CCMenuItemToggle::activate();
 }
 
 // The shown sub-item keeps its look: only the toggle's own state changes.
@@ -184,52 +185,52 @@ void CTipsRegistry::install(CTipsRegistry* registry) { s_tipsRegistry = registry
 CTipsRegistry* CTipsRegistry::get() { return s_tipsRegistry; }
 
 CNumTips::~CNumTips() {
-    if (registry_ && registry_ == s_tipsRegistry) registry_->unregisterTip(this);
+    if (m_registry && m_registry == s_tipsRegistry) m_registry->unregisterTip(this);
 }
 
 void CNumTips::registerAs(unsigned id) {
-    registry_ = s_tipsRegistry;
-    if (registry_) registry_->registerTip(id, this);
+    m_registry = s_tipsRegistry;
+    if (m_registry) m_registry->registerTip(id, this);
 }
 
 bool CNumTips::init() {
     if (!CCNode::init()) return false;
-    container_ = CCNode::create();
-    addChild(container_);
-    badge_ = extension::CCScale9Sprite::createWithSpriteFrameName("UI_button_sy019.png");
-    if (badge_) {
-        badge_->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        container_->addChild(badge_);
+    m_container = CCNode::create();
+    addChild(m_container);
+    m_badge = extension::CCScale9Sprite::createWithSpriteFrameName("UI_button_sy019.png");
+    if (m_badge) {
+        m_badge->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        m_container->addChild(m_badge);
     }
-    label_ = CCLabelTTF::create("", "FZCCHJW--GB1-0", 18);
-    label_->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    container_->addChild(label_);
-    if (badge_) {
-        const CCSize size = badge_->getContentSize();
-        container_->setPosition(CCPoint(size.width / 2, size.height / 2));
+    m_label = CCLabelTTF::create("", kDigitsFont, 18);
+    m_label->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_container->addChild(m_label);
+    if (m_badge) {
+        const CCSize size = m_badge->getContentSize();
+        m_container->setPosition(CCPoint(size.width / 2, size.height / 2));
     }
     return true;
 }
 
 void CNumTips::setNumber(int n) {
-    if (n == count_) return;
-    count_ = n < 0 ? 0 : n;
+    if (n == m_count) return;
+    m_count = n < 0 ? 0 : n;
     refresh();
 }
 
 void CNumTips::refresh() {
-    if (count_ < 1) {
+    if (m_count < 1) {
         setVisible(false);
         return;
     }
-    if (!plain_) {
+    if (!m_plain) {
         char text[16];
-        std::snprintf(text, sizeof text, "%d", count_);
-        label_->setString(text);
-        const CCSize label = label_->getContentSize();
+        std::snprintf(text, sizeof text, "%d", m_count);
+        m_label->setString(text);
+        const CCSize label = m_label->getContentSize();
         const CCSize size(label.width < label.height ? label.height + 4 : label.width + 8, label.height + 4);
-        if (badge_) badge_->setContentSize(size);
-        container_->setPosition(CCPoint(size.width / 2, size.height / 2));
+        if (m_badge) m_badge->setContentSize(size);
+        m_container->setPosition(CCPoint(size.width / 2, size.height / 2));
         setContentSize(size);
     }
     setVisible(true);
@@ -237,9 +238,9 @@ void CNumTips::refresh() {
 
 // ---- builder ----
 
-CGameMenuHelper::CGameMenuHelper() : items_(CCArray::create()) { items_->retain(); }
+CGameMenuHelper::CGameMenuHelper() : m_items(CCArray::create()) { m_items->retain(); }
 
-CGameMenuHelper::~CGameMenuHelper() { items_->release(); }
+CGameMenuHelper::~CGameMenuHelper() { m_items->release(); }
 
 bool CGameMenuHelper::addItem(_tMenuItem& item) {
     CCSprite* normal = frameSprite(item.normal, item.flipX);
@@ -322,7 +323,7 @@ bool CGameMenuHelper::addItem(_tMenuItem& item) {
     built->setPosition(CCPoint(static_cast<float>(item.x), static_cast<float>(item.y)));
     built->setRotation(static_cast<float>(item.rotation));
     if (static_cast<double>(item.scale) < 0.9) built->setScale(item.scale);
-    items_->addObject(built);
+    m_items->addObject(built);
     item.init();
     return true;
 }
@@ -353,7 +354,7 @@ bool CGameMenuHelper::addCardItem(_tMenuItem& item) {
     card->setPosition(CCPoint(static_cast<float>(item.x), static_cast<float>(item.y)));
     card->setRotation(static_cast<float>(item.rotation));
     item.init();
-    items_->addObject(card);
+    m_items->addObject(card);
     return true;
 }
 
@@ -367,20 +368,20 @@ CGMenuItemToggle* CGameMenuHelper::addToggleItem(_tMenuItem& item, bool activate
         toggle->setPosition(CCPoint(static_cast<float>(item.x), static_cast<float>(item.y)));
         toggle->setActivate(activate);
         toggle->setTag(item.tag);
-        items_->addObject(toggle);
+        m_items->addObject(toggle);
     }
     item.init();
     return toggle;
 }
 
 bool CGameMenuHelper::addMenuItem(CCMenuItem* item) {
-    if (item) items_->addObject(item);
+    if (item) m_items->addObject(item);
     return true;
 }
 
 CGameMenu* CGameMenuHelper::createMenu(CCNode* parent) {
     CGameMenu* menu = CGameMenu::create(getTouchPriority(parent));
-    menu->initWithArray(items_);
+    menu->initWithArray(m_items);
     if (parent) parent->addChild(menu, 1);
     menu->setPosition(CCPoint(0, 0));
     return menu;
@@ -388,7 +389,7 @@ CGameMenu* CGameMenuHelper::createMenu(CCNode* parent) {
 
 CGameLimitSlidingMenu* CGameMenuHelper::createLimitSlidingMenu(CCNode* parent) {
     CGameLimitSlidingMenu* menu = CGameLimitSlidingMenu::create(getTouchPriority(parent) + 1);
-    menu->initWithArray(items_);
+    menu->initWithArray(m_items);
     if (parent) parent->addChild(menu, 1);
     menu->setPosition(CCPoint(0, 0));
     return menu;
@@ -397,22 +398,22 @@ CGameLimitSlidingMenu* CGameMenuHelper::createLimitSlidingMenu(CCNode* parent) {
 CRadioMenu* CGameMenuHelper::createRadioMenu(CCNode* parent, int selectedIndex) {
     CRadioMenu* menu = CRadioMenu::create(getTouchPriority(parent));
     if (!menu) return nullptr;
-    menu->initWithArray(items_);
+    menu->initWithArray(m_items);
     if (parent) parent->addChild(menu, 1);
-    if (CCMenuItem* item = itemAt(items_, selectedIndex)) menu->setSelectedItem(item);
+    if (CCMenuItem* item = itemAt(m_items, selectedIndex)) menu->setSelectedItem(item);
     menu->setPosition(CCPoint(0, 0));
     return menu;
 }
 
 bool CGameMenuHelper::initMenu(CCMenu* menu, int selectedIndex) {
-    const bool ok = menu->initWithArray(items_);
-    CCMenuItem* item = itemAt(items_, selectedIndex);
+    const bool ok = menu->initWithArray(m_items);
+    CCMenuItem* item = itemAt(m_items, selectedIndex);
     if (!item) return ok;
     if (auto* radio = dynamic_cast<CRadioMenu*>(menu)) {
         radio->setSelectedItem(item);
         return ok;
     }
-    for (unsigned i = 0; i < items_->count(); ++i) static_cast<CCMenuItem*>(items_->objectAtIndex(i))->unselected();
+    for (unsigned i = 0; i < m_items->count(); ++i) static_cast<CCMenuItem*>(m_items->objectAtIndex(i))->unselected();
     item->selected();
     return ok;
 }

@@ -43,10 +43,10 @@ class CGameMenu : public cocos2d::CCMenu {
 public:
     static CGameMenu* create(int priority);
     void registerWithTouchDispatcher() override;
-    int getPriority() const { return priority_; }
+    int getPriority() const { return m_priority; }
 
 private:
-    int priority_ = 0;
+    int m_priority = 0;
 };
 
 // A menu inside a horizontally scrolling area: a press that slides more than
@@ -58,12 +58,12 @@ public:
     bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
     void ccTouchMoved(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
     void ccTouchEnded(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
-    int getPriority() const { return priority_; }
+    int getPriority() const { return m_priority; }
 
 private:
-    int priority_ = 0;
-    bool moved_ = false;
-    cocos2d::CCPoint touchStart_;
+    int m_priority = 0;
+    bool m_moved = false;
+    cocos2d::CCPoint m_touchStart;
 };
 
 class CGMenuItemSprite : public cocos2d::CCMenuItemSprite {
@@ -73,11 +73,11 @@ public:
     static CGMenuItemSprite* create(cocos2d::CCNode* normal, cocos2d::CCNode* selected, cocos2d::CCNode* disabled,
                                     cocos2d::CCObject* target, cocos2d::SEL_MenuHandler selector);
     void setSound(const char* file);
-    const char* getSound() const { return sound_; }
+    const char* getSound() const { return m_sound; }
     void activate() override;
 
 private:
-    char sound_[1024] = "button.mp3";
+    char m_sound[1024] = "button.mp3";
 };
 
 class CGMenuItemLabel : public cocos2d::CCMenuItemLabel {
@@ -91,13 +91,13 @@ class CGMenuItemToggle : public cocos2d::CCMenuItemToggle {
 public:
     static CGMenuItemToggle* create(cocos2d::CCObject* target, cocos2d::SEL_MenuHandler selector,
                                     cocos2d::CCArray* items);
-    void setActivate(bool enabled) { activateEnabled_ = enabled; }
+    void setActivate(bool enabled) { m_activateEnabled = enabled; }
     void activate() override;
     void selected() override;
     void unselected() override;
 
 private:
-    bool activateEnabled_ = false;
+    bool m_activateEnabled = false;
 };
 
 class CNumTips;
@@ -126,19 +126,19 @@ public:
     // Registers with the installed badge manager under the id.
     void registerAs(unsigned id);
     void setNumber(int n);
-    void setPlain(bool plain) { plain_ = plain; }
-    int getNumber() const { return count_; }
-    cocos2d::CCLabelTTF* getLabel() const { return label_; }
+    void setPlain(bool plain) { m_plain = plain; }
+    int getNumber() const { return m_count; }
+    cocos2d::CCLabelTTF* getLabel() const { return m_label; }
 
 private:
     void refresh();
 
-    int count_ = -1;
-    bool plain_ = false;
-    CTipsRegistry* registry_ = nullptr;
-    cocos2d::CCNode* container_ = nullptr;
-    cocos2d::CCLabelTTF* label_ = nullptr;
-    cocos2d::extension::CCScale9Sprite* badge_ = nullptr;
+    int m_count = -1;
+    bool m_plain = false;
+    CTipsRegistry* m_registry = nullptr;
+    cocos2d::CCNode* m_container = nullptr;
+    cocos2d::CCLabelTTF* m_label = nullptr;
+    cocos2d::extension::CCScale9Sprite* m_badge = nullptr;
 };
 
 class CGameMenuHelper : public CUncopyable {
@@ -200,7 +200,7 @@ public:
     bool addCardItem(_tMenuItem& item);
     CGMenuItemToggle* addToggleItem(_tMenuItem& item, bool activate);
     bool addMenuItem(cocos2d::CCMenuItem* item);
-    cocos2d::CCArray* getItems() { return items_; }
+    cocos2d::CCArray* getItems() { return m_items; }
 
     CGameMenu* createMenu(cocos2d::CCNode* parent);
     CGameLimitSlidingMenu* createLimitSlidingMenu(cocos2d::CCNode* parent);
@@ -215,7 +215,7 @@ public:
     static void removeTouchDelegate(cocos2d::CCTouchDelegate* delegate);
 
 private:
-    cocos2d::CCArray* items_;
+    cocos2d::CCArray* m_items;
 };
 
 // The touch tracker all framework touch handlers share: a touch counts as

@@ -34,15 +34,15 @@ CCNode* buildSpinner() {
 ProgressBarViewController::ProgressBarViewController() = default;
 
 ProgressBarViewController::~ProgressBarViewController() {
-    if (!indicator_) return;
-    indicator_->removeFromParentAndCleanup(true);
-    indicator_->release();
+    if (!m_indicator) return;
+    m_indicator->removeFromParentAndCleanup(true);
+    m_indicator->release();
 }
 
 void ProgressBarViewController::prepareProgressBar() {
-    if (indicator_) return;
-    indicator_ = buildSpinner();
-    indicator_->retain();
+    if (m_indicator) return;
+    m_indicator = buildSpinner();
+    m_indicator->retain();
 }
 
 void ProgressBarViewController::startProgressBar() {
@@ -50,21 +50,21 @@ void ProgressBarViewController::startProgressBar() {
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     if (!scene) return;
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
-    indicator_->removeFromParentAndCleanup(true);
-    indicator_->setPosition(ccp(win.width / 2, win.height / 2));
-    scene->addChild(indicator_, kIndicatorZ);
-    indicator_->runAction(CCRepeatForever::create(
+    m_indicator->removeFromParentAndCleanup(true);
+    m_indicator->setPosition(ccp(win.width / 2, win.height / 2));
+    scene->addChild(m_indicator, kIndicatorZ);
+    m_indicator->runAction(CCRepeatForever::create(
         static_cast<CCActionInterval*>(CCSequence::create(CCDelayTime::create(1.0f / 12), CCRotateBy::create(0, 30), nullptr))));
 }
 
 void ProgressBarViewController::stopProgressBar() {
-    if (!indicator_) return;
-    indicator_->stopAllActions();
-    indicator_->removeFromParentAndCleanup(true);
+    if (!m_indicator) return;
+    m_indicator->stopAllActions();
+    m_indicator->removeFromParentAndCleanup(true);
 }
 
 bool ProgressBarViewController::isAnimating() const {
-    return indicator_ && indicator_->getParent() && indicator_->numberOfRunningActions() > 0;
+    return m_indicator && m_indicator->getParent() && m_indicator->numberOfRunningActions() > 0;
 }
 
 void ProgressBar::prepare() {

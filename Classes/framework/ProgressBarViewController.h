@@ -23,10 +23,10 @@ public:
     void startProgressBar();
     void stopProgressBar();
     bool isAnimating() const;
-    cocos2d::CCNode* indicator() const { return indicator_; }
+    cocos2d::CCNode* indicator() const { return m_indicator; }
 
 private:
-    cocos2d::CCNode* indicator_ = nullptr;  // retained
+    cocos2d::CCNode* m_indicator = nullptr;  // retained
 };
 
 class ProgressBar {

@@ -47,8 +47,8 @@ float extraHeight() { return CGameAdapt::getInstance()->getExtraHeight(); }
 
 bool CShowMessage::init() {
     if (!CCLayer::init()) return false;
-    holder_ = CCNode::create();
-    addChild(holder_, 3);
+    m_holder = CCNode::create();
+    addChild(m_holder, 3);
     return true;
 }
 
@@ -368,15 +368,15 @@ void CShowMessage::showTeamInfoDlg(BattleCardInfo& lineup) {
 }
 
 void CShowMessage::addRefreshListener(CRefreshInterface* listener) {
-    if (listener) listeners_.push_back(listener);
+    if (listener) m_listeners.push_back(listener);
 }
 
 void CShowMessage::removeRefreshListener(CRefreshInterface* listener) {
-    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
 }
 
 void CShowMessage::refreshListeners(CRefreshInterface* only) {
-    const std::vector<CRefreshInterface*> listeners = listeners_;
+    const std::vector<CRefreshInterface*> listeners = m_listeners;
     for (CRefreshInterface* listener : listeners) {
         if (!only || listener == only) listener->refresh();
     }

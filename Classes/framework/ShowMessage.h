@@ -132,11 +132,11 @@ public:
     void showGemInfoDlg(int) {}
     void showGemCompoundDlg(int) {}
 
-    cocos2d::CCNode* getHolder() const { return holder_; }
+    cocos2d::CCNode* getHolder() const { return m_holder; }
 
 private:
-    cocos2d::CCNode* holder_ = nullptr;
-    std::vector<CRefreshInterface*> listeners_;
+    cocos2d::CCNode* m_holder = nullptr;
+    std::vector<CRefreshInterface*> m_listeners;
 };
 
 class CBaseLayer : public CShowMessage {

@@ -376,12 +376,12 @@ void CShowResult::addCell(BATTLE_LOST item) {
 // ---- suit glow ----
 
 CCTexture2D* CSuitEffect::TextureHolder::greyTexture() {
-    if (grey_) return grey_;
+    if (m_grey) return m_grey;
     CCSprite* grey = CSpriteManage::createGreySprite(CSpriteManage::createSprite("SuitEffect.pvr.ccz"));
     if (!grey || !grey->getTexture()) return nullptr;
-    grey_ = grey->getTexture();
-    grey_->retain();
-    return grey_;
+    m_grey = grey->getTexture();
+    m_grey->retain();
+    return m_grey;
 }
 
 CSuitEffect::TextureHolder* CSuitEffect::sharedTextureHolder() {

@@ -121,7 +121,7 @@ public:
         cocos2d::CCTexture2D* greyTexture();
 
     private:
-        cocos2d::CCTexture2D* grey_ = nullptr;
+        cocos2d::CCTexture2D* m_grey = nullptr;
     };
 
     static TextureHolder* sharedTextureHolder();

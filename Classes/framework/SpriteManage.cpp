@@ -41,12 +41,12 @@ CCSprite* CSpriteManage::createSprite(const char* file) {
     if (!texture || (cache->isPlaceholder(texture) && !cache->isPlaceholderListed(file))) return nullptr;
     CCSprite* sprite = CCSprite::createWithTexture(texture);
     if (!sprite) return nullptr;
-    getInstance()->textureNames_.insert(file);
+    getInstance()->m_textureNames.insert(file);
     return sprite;
 }
 
 void CSpriteManage::purgeTextures() {
-    std::set<std::string>& names = getInstance()->textureNames_;
+    std::set<std::string>& names = getInstance()->m_textureNames;
     for (const std::string& name : names) CCTextureCache::sharedTextureCache()->removeTextureForKey(name.c_str());
     names.clear();
 }
@@ -100,8 +100,8 @@ bool isPlainResourceName(const char* name) {
 }
 
 void CSpriteFramesHelper::addFrames(const char* plist, const char* texture) {
-    plistFiles_.push_back(plist);
-    textureFiles_.push_back(texture);
+    m_plistFiles.push_back(plist);
+    m_textureFiles.push_back(texture);
 }
 
 namespace {
@@ -117,22 +117,22 @@ std::map<std::string, int>& sheetHolders() {
 }  // namespace
 
 bool CSpriteFramesHelper::load(int index, bool) {
-    if (index < 0 || index >= static_cast<int>(plistFiles_.size()) || index >= static_cast<int>(textureFiles_.size()))
+    if (index < 0 || index >= static_cast<int>(m_plistFiles.size()) || index >= static_cast<int>(m_textureFiles.size()))
         return false;
-    const char* plist = plistFiles_[index];
-    const char* texture = textureFiles_[index];
+    const char* plist = m_plistFiles[index];
+    const char* texture = m_textureFiles[index];
     const bool cached = CCTextureCache::sharedTextureCache()->textureForKey(texture) != nullptr;
     if (!cached) CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist, texture);
-    const bool held = std::find_if(loadedTextures_.begin(), loadedTextures_.end(),
-                                   [&](const char* t) { return std::strcmp(t, texture) == 0; }) != loadedTextures_.end();
+    const bool held = std::find_if(m_loadedTextures.begin(), m_loadedTextures.end(),
+                                   [&](const char* t) { return std::strcmp(t, texture) == 0; }) != m_loadedTextures.end();
     if (held) return true;
     std::map<std::string, int>& holders = sheetHolders();
     const auto it = holders.find(texture);
     // A sheet cached by something other than a loader stays that owner's.
     if (cached && it == holders.end()) return true;
     ++holders[texture];
-    loadedPlists_.push_back(plist);
-    loadedTextures_.push_back(texture);
+    m_loadedPlists.push_back(plist);
+    m_loadedTextures.push_back(texture);
     return true;
 }
 
@@ -144,18 +144,18 @@ bool CSpriteFramesHelper::loadAll(bool unused) {
 
 void CSpriteFramesHelper::unloadAll(bool forgetQueue) {
     std::map<std::string, int>& holders = sheetHolders();
-    for (std::size_t i = 0; i < loadedTextures_.size(); ++i) {
-        const auto it = holders.find(loadedTextures_[i]);
+    for (std::size_t i = 0; i < m_loadedTextures.size(); ++i) {
+        const auto it = holders.find(m_loadedTextures[i]);
         if (it != holders.end() && --it->second > 0) continue;
         if (it != holders.end()) holders.erase(it);
-        CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(loadedPlists_[i]);
-        CCTextureCache::sharedTextureCache()->removeTextureForKey(loadedTextures_[i]);
+        CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(m_loadedPlists[i]);
+        CCTextureCache::sharedTextureCache()->removeTextureForKey(m_loadedTextures[i]);
     }
-    loadedPlists_.clear();
-    loadedTextures_.clear();
+    m_loadedPlists.clear();
+    m_loadedTextures.clear();
     if (!forgetQueue) return;
-    plistFiles_.clear();
-    textureFiles_.clear();
+    m_plistFiles.clear();
+    m_textureFiles.clear();
 }
 
 }  // namespace velkor

@@ -41,10 +41,10 @@ public:
     // add to 0.9, so the copy is a little darker than neutral grey).
     static void greyPixels(unsigned char* rgba, std::size_t pixels);
 
-    const std::set<std::string>& getTextureNames() const { return textureNames_; }
+    const std::set<std::string>& getTextureNames() const { return m_textureNames; }
 
 private:
-    std::set<std::string> textureNames_;
+    std::set<std::string> m_textureNames;
 };
 
 namespace velkor {
@@ -62,13 +62,13 @@ public:
     bool load(int index, bool unused = false);
     bool loadAll(bool unused = false);
     virtual void unloadAll(bool forgetQueue);
-    int getCount() const { return static_cast<int>(plistFiles_.size()); }
+    int getCount() const { return static_cast<int>(m_plistFiles.size()); }
 
 private:
-    std::vector<const char*> plistFiles_;
-    std::vector<const char*> textureFiles_;
-    std::vector<const char*> loadedPlists_;
-    std::vector<const char*> loadedTextures_;
+    std::vector<const char*> m_plistFiles;
+    std::vector<const char*> m_textureFiles;
+    std::vector<const char*> m_loadedPlists;
+    std::vector<const char*> m_loadedTextures;
 };
 
 }  // namespace velkor

@@ -68,9 +68,12 @@ inline constexpr const char* kSettingOn = "on";
 
 // The font of every TrueType label: the only place its name is written.
 inline constexpr const char* kDefaultFont = "STHeitiSC-Medium";
-// The two other faces the battle screens name for their labels.
+// The other phone faces screens name for their labels.
 inline constexpr const char* kYaHeiFont = "Microsoft YaHei UI";
 inline constexpr const char* kBoldLatinFont = "Helvetica-Bold";
+inline constexpr const char* kDigitsFont = "FZCCHJW--GB1-0";
+inline constexpr const char* kLiSuFont = "LiSu";
+inline constexpr const char* kLiTiFont = "STLiti";
 
 // Puts the default font's name into a record's fixed font-name field.
 template <std::size_t N>

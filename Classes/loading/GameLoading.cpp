@@ -116,7 +116,7 @@ void CMainLoadScene::onGetMaxGameLevelTid() { post(kEventChapterLevels); }
 void CMainLoadScene::onNetError(int) {
     auto* layer = firstChildOf<CBaseLayer>();
     if (!layer) return;
-    if (CNetLoadingInfo* dialog = CNetLoadingInfo::create(target_)) layer->addChild(dialog);
+    if (CNetLoadingInfo* dialog = CNetLoadingInfo::create(m_target)) layer->addChild(dialog);
 }
 
 // The level-up is shown by the next main screen.
@@ -128,21 +128,21 @@ CMainLoadLayer* CMainLoadLayer::create(int target) { return createNode<CMainLoad
 
 bool CMainLoadLayer::init(int target) {
     if (!CBaseLayer::init()) return false;
-    target_ = target;
-    loadShow_ = CLoadShow::create(true);
-    if (loadShow_) {
-        loadShow_->refreshTip();
-        addChild(loadShow_);
+    m_target = target;
+    m_loadShow = CLoadShow::create(true);
+    if (m_loadShow) {
+        m_loadShow->refreshTip();
+        addChild(m_loadShow);
     }
     GameInfo::initdenglucishu();
     if (target == kSceneFighting)
         initBattleMode();
     else
         initMainMode();
-    progressLabel_ = CCLabelTTF::create("", kYaHeiFont, kCounterSize);
-    progressLabel_->setPosition(CCPoint(CGameAdapt::getInstance()->getDesignSize().width / 2, kCounterY));
-    progressLabel_->setColor(kColor40);
-    addChild(progressLabel_);
+    m_progressLabel = CCLabelTTF::create("", kYaHeiFont, kCounterSize);
+    m_progressLabel->setPosition(CCPoint(CGameAdapt::getInstance()->getDesignSize().width / 2, kCounterY));
+    m_progressLabel->setColor(kColor40);
+    addChild(m_progressLabel);
     showCounter();
     scheduleUpdate();
     return true;
@@ -158,18 +158,18 @@ void CMainLoadLayer::initBattleMode() {
         skills->initSkillResources();
         for (const BATTLE_ROUND& round : info->getBattlePlay().rounds)
             for (const BATTLE_STEP& step : round.steps) skills->addSkillResource(step.skill);
-        skillTotal_ = skills->size();
+        m_skillTotal = skills->size();
     }
     LOGD("资源加载");
-    sheetTotal_ = static_cast<unsigned>(sheets.getCount());
+    m_sheetTotal = static_cast<unsigned>(sheets.getCount());
     placeNode(this, kBattleBackground, {0, CGameAdapt::getInstance()->getExtraHeight() / 2});
-    caption_ = kBattleCaption;
+    m_caption = kBattleCaption;
 }
 
 void CMainLoadLayer::initMainMode() {
     CSpriteFramesHelper& sheets = mainSheets();
     for (const Sheet& s : kMainSheetNames) sheets.addFrames(s.plist, s.texture);
-    sheetTotal_ = static_cast<unsigned>(sheets.getCount());
+    m_sheetTotal = static_cast<unsigned>(sheets.getCount());
     const CCNode* background = placeNode(this, kMainBackground[0]);
     placeNode(this, kMainBackground[1]);
     // The panel is as wide as the background picture.
@@ -180,33 +180,33 @@ void CMainLoadLayer::initMainMode() {
         panel->setPosition(CCPoint(320, 0));
         addChild(panel, -1);
     }
-    caption_ = kMainCaption;
+    m_caption = kMainCaption;
 }
 
 void CMainLoadLayer::showCounter() {
-    if (!progressLabel_) return;
+    if (!m_progressLabel) return;
     char text[256];
-    std::snprintf(text, sizeof text, "%s %u/%u", caption_.c_str(), getLoadedCount(), getTotal());
-    progressLabel_->setString(text);
+    std::snprintf(text, sizeof text, "%s %u/%u", m_caption.c_str(), getLoadedCount(), getTotal());
+    m_progressLabel->setString(text);
 }
 
 // One sheet a frame, the skill sheets after the sheets; the frame after the
 // last load opens the target.
 void CMainLoadLayer::update(float) {
-    if (loadedSheets_ == sheetTotal_ && loadedSkills_ == skillTotal_) {
+    if (m_loadedSheets == m_sheetTotal && m_loadedSkills == m_skillTotal) {
         unscheduleUpdate();
-        CMainLoadScene::openTarget(target_);
+        CMainLoadScene::openTarget(m_target);
     }
-    if (loadedSheets_ < sheetTotal_) {
-        mainSheets().load(static_cast<int>(loadedSheets_));
-        battleSheets().load(static_cast<int>(loadedSheets_));
-        ++loadedSheets_;
-    } else if (loadedSkills_ < skillTotal_) {
-        if (CSkillSheets* skills = CSkillSheets::get()) skills->loadResource(loadedSkills_);
-        ++loadedSkills_;
+    if (m_loadedSheets < m_sheetTotal) {
+        mainSheets().load(static_cast<int>(m_loadedSheets));
+        battleSheets().load(static_cast<int>(m_loadedSheets));
+        ++m_loadedSheets;
+    } else if (m_loadedSkills < m_skillTotal) {
+        if (CSkillSheets* skills = CSkillSheets::get()) skills->loadResource(m_loadedSkills);
+        ++m_loadedSkills;
     }
-    if (loadShow_ && getTotal() > 0)
-        loadShow_->setPercent(static_cast<float>(getLoadedCount()) / static_cast<float>(getTotal()));
+    if (m_loadShow && getTotal() > 0)
+        m_loadShow->setPercent(static_cast<float>(getLoadedCount()) / static_cast<float>(getTotal()));
     showCounter();
 }
 

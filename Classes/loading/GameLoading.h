@@ -47,7 +47,7 @@ class CMainLoadScene : public gameScene {
 public:
     explicit CMainLoadScene(int target) : CMainLoadScene(kSceneMainLoad, target) {}
     // The battle playback is a loading scene under its own id.
-    CMainLoadScene(int16_t sceneId, int target) : gameScene(sceneId), target_(target) {}
+    CMainLoadScene(int16_t sceneId, int target) : gameScene(sceneId), m_target(target) {}
 
     // Null when the loading was skipped (main mode after the first) or its
     // layer could not be built: then the target opens at once.
@@ -55,7 +55,7 @@ public:
     // Pushes the target onto the history and jumps the running scene there.
     static void openTarget(int target);
 
-    int getTarget() const { return target_; }
+    int getTarget() const { return m_target; }
 
     void onConnected() override {}
     void onDisconnected() override;
@@ -64,7 +64,7 @@ public:
     void onGetUserLevelUp() override;
 
 private:
-    int target_;
+    int m_target;
 };
 
 class CMainLoadLayer : public CBaseLayer {
@@ -80,10 +80,10 @@ public:
     // when the battle leaves).
     static void release();
 
-    unsigned getLoadedCount() const { return loadedSheets_ + loadedSkills_; }
-    unsigned getTotal() const { return sheetTotal_ + skillTotal_; }
-    cocos2d::CCLabelTTF* getCounter() const { return progressLabel_; }
-    CLoadShow* getLoadShow() const { return loadShow_; }
+    unsigned getLoadedCount() const { return m_loadedSheets + m_loadedSkills; }
+    unsigned getTotal() const { return m_sheetTotal + m_skillTotal; }
+    cocos2d::CCLabelTTF* getCounter() const { return m_progressLabel; }
+    CLoadShow* getLoadShow() const { return m_loadShow; }
 
 private:
     using CBaseLayer::init;
@@ -91,14 +91,14 @@ private:
     void initMainMode();
     void showCounter();
 
-    unsigned loadedSheets_ = 0;
-    unsigned loadedSkills_ = 0;
-    unsigned sheetTotal_ = 0;
-    unsigned skillTotal_ = 0;
-    cocos2d::CCLabelTTF* progressLabel_ = nullptr;
-    CLoadShow* loadShow_ = nullptr;
-    int target_ = 0;
-    std::string caption_;
+    unsigned m_loadedSheets = 0;
+    unsigned m_loadedSkills = 0;
+    unsigned m_sheetTotal = 0;
+    unsigned m_skillTotal = 0;
+    cocos2d::CCLabelTTF* m_progressLabel = nullptr;
+    CLoadShow* m_loadShow = nullptr;
+    int m_target = 0;
+    std::string m_caption;
 };
 
 }  // namespace velkor

@@ -39,9 +39,9 @@ bool CNetUpdataInfo::onGetPage(const std::string* page, int) {
     if (CCUserDefault::sharedUserDefault()->getIntegerForKey("lastLoginState", 0) == 3) {
         char text[512] = {};
         CSDKHelper::getInstance()->getUpdateText(text);
-        url_ = text;
+        m_updateUrl = text;
         // The platform has no text of its own here: the reply's address serves.
-        if (!url_.empty()) return true;
+        if (!m_updateUrl.empty()) return true;
     }
     if (!page) return false;
     const nlohmann::json doc = nlohmann::json::parse(*page, nullptr, /*allow_exceptions=*/false);
@@ -50,7 +50,7 @@ bool CNetUpdataInfo::onGetPage(const std::string* page, int) {
     for (const auto& child : doc) {
         if (!child.is_object()) continue;
         const auto upurl = child.find("upurl");
-        url_ = upurl != child.end() && upurl->is_string() ? upurl->get<std::string>() : std::string();
+        m_updateUrl = upurl != child.end() && upurl->is_string() ? upurl->get<std::string>() : std::string();
     }
     return true;
 }
@@ -72,10 +72,10 @@ bool CGameUpdataDlg::initContent() {
 
     char model[256] = {};
     getDeviceModel(model);
-    reader_.setDlg(this);
-    reader_.setUrl(velkor::webServiceUrl(versionPath(model, getAppVersion(nullptr))).c_str());
-    running_ = reader_.getPageEx();
-    if (running_) {
+    m_reader.setDlg(this);
+    m_reader.setUrl(velkor::webServiceUrl(versionPath(model, getAppVersion(nullptr))).c_str());
+    m_running = m_reader.getPageEx();
+    if (m_running) {
         CTaskEvent busy(kEventBusyLock);
         busy.pushData(gameScene::getCurrentScene());
         CTaskManage::sendEvent(busy);
@@ -85,10 +85,10 @@ bool CGameUpdataDlg::initContent() {
 }
 
 void CGameUpdataDlg::update(float) {
-    if (!running_) return;
-    const int r = reader_.updata();
+    if (!m_running) return;
+    const int r = m_reader.updata();
     if (r > 0) return;
-    running_ = false;
+    m_running = false;
     CTaskManage::releaseBusy();
     if (r == -1) {
         retain();
@@ -102,7 +102,7 @@ void CGameUpdataDlg::onOk(CCObject* sender) {
     if (static_cast<CCNode*>(sender)->getTag() != 1) return;
     gameScene* scene = gameScene::getCurrentScene();
     if (!scene) return;
-    const std::string url = reader_.getUrlString();
+    const std::string url = m_reader.getUrlString();
     if (url.empty()) {
         if (auto* host = scene->firstChildOf<velkor::CShowMessage>()) host->showMessageBox(kNoAddressText, false);
         return;

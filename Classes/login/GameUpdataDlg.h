@@ -22,13 +22,13 @@ class CGameUpdataDlg;
 class CNetUpdataInfo : public velkor::CGameNetwork {
 public:
     CNetUpdataInfo() { setCheckedTransfers(true); }
-    void setDlg(CGameUpdataDlg* dialog) { dialog_ = dialog; }
-    std::string getUrlString() const { return url_; }
+    void setDlg(CGameUpdataDlg* dialog) { m_dialog = dialog; }
+    std::string getUrlString() const { return m_updateUrl; }
     bool onGetPage(const std::string* page, int index) override;
 
 private:
-    CGameUpdataDlg* dialog_ = nullptr;
-    std::string url_;
+    CGameUpdataDlg* m_dialog = nullptr;
+    std::string m_updateUrl;
 };
 
 class CGameUpdataDlg : public velkor::CDlgBase {
@@ -42,12 +42,12 @@ public:
     bool initContent() override;
     void update(float dt) override;
     void onOk(cocos2d::CCObject* sender);
-    bool isRequestRunning() const { return running_; }
-    const CNetUpdataInfo& reader() const { return reader_; }
+    bool isRequestRunning() const { return m_running; }
+    const CNetUpdataInfo& reader() const { return m_reader; }
 
 private:
-    bool running_ = false;
-    CNetUpdataInfo reader_;
+    bool m_running = false;
+    CNetUpdataInfo m_reader;
 };
 
 #endif

@@ -263,8 +263,8 @@ std::string LoginLayer::serverLine(const std::string& name, int status) {
 }
 
 bool LoginLayer::init() {
-    accountPanel_ = nullptr;
-    socialPanel_ = nullptr;
+    m_accountPanel = nullptr;
+    m_socialPanel = nullptr;
     velkor::CSpriteFramesHelper kept;  // the guide and loading frames stay cached
     kept.addFrames("Guide.plist", "Guide.pvr.ccz");
     kept.addFrames("LoadingScene.plist", "LoadingScene.pvr.ccz");
@@ -313,7 +313,7 @@ bool LoginLayer::init() {
         }
     }
 
-    serverFetchPending_ = false;
+    m_serverFetchPending = false;
     GameInfo::getInstance()->init();
     // The busy task lives for the whole process; a sign-in layer made again
     // after a sign-out finds it there.
@@ -326,11 +326,11 @@ bool LoginLayer::init() {
 }
 
 void LoginLayer::buildScreen() {
-    background_ = velkor::placeNode(this, kBackground);
+    m_background = velkor::placeNode(this, kBackground);
     for (int i = 0; i < 2; ++i) {
         CCSprite* cloud = velkor::placeNode<CCSprite>(this, kClouds[i].spec);
         if (cloud) cloud->setOpacity(kCloudOpacity);
-        (i == 0 ? cloud1_ : cloud2_) = cloud;
+        (i == 0 ? m_cloud1 : m_cloud2) = cloud;
         restartCloud(cloud, kClouds[i]);
     }
     CCAnimation* animation = nullptr;
@@ -340,15 +340,15 @@ void LoginLayer::buildScreen() {
     }
     velkor::placeNode(this, kLogo);
     if (auto* plate = extension::CCScale9Sprite::createWithSpriteFrameName("UI_button_new_dl0030.png")) {
-        const float width = background_ ? background_->getContentSize().width : 640;
+        const float width = m_background ? m_background->getContentSize().width : 640;
         plate->setContentSize(CCSize(width, 273));
-        bottomPlate_ = velkor::placeMade(this, plate, kBottomPlate);
+        m_bottomPlate = velkor::placeMade(this, plate, kBottomPlate);
     }
-    progress_ = CLoadShow::create(false);
-    if (progress_) {
-        progress_->getTip()->showTip();
-        progress_->setVisible(false);
-        addChild(progress_, 0);
+    m_progress = CLoadShow::create(false);
+    if (m_progress) {
+        m_progress->getTip()->showTip();
+        m_progress->setVisible(false);
+        addChild(m_progress, 0);
     }
     char version[256] = {};
     getAppVersion(version);
@@ -360,10 +360,10 @@ void LoginLayer::buildScreen() {
     versionLabel->setString(markup);
     velkor::placeMade(this, versionLabel, kVersionLabel,
                       ccp(-GameInfo::getAdaptMarginX(), GameInfo::getAdaptOffsetX(1.0f)));
-    copyRight_ = CCopyRight::create();
-    if (copyRight_) {
-        copyRight_->setVisible(false);
-        addChild(copyRight_, 1);
+    m_copyRight = CCopyRight::create();
+    if (m_copyRight) {
+        m_copyRight->setVisible(false);
+        addChild(m_copyRight, 1);
     }
 }
 
@@ -392,17 +392,17 @@ void LoginLayer::noticeOnRunningScene(const std::string& text) {
 void LoginLayer::requestServerList() {
     velkor::CSoundsHelper::getInstance()->playSceneMusic();
     // A fetch under way already leads to the version decision.
-    if (serverFetchPending_) return;
-    serverList_.setUrl(velkor::webServiceUrl("/api/Server").c_str());
-    serverList_.getPageEx();
+    if (m_serverFetchPending) return;
+    m_serverList.setUrl(velkor::webServiceUrl("/api/Server").c_str());
+    m_serverList.getPageEx();
     gameScene::beginRequest();
     char path[64];
     std::snprintf(path, sizeof path, "/install/clientversionnow?chanel=%d",
                   CSDKHelper::getInstance()->getLastLoginType());
-    serverList_.setUrl(velkor::webServiceUrl(path).c_str());
-    serverList_.getPageEx();
+    m_serverList.setUrl(velkor::webServiceUrl(path).c_str());
+    m_serverList.getPageEx();
     gameScene::beginRequest();
-    serverFetchPending_ = true;
+    m_serverFetchPending = true;
 }
 
 void LoginLayer::update(float dt) {
@@ -410,22 +410,22 @@ void LoginLayer::update(float dt) {
     // message lists; the layer hands those reports on, one per frame each.
     velkor::CMgrLuaAssets::getInstance()->helper().update(dt);
     velkor::CMgrImgAssets::getInstance()->helper().update(dt);
-    if (bindCheckPending_ && bindCheck_) {
-        if (bindCheck_->updata() <= 0) {
-            bindCheckPending_ = false;
-            bindCheck_.reset();
+    if (m_bindCheckPending && m_bindCheck) {
+        if (m_bindCheck->updata() <= 0) {
+            m_bindCheckPending = false;
+            m_bindCheck.reset();
         }
     }
-    if (cloud1_ && cloud1_->getPositionX() >= kClouds[0].toX) restartCloud(cloud1_, kClouds[0]);
-    if (cloud2_ && cloud2_->getPositionX() >= kClouds[1].toX) restartCloud(cloud2_, kClouds[1]);
-    if (serverFetchPending_) {
-        const int r = serverList_.updata();
+    if (m_cloud1 && m_cloud1->getPositionX() >= kClouds[0].toX) restartCloud(m_cloud1, kClouds[0]);
+    if (m_cloud2 && m_cloud2->getPositionX() >= kClouds[1].toX) restartCloud(m_cloud2, kClouds[1]);
+    if (m_serverFetchPending) {
+        const int r = m_serverList.updata();
         if (r == -1) {
-            serverFetchPending_ = false;
+            m_serverFetchPending = false;
             if (gameScene* scene = gameScene::getCurrentScene()) scene->onNetError(-1);
             CTaskManage::releaseBusy();
         } else if (r == 0) {
-            serverFetchPending_ = false;
+            m_serverFetchPending = false;
             versionDecision();
         }
     }
@@ -451,7 +451,7 @@ void LoginLayer::versionDecision() {
 }
 
 void LoginLayer::onDialogConfirm() {
-    if (luaSize_ < 0 || imgSize_ < 0) {
+    if (m_luaSize < 0 || m_imgSize < 0) {
         startPackageDownload();
         return;
     }
@@ -459,7 +459,7 @@ void LoginLayer::onDialogConfirm() {
 }
 
 void LoginLayer::onDialogCancel() {
-    if (luaSize_ < 0 || imgSize_ < 0) {
+    if (m_luaSize < 0 || m_imgSize < 0) {
         showPackageSizePrompt();
         return;
     }
@@ -477,19 +477,19 @@ void LoginLayer::openWebPage(const char* url) {
 // ---- panels ----
 
 void LoginLayer::showSignInPanel(bool afterVersionCheck) {
-    for (CCLabelTTF** l : {&downloadLabel_, &percentLabel_}) {
+    for (CCLabelTTF** l : {&m_downloadLabel, &m_percentLabel}) {
         if (*l) (*l)->removeFromParentAndCleanup(true);
         *l = nullptr;
     }
-    if (socialPanel_) socialPanel_->setVisible(false);
-    if (progress_) {
-        progress_->setVisible(false);
-        progress_->setPercent(0);
+    if (m_socialPanel) m_socialPanel->setVisible(false);
+    if (m_progress) {
+        m_progress->setVisible(false);
+        m_progress->setPercent(0);
     }
-    if (copyRight_) copyRight_->setVisible(true);
-    if (background_) background_->setVisible(true);
-    if (bottomPlate_) bottomPlate_->setVisible(false);
-    if (afterVersionCheck && cameBack_) {
+    if (m_copyRight) m_copyRight->setVisible(true);
+    if (m_background) m_background->setVisible(true);
+    if (m_bottomPlate) m_bottomPlate->setVisible(false);
+    if (afterVersionCheck && m_cameBack) {
         showSocialPanel();
         return;
     }
@@ -501,37 +501,37 @@ void LoginLayer::showSignInPanel(bool afterVersionCheck) {
 }
 
 void LoginLayer::showSocialPanel() {
-    if (progress_) progress_->setVisible(false);
-    if (copyRight_) copyRight_->setVisible(true);
-    if (background_) background_->setVisible(true);
-    if (bottomPlate_) bottomPlate_->setVisible(false);
-    if (socialPanel_) {
-        socialPanel_->setVisible(true);
+    if (m_progress) m_progress->setVisible(false);
+    if (m_copyRight) m_copyRight->setVisible(true);
+    if (m_background) m_background->setVisible(true);
+    if (m_bottomPlate) m_bottomPlate->setVisible(false);
+    if (m_socialPanel) {
+        m_socialPanel->setVisible(true);
         return;
     }
-    socialPanel_ = velkor::placeNode(this, kSocialPanel, ccp(0, GameInfo::getAdaptOffsetX(1.0f) / 2));
-    velkor::placeNodes(socialPanel_, kSocialNodes);
+    m_socialPanel = velkor::placeNode(this, kSocialPanel, ccp(0, GameInfo::getAdaptOffsetX(1.0f) / 2));
+    velkor::placeNodes(m_socialPanel, kSocialNodes);
     CGameMenuHelper menu;
     menu.addItems(kSocialButtons, this, menu_selector(LoginLayer::menuCallback));
-    menu.createMenu(socialPanel_);
+    menu.createMenu(m_socialPanel);
 }
 
 void LoginLayer::showAccountPanel(int kind) {
-    if (progress_) progress_->setVisible(false);
-    if (copyRight_) copyRight_->setVisible(true);
-    if (background_) background_->setVisible(true);
-    if (bottomPlate_) bottomPlate_->setVisible(false);
-    if (accountPanel_) accountPanel_->removeFromParentAndCleanup(true);
-    accountPanel_ = velkor::placeNode(this, velkor::emptyNode());
-    velkor::placeNode(accountPanel_, kAccountPlate);
+    if (m_progress) m_progress->setVisible(false);
+    if (m_copyRight) m_copyRight->setVisible(true);
+    if (m_background) m_background->setVisible(true);
+    if (m_bottomPlate) m_bottomPlate->setVisible(false);
+    if (m_accountPanel) m_accountPanel->removeFromParentAndCleanup(true);
+    m_accountPanel = velkor::placeNode(this, velkor::emptyNode());
+    velkor::placeNode(m_accountPanel, kAccountPlate);
 
     const int state = lastLoginState();
-    accountKind_ = kind;
+    m_accountKind = kind;
     std::string name;
     if (kind == 2 && state == kStateWeb) {
         name = defaults()->getStringForKey("qqNickName");
     } else if (kind == 2) {
-        accountKind_ = 1;
+        m_accountKind = 1;
         name = guestName();
     } else if (state == kStatePlatform) {
         name = CSDKHelper::getInstance()->getNickName();
@@ -544,49 +544,49 @@ void LoginLayer::showAccountPanel(int kind) {
 
     CGameMenuHelper menu;
     menu.addItem(kServerButton, this, menu_selector(LoginLayer::menuCallback));
-    menu.addItem(kEnterButtons[accountKind_ == 2 ? 1 : 0], this, menu_selector(LoginLayer::menuCallback));
-    menu.createMenu(accountPanel_);
+    menu.addItem(kEnterButtons[m_accountKind == 2 ? 1 : 0], this, menu_selector(LoginLayer::menuCallback));
+    menu.createMenu(m_accountPanel);
 
-    accountLabel_ = velkor::placeNode<CCLabelTTF>(accountPanel_, kAccountLabel, {}, name.c_str());
-    if (accountKind_ == 2) {
-        velkor::placeNode(accountPanel_, kWebAccountMark);
-        if (accountLabel_) accountLabel_->setColor(ccc3(255, 255, 255));
+    m_accountLabel = velkor::placeNode<CCLabelTTF>(m_accountPanel, kAccountLabel, {}, name.c_str());
+    if (m_accountKind == 2) {
+        velkor::placeNode(m_accountPanel, kWebAccountMark);
+        if (m_accountLabel) m_accountLabel->setColor(ccc3(255, 255, 255));
     }
-    if (auto* icon = velkor::placeNode<CCSprite>(accountPanel_, kAccountIcon)) icon->setColor(kAccountIconColour);
+    if (auto* icon = velkor::placeNode<CCSprite>(m_accountPanel, kAccountIcon)) icon->setColor(kAccountIconColour);
     CServerInfo first;
     GameInfo::getInstance()->getServerInfoByIndex(first, 0);
-    serverLabel_ = velkor::placeNode<CCLabelTTF>(accountPanel_, kServerLabel, {},
+    m_serverLabel = velkor::placeNode<CCLabelTTF>(m_accountPanel, kServerLabel, {},
                                                  serverLine(first.name, first.status).c_str());
-    changeAccount_ = nullptr;
+    m_changeAccount = nullptr;
     CCLabelTTF* change =
-        state != kStatePlatform ? velkor::placeNode<CCLabelTTF>(accountPanel_, kChangeAccount) : nullptr;
+        state != kStatePlatform ? velkor::placeNode<CCLabelTTF>(m_accountPanel, kChangeAccount) : nullptr;
     if (change) {
-        changeAccount_ = CTouchHelper::create();
+        m_changeAccount = CTouchHelper::create();
         const CCSize size = change->getContentSize();
-        changeAccount_->setTouchSize(CCSize(size.width + 30, size.height * 2));
-        changeAccount_->setTag(kTagChangeAccount);
-        changeAccount_->setTarget(this, callfuncN_selector(LoginLayer::menuCallback), CCRect(0, 0, 0, 0));
-        change->addChild(changeAccount_);
+        m_changeAccount->setTouchSize(CCSize(size.width + 30, size.height * 2));
+        m_changeAccount->setTag(kTagChangeAccount);
+        m_changeAccount->setTarget(this, callfuncN_selector(LoginLayer::menuCallback), CCRect(0, 0, 0, 0));
+        change->addChild(m_changeAccount);
     }
-    velkor::placeNode(accountPanel_, kChangeServer);
+    velkor::placeNode(m_accountPanel, kChangeServer);
 }
 
 void LoginLayer::setAccountPanelVisible(bool visible) {
-    if (accountPanel_) accountPanel_->setVisible(visible);
+    if (m_accountPanel) m_accountPanel->setVisible(visible);
 }
 
 void LoginLayer::refreshLabels() {
     GameInfo* info = GameInfo::getInstance();
     CServerInfo chosen;
     info->getServerInfoByIndex(chosen, static_cast<unsigned>(info->getCurrentServerIndex()));
-    if (serverLabel_) serverLabel_->setString(serverLine(chosen.name, chosen.status).c_str());
-    if (accountKind_ != 1 || !accountLabel_) return;
+    if (m_serverLabel) m_serverLabel->setString(serverLine(chosen.name, chosen.status).c_str());
+    if (m_accountKind != 1 || !m_accountLabel) return;
     switch (lastLoginState()) {
-        case kStatePlatform: accountLabel_->setString(CSDKHelper::getInstance()->getNickName().c_str()); break;
+        case kStatePlatform: m_accountLabel->setString(CSDKHelper::getInstance()->getNickName().c_str()); break;
         case kStateGuest:
-            accountLabel_->setString(chosen.gid == defaults()->getIntegerForKey("gid") ? guestName().c_str() : "游客");
+            m_accountLabel->setString(chosen.gid == defaults()->getIntegerForKey("gid") ? guestName().c_str() : "游客");
             break;
-        case kStateNone: accountLabel_->setString("游客"); break;
+        case kStateNone: m_accountLabel->setString("游客"); break;
         default: break;
     }
 }
@@ -603,10 +603,10 @@ void LoginLayer::menuCallback(CCObject* sender) {
             break;
         case kTagEnter:
         case kTagEnterWeb:
-            if (socialPanel_) socialPanel_->setVisible(false);
-            if (accountPanel_) accountPanel_->setVisible(false);
-            downloadLabel_ = velkor::placeNode<CCLabelTTF>(this, kDownloadLabel);
-            percentLabel_ = velkor::placeNode<CCLabelTTF>(this, kPercentLabel);
+            if (m_socialPanel) m_socialPanel->setVisible(false);
+            if (m_accountPanel) m_accountPanel->setVisible(false);
+            m_downloadLabel = velkor::placeNode<CCLabelTTF>(this, kDownloadLabel);
+            m_percentLabel = velkor::placeNode<CCLabelTTF>(this, kPercentLabel);
             GameInfo::getInstance()->SetshowNewUI(false);
             checkPackageUpdates();
             break;
@@ -633,16 +633,16 @@ void LoginLayer::menuCallback(CCObject* sender) {
             break;
         }
         case kTagGuest:
-            if (socialPanel_) socialPanel_->removeFromParentAndCleanup(true);
-            socialPanel_ = nullptr;
+            if (m_socialPanel) m_socialPanel->removeFromParentAndCleanup(true);
+            m_socialPanel = nullptr;
             defaults()->setIntegerForKey("lastLoginState", kStateGuest);
             defaults()->flush();
             showAccountPanel(1);
             break;
         case kTagChangeAccount:
-            if (accountPanel_) accountPanel_->removeFromParentAndCleanup(true);
-            accountPanel_ = nullptr;
-            serverLabel_ = accountLabel_ = nullptr;
+            if (m_accountPanel) m_accountPanel->removeFromParentAndCleanup(true);
+            m_accountPanel = nullptr;
+            m_serverLabel = m_accountLabel = nullptr;
             showSocialPanel();
             break;
         default:  // 7 and 8: no sign-in path behind them
@@ -651,10 +651,10 @@ void LoginLayer::menuCallback(CCObject* sender) {
 }
 
 void LoginLayer::checkBindStatus(int snsKind, const char* openId) {
-    if (!bindCheck_) bindCheck_ = std::make_unique<CCheckBindInfo>();
-    bindCheck_->setUrl(velkor::webServiceUrl(CCheckBindInfo::path(snsKind, openId ? openId : "")).c_str());
-    bindCheck_->getPageEx();
-    bindCheckPending_ = true;
+    if (!m_bindCheck) m_bindCheck = std::make_unique<CCheckBindInfo>();
+    m_bindCheck->setUrl(velkor::webServiceUrl(CCheckBindInfo::path(snsKind, openId ? openId : "")).c_str());
+    m_bindCheck->getPageEx();
+    m_bindCheckPending = true;
 }
 
 void LoginLayer::startLogin() {
@@ -743,17 +743,17 @@ void LoginLayer::startScriptsAndLogin() {
 }
 
 void LoginLayer::showPackageSizePrompt() {
-    luaSize_ = imgSize_ = 0;
+    m_luaSize = m_imgSize = 0;
     velkor::CMgrLuaAssets* lua = velkor::CMgrLuaAssets::getInstance();
     velkor::CMgrImgAssets* img = velkor::CMgrImgAssets::getInstance();
     double* size = nullptr;
     const char* format = nullptr;
     if (lua->getAssertState() == velkor::CMgrAssets::kChecking) {
-        size = &luaSize_;
+        size = &m_luaSize;
         *size = lua->getPackageSize();
         format = "更新包大小：%8.2fm";
     } else if (img->getAssertState() == velkor::CMgrAssets::kChecking) {
-        size = &imgSize_;
+        size = &m_imgSize;
         *size = img->getPackageSize();
         format = "资源包大小：%8.2fm";
     }
@@ -771,12 +771,12 @@ void LoginLayer::showPackageSizePrompt() {
 void LoginLayer::startPackageDownload() {
     velkor::CMgrLuaAssets* lua = velkor::CMgrLuaAssets::getInstance();
     velkor::CMgrImgAssets* img = velkor::CMgrImgAssets::getInstance();
-    if (luaSize_ != 0 && lua->getAssertState() == velkor::CMgrAssets::kChecking) {
-        luaSize_ = 0;
+    if (m_luaSize != 0 && lua->getAssertState() == velkor::CMgrAssets::kChecking) {
+        m_luaSize = 0;
         lua->startUpdate();
         lua->setAssertState(velkor::CMgrAssets::kDownloading);
-    } else if (imgSize_ != 0 && img->getAssertState() == velkor::CMgrAssets::kChecking) {
-        imgSize_ = 0;
+    } else if (m_imgSize != 0 && img->getAssertState() == velkor::CMgrAssets::kChecking) {
+        m_imgSize = 0;
         img->startUpdate();
         img->setAssertState(velkor::CMgrAssets::kDownloading);
     } else {
@@ -787,14 +787,14 @@ void LoginLayer::startPackageDownload() {
 void LoginLayer::onProgress(int percent) {
     char text[16];
     std::snprintf(text, sizeof text, "%d%%", percent);
-    if (downloadLabel_) downloadLabel_->setVisible(true);
-    if (percentLabel_) {
-        percentLabel_->setVisible(true);
-        percentLabel_->setString(text);
+    if (m_downloadLabel) m_downloadLabel->setVisible(true);
+    if (m_percentLabel) {
+        m_percentLabel->setVisible(true);
+        m_percentLabel->setString(text);
     }
-    if (progress_) {
-        progress_->setVisible(true);
-        progress_->setPercent(percent / 100.0f);
+    if (m_progress) {
+        m_progress->setVisible(true);
+        m_progress->setPercent(percent / 100.0f);
     }
 }
 

@@ -54,15 +54,15 @@ public:
     void onNetError(int code) override;
     void onServerListReady() override;
     void onWebViewClosed() override {}
-    bool onLoginBack() override { return updatePrompt_; }
-    void onLoginUpdate(bool prompt) override { updatePrompt_ = prompt; }
+    bool onLoginBack() override { return m_updatePrompt; }
+    void onLoginUpdate(bool prompt) override { m_updatePrompt = prompt; }
     void onThirdPartyLogout(const char* openId, int kind) override;
     void onCheckBindInfo(int bound) override;
 
 private:
     static LoginScene* build(bool cameBack);
 
-    bool updatePrompt_ = false;
+    bool m_updatePrompt = false;
 };
 
 class LoginLayer : public velkor::CShowMessage,
@@ -129,17 +129,17 @@ public:
     virtual void onError(int code);
 
     // For the screen's readers (tests and the scene).
-    int getAccountKind() const { return accountKind_; }
-    void setCameBack(bool cameBack) { cameBack_ = cameBack; }
-    cocos2d::CCNode* getAccountPanel() const { return accountPanel_; }
-    cocos2d::CCNode* getSocialPanel() const { return socialPanel_; }
-    cocos2d::CCLabelTTF* getServerLabel() const { return serverLabel_; }
-    cocos2d::CCLabelTTF* getAccountLabel() const { return accountLabel_; }
-    cocos2d::CCLabelTTF* getPercentLabel() const { return percentLabel_; }
-    CLoadShow* getProgress() const { return progress_; }
-    double getScriptPackageSize() const { return luaSize_; }
-    double getImagePackageSize() const { return imgSize_; }
-    bool isServerFetchPending() const { return serverFetchPending_; }
+    int getAccountKind() const { return m_accountKind; }
+    void setCameBack(bool cameBack) { m_cameBack = cameBack; }
+    cocos2d::CCNode* getAccountPanel() const { return m_accountPanel; }
+    cocos2d::CCNode* getSocialPanel() const { return m_socialPanel; }
+    cocos2d::CCLabelTTF* getServerLabel() const { return m_serverLabel; }
+    cocos2d::CCLabelTTF* getAccountLabel() const { return m_accountLabel; }
+    cocos2d::CCLabelTTF* getPercentLabel() const { return m_percentLabel; }
+    CLoadShow* getProgress() const { return m_progress; }
+    double getScriptPackageSize() const { return m_luaSize; }
+    double getImagePackageSize() const { return m_imgSize; }
+    bool isServerFetchPending() const { return m_serverFetchPending; }
 
 private:
     void versionDecision();
@@ -151,27 +151,27 @@ private:
     void buildScreen();
     void noticeOnRunningScene(const std::string& text);
 
-    int accountKind_ = 0;
-    bool cameBack_ = false;
-    bool serverFetchPending_ = false;
-    bool bindCheckPending_ = false;
-    cocos2d::CCNode* background_ = nullptr;
-    cocos2d::CCNode* cloud1_ = nullptr;
-    cocos2d::CCNode* cloud2_ = nullptr;
-    cocos2d::CCNode* bottomPlate_ = nullptr;
-    velkor::CNetServelList serverList_;
-    cocos2d::CCLabelTTF* serverLabel_ = nullptr;
-    cocos2d::CCLabelTTF* accountLabel_ = nullptr;
-    CLoadShow* progress_ = nullptr;
-    cocos2d::CCLabelTTF* downloadLabel_ = nullptr;
-    cocos2d::CCLabelTTF* percentLabel_ = nullptr;
-    CCopyRight* copyRight_ = nullptr;
-    CTouchHelper* changeAccount_ = nullptr;
-    std::unique_ptr<CCheckBindInfo> bindCheck_;
-    cocos2d::CCNode* accountPanel_ = nullptr;
-    cocos2d::CCNode* socialPanel_ = nullptr;
-    double luaSize_ = 0;
-    double imgSize_ = 0;
+    int m_accountKind = 0;
+    bool m_cameBack = false;
+    bool m_serverFetchPending = false;
+    bool m_bindCheckPending = false;
+    cocos2d::CCNode* m_background = nullptr;
+    cocos2d::CCNode* m_cloud1 = nullptr;
+    cocos2d::CCNode* m_cloud2 = nullptr;
+    cocos2d::CCNode* m_bottomPlate = nullptr;
+    velkor::CNetServelList m_serverList;
+    cocos2d::CCLabelTTF* m_serverLabel = nullptr;
+    cocos2d::CCLabelTTF* m_accountLabel = nullptr;
+    CLoadShow* m_progress = nullptr;
+    cocos2d::CCLabelTTF* m_downloadLabel = nullptr;
+    cocos2d::CCLabelTTF* m_percentLabel = nullptr;
+    CCopyRight* m_copyRight = nullptr;
+    CTouchHelper* m_changeAccount = nullptr;
+    std::unique_ptr<CCheckBindInfo> m_bindCheck;
+    cocos2d::CCNode* m_accountPanel = nullptr;
+    cocos2d::CCNode* m_socialPanel = nullptr;
+    double m_luaSize = 0;
+    double m_imgSize = 0;
 };
 
 #endif

@@ -70,7 +70,7 @@ CCSprite* CLoginSelect::addRow(CCNode* parent, const NodeRow& spec, int status) 
     CCSprite* row = velkor::placeNode<CCSprite>(parent, spec);
     if (!row) row = velkor::placeMade(parent, CCSprite::create(), spec);
     if (const char* mark = statusMark(status)) velkor::placeNode(row, kMark.named(mark));
-    rows_.push_back(row);
+    m_rows.push_back(row);
     return row;
 }
 
@@ -89,21 +89,21 @@ bool CLoginSelect::init() {
     velkor::placeNode(top, kTopName, {}, first.name.c_str());
 
     scrollview* view = scrollview::create();
-    list_ = modallayer::create();
-    if (!view || !list_) return false;
+    m_list = modallayer::create();
+    if (!view || !m_list) return false;
     CCNode* container = CCNode::create();
-    container->addChild(list_);
-    list_->setAnchorPoint(ccp(0, 1));
+    container->addChild(m_list);
+    m_list->setAnchorPoint(ccp(0, 1));
     view->setAnchorPoint(ccp(0, 1));
     const float gridTop = (n / 2) * kRowHeight;
     for (int i = 0; i < n; ++i) {
         CServerInfo server;
         info->getServerInfoByIndex(server, static_cast<unsigned>(i));
         const CCPoint cell((i % 2) * kColumnWidth, gridTop - (i / 2) * kRowHeight);
-        addRow(list_, kRow.at(cell.x, cell.y + kGridRowTop), server.status);
-        velkor::placeNode(list_, kName.at(cell.x + kGridNameX, cell.y + kGridNameY), {}, server.name.c_str());
+        addRow(m_list, kRow.at(cell.x, cell.y + kGridRowTop), server.status);
+        velkor::placeNode(m_list, kName.at(cell.x + kGridNameX, cell.y + kGridNameY), {}, server.name.c_str());
     }
-    list_->setPosition(ccp(0, -50));
+    m_list->setPosition(ccp(0, -50));
     view->setPosition(ccp(100, 280));
     view->setViewSize(CCSize(600, 210));
     const CCSize content(600, gridTop + 80);
@@ -129,24 +129,24 @@ void CLoginSelect::onExit() {
 }
 
 bool CLoginSelect::ccTouchBegan(CCTouch* touch, CCEvent*) {
-    tap_ = true;
+    m_tap = true;
     velkor::setTouchBeganPoint(touch->getLocation());
     return true;
 }
 
 void CLoginSelect::ccTouchMoved(CCTouch* touch, CCEvent*) {
-    if (velkor::isTouchMoved(touch->getLocation(), kTapDistance)) tap_ = false;
+    if (velkor::isTouchMoved(touch->getLocation(), kTapDistance)) m_tap = false;
 }
 
 void CLoginSelect::ccTouchEnded(CCTouch* touch, CCEvent*) {
-    if (!tap_ || rows_.empty()) return;
-    if (rows_[0]->boundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
+    if (!m_tap || m_rows.empty()) return;
+    if (m_rows[0]->boundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
         choose(0);
         return;
     }
-    const CCPoint inList = list_->convertToNodeSpace(touch->getLocation());
-    for (size_t k = 1; k < rows_.size(); ++k) {
-        if (rows_[k]->boundingBox().containsPoint(inList)) {
+    const CCPoint inList = m_list->convertToNodeSpace(touch->getLocation());
+    for (size_t k = 1; k < m_rows.size(); ++k) {
+        if (m_rows[k]->boundingBox().containsPoint(inList)) {
             choose(static_cast<int>(k - 1));
             return;
         }

@@ -48,16 +48,16 @@ public:
     // The mark of a server status: new, recommended, full; none otherwise.
     static const char* statusMark(int status);
 
-    const std::vector<cocos2d::CCSprite*>& rows() const { return rows_; }
-    modallayer* listLayer() const { return list_; }
+    const std::vector<cocos2d::CCSprite*>& rows() const { return m_rows; }
+    modallayer* listLayer() const { return m_list; }
 
 private:
     void choose(int index);
     cocos2d::CCSprite* addRow(cocos2d::CCNode* parent, const velkor::NodeRow& spec, int status);
 
-    bool tap_ = false;
-    modallayer* list_ = nullptr;
-    std::vector<cocos2d::CCSprite*> rows_;
+    bool m_tap = false;
+    modallayer* m_list = nullptr;
+    std::vector<cocos2d::CCSprite*> m_rows;
 };
 
 #endif

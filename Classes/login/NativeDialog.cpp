@@ -22,7 +22,7 @@ AlertDialog* AlertDialog::shared() {
 }
 
 bool AlertDialog::showDialog(const char* title, const char* message, DialogNativeInterface* callback) {
-    if (view_) {
+    if (m_view) {
         LOGD("--showDialogTitle-- already has nativedialog");
         return false;
     }
@@ -31,9 +31,9 @@ bool AlertDialog::showDialog(const char* title, const char* message, DialogNativ
     CSystemPanel* view = CSystemPanel::create(title ? title : "", message ? message : "", {"取消", "确认"},
                                               kAlertPriority, [](int index) { AlertDialog::shared()->clicked(index); });
     if (!view) return false;
-    callback_ = callback;
+    m_callback = callback;
     view->retain();
-    view_ = view;
+    m_view = view;
     if (scene) scene->addChild(view, kAlertZ);
     return true;
 }
@@ -46,10 +46,10 @@ void AlertDialog::clicked(int index) {
 void AlertDialog::dialogCallback(int result) {
     // The alert closes before its result is heard: the listener may open the
     // next one (asking again), which must neither be refused nor closed here.
-    DialogNativeInterface* callback = callback_;
-    callback_ = nullptr;
-    if (CCNode* view = view_) {
-        view_ = nullptr;
+    DialogNativeInterface* callback = m_callback;
+    m_callback = nullptr;
+    if (CCNode* view = m_view) {
+        m_view = nullptr;
         view->removeFromParentAndCleanup(true);
         view->release();
     }
@@ -57,36 +57,36 @@ void AlertDialog::dialogCallback(int result) {
 }
 
 void AlertDialog::clearCallback() {
-    if (callback_) dialogCallback(kDismissed);
+    if (m_callback) dialogCallback(kDismissed);
 }
 
 NativeDialog* NativeDialog::create(const char* title, const char* message, DialogCallbackInterface* listener) {
     return velkor::createNodeWith<NativeDialog>([&](NativeDialog* dialog) {
-        dialog->listener_ = listener;
+        dialog->m_listener = listener;
         return dialog->initDialog(title, message);
     });
 }
 
 NativeDialog::~NativeDialog() {
-    if (showing_) AlertDialog::shared()->clearCallback();
-    showing_ = false;
+    if (m_showing) AlertDialog::shared()->clearCallback();
+    m_showing = false;
 }
 
 bool NativeDialog::initDialog(const char* title, const char* message) {
     if (!CCNode::init()) return false;
     if (!AlertDialog::shared()->showDialog(title, message, this)) return false;
-    showing_ = true;
+    m_showing = true;
     return true;
 }
 
 void NativeDialog::onDialogResult(int result) {
     // The alert is answered: leaving the scene later has no alert to close
     // (and must not close one the listener opens now).
-    showing_ = false;
-    if (listener_ && result == AlertDialog::kDismissed) return;
-    if (listener_) {
-        if (result == AlertDialog::kConfirm) listener_->onDialogConfirm();
-        else if (result == AlertDialog::kCancel) listener_->onDialogCancel();
+    m_showing = false;
+    if (m_listener && result == AlertDialog::kDismissed) return;
+    if (m_listener) {
+        if (result == AlertDialog::kConfirm) m_listener->onDialogConfirm();
+        else if (result == AlertDialog::kCancel) m_listener->onDialogCancel();
     }
     removeFromParentAndCleanup(true);
 }

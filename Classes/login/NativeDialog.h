@@ -41,13 +41,13 @@ public:
     void dialogCallback(int result);
     // Result 2 to a pending callback; nothing without one.
     void clearCallback();
-    bool isShowing() const { return view_ != nullptr; }
+    bool isShowing() const { return m_view != nullptr; }
     // The drawn alert, for the screen's readers.
-    cocos2d::CCNode* view() const { return view_; }
+    cocos2d::CCNode* view() const { return m_view; }
 
 private:
-    DialogNativeInterface* callback_ = nullptr;
-    cocos2d::CCNode* view_ = nullptr;  // retained while shown
+    DialogNativeInterface* m_callback = nullptr;
+    cocos2d::CCNode* m_view = nullptr;  // retained while shown
 };
 
 class NativeDialog : public cocos2d::CCNode, public DialogNativeInterface {
@@ -59,11 +59,11 @@ public:
 
     virtual bool initDialog(const char* title, const char* message);
     void onDialogResult(int result) override;
-    bool isShowing() const { return showing_; }
+    bool isShowing() const { return m_showing; }
 
 private:
-    DialogCallbackInterface* listener_ = nullptr;
-    bool showing_ = false;
+    DialogCallbackInterface* m_listener = nullptr;
+    bool m_showing = false;
 };
 
 #endif

@@ -175,17 +175,17 @@ void setNickLayer::showNickPanel() {
     velkor::placeNodes(this, kPanelNodes, {0, lift});
 
     auto* boxBack = extension::CCScale9Sprite::createWithSpriteFrameName("touming10.png");
-    nickBox_ = boxBack ? extension::CCEditBox::create(CCSize(200, 35), boxBack) : nullptr;
-    if (nickBox_) {
-        nickBox_->setAnchorPoint(CCPoint(0, 0));
-        nickBox_->setPosition(CCPoint(290, lift + 180));
-        nickBox_->setInputMode(extension::kEditBoxInputModeSingleLine);
-        nickBox_->setReturnType(extension::kKeyboardReturnTypeDone);
-        nickBox_->setFontColor(kBoxTextColour);
-        nickBox_->setInputFlag(extension::kEditBoxInputFlagInitialCapsWord);
-        nickBox_->setTag(kNickBoxTag);
-        nickBox_->setDelegate(this);
-        addChild(nickBox_);
+    m_nickBox = boxBack ? extension::CCEditBox::create(CCSize(200, 35), boxBack) : nullptr;
+    if (m_nickBox) {
+        m_nickBox->setAnchorPoint(CCPoint(0, 0));
+        m_nickBox->setPosition(CCPoint(290, lift + 180));
+        m_nickBox->setInputMode(extension::kEditBoxInputModeSingleLine);
+        m_nickBox->setReturnType(extension::kKeyboardReturnTypeDone);
+        m_nickBox->setFontColor(kBoxTextColour);
+        m_nickBox->setInputFlag(extension::kEditBoxInputFlagInitialCapsWord);
+        m_nickBox->setTag(kNickBoxTag);
+        m_nickBox->setDelegate(this);
+        addChild(m_nickBox);
     }
     randomNick();
 
@@ -208,13 +208,13 @@ void setNickLayer::initGeneralPanel() {
         addChild(panel);
     }
 
-    container_ = CCNode::create();
+    m_container = CCNode::create();
     for (int i = 0; i < kGenerals; ++i) {
         info->getFirstGeneral(i + 1);
         const CCPoint at(kGeneralSpacing * i + kGeneralX, kGeneralY);
         if (CCSprite* picture = generalPicture(g_GeneralSelectInfo[0].img)) {
             picture->setPosition(at);
-            container_->addChild(picture);
+            m_container->addChild(picture);
             if (CTouchHelper* tap = CTouchHelper::create()) {
                 tap->setTouchSize(picture->getContentSize());
                 tap->setTarget(this, callfuncN_selector(setNickLayer::onSelectGeneral),
@@ -222,53 +222,53 @@ void setNickLayer::initGeneralPanel() {
                                       CGameAdapt::getInstance()->getDesignSize().height));
                 tap->setTag(i + 1);
                 tap->setPosition(at);
-                container_->addChild(tap);
+                m_container->addChild(tap);
             }
         }
-        dimFrames_[i] = CCSprite::createWithSpriteFrameName(kDimFrame);
-        if (dimFrames_[i]) {
-            dimFrames_[i]->setPosition(at);
-            container_->addChild(dimFrames_[i]);
+        m_dimFrames[i] = CCSprite::createWithSpriteFrameName(kDimFrame);
+        if (m_dimFrames[i]) {
+            m_dimFrames[i]->setPosition(at);
+            m_container->addChild(m_dimFrames[i]);
         }
     }
-    selectEffect_ = CGeneralSelectEffect::create();
-    if (selectEffect_) {
-        selectEffect_->setPosition(CCPoint(kGeneralX, kGeneralY));
-        container_->addChild(selectEffect_);
+    m_selectEffect = CGeneralSelectEffect::create();
+    if (m_selectEffect) {
+        m_selectEffect->setPosition(CCPoint(kGeneralX, kGeneralY));
+        m_container->addChild(m_selectEffect);
     }
-    container_->setAnchorPoint(CCPoint(0, 0));
-    container_->setPosition(CCPoint(0, 0));
+    m_container->setAnchorPoint(CCPoint(0, 0));
+    m_container->setPosition(CCPoint(0, 0));
     if (CScrollView* scroll = CScrollView::create()) {
         scroll->setAnchorPoint(CCPoint(0, 0));
         scroll->setPosition(CCPoint(0, lift + 400));
         scroll->setViewSize(CCSize(640, 900));
-        scroll->setContainer(container_);
+        scroll->setContainer(m_container);
         scroll->setContentOffset(CCPoint(0, 0));
         scroll->setDirection(extension::kCCScrollViewDirectionHorizontal);
         scroll->setTouchEnabled(true);
         addChild(scroll);
     }
 
-    selectedIndex_ = 0;
+    m_selectedIndex = 0;
     if (gameScene* scene = gameScene::getCurrentScene()) scene->onInputName(0);
-    if (dimFrames_[0]) dimFrames_[0]->setVisible(false);
+    if (m_dimFrames[0]) m_dimFrames[0]->setVisible(false);
     info->getFirstGeneral(1);
 
     const generalSelectInfo& general = g_GeneralSelectInfo[0];
     CCNode* infoNode = CCNode::create();
     const CCLabelTTF* nameCaption = infoLabel(infoNode, "姓名：", 25, 220, kCaptionColour);
-    nameLabel_ = infoLabel(infoNode, general.name.c_str(), 95, 220, kColor11);
+    m_nameLabel = infoLabel(infoNode, general.name.c_str(), 95, 220, kColor11);
     const CCLabelTTF* professionCaption = infoLabel(infoNode, "职业：", 25, 180, kProfessionColour);
-    professionLabel_ = infoLabel(infoNode, professionName(general.general_profession), 95, 180, kProfessionColour);
+    m_professionLabel = infoLabel(infoNode, professionName(general.general_profession), 95, 180, kProfessionColour);
     infoLabel(infoNode, "特性：", 25, 135, kCaptionColour, CCSize(560, 30));
-    introduce2Label_ = infoLabel(infoNode, general.introduce2.c_str(), 95, 135, kIntroduceColour, CCSize(560, 30));
+    m_introduce2Label = infoLabel(infoNode, general.introduce2.c_str(), 95, 135, kIntroduceColour, CCSize(560, 30));
     infoLabel(infoNode, "轶闻：", 25, 100, kCaptionColour, CCSize(560, 30));
-    introduceLabel_ = infoLabel(infoNode, general.introduce.c_str(), 95, 0, kIntroduceColour, CCSize(490, 0));
-    introduceLabel_->setAnchorPoint(CCPoint(0, 1));
-    introduceLabel_->setPosition(CCPoint(95, 160 - introduce2Label_->getContentSize().height));
+    m_introduceLabel = infoLabel(infoNode, general.introduce.c_str(), 95, 0, kIntroduceColour, CCSize(490, 0));
+    m_introduceLabel->setAnchorPoint(CCPoint(0, 1));
+    m_introduceLabel->setPosition(CCPoint(95, 160 - m_introduce2Label->getContentSize().height));
     float height = 15;
     for (const CCNode* label : {static_cast<const CCNode*>(nameCaption), static_cast<const CCNode*>(professionCaption),
-                                static_cast<const CCNode*>(introduce2Label_), static_cast<const CCNode*>(introduceLabel_)})
+                                static_cast<const CCNode*>(m_introduce2Label), static_cast<const CCNode*>(m_introduceLabel)})
         height += label->getContentSize().height + 10;
     infoNode->setPosition(CCPoint(20, height + lift));
     addChild(infoNode);
@@ -277,23 +277,23 @@ void setNickLayer::initGeneralPanel() {
 
 void setNickLayer::showGeneralInfo() {
     const generalSelectInfo& general = g_GeneralSelectInfo[0];
-    if (professionLabel_) professionLabel_->setString(professionName(general.general_profession));
-    if (introduceLabel_) introduceLabel_->setString(general.introduce.c_str());
-    if (introduce2Label_) introduce2Label_->setString(general.introduce2.c_str());
-    if (nameLabel_) nameLabel_->setString(general.name.c_str());
+    if (m_professionLabel) m_professionLabel->setString(professionName(general.general_profession));
+    if (m_introduceLabel) m_introduceLabel->setString(general.introduce.c_str());
+    if (m_introduce2Label) m_introduce2Label->setString(general.introduce2.c_str());
+    if (m_nameLabel) m_nameLabel->setString(general.name.c_str());
 }
 
 void setNickLayer::onSelectGeneral(CCNode* sender) {
     const int tag = sender ? sender->getTag() : 0;
-    if (tag < 1 || tag > kGenerals || tag == selectedIndex_ + 1) return;
-    if (dimFrames_[selectedIndex_]) dimFrames_[selectedIndex_]->setVisible(true);
-    selectedIndex_ = tag - 1;
-    if (gameScene* scene = gameScene::getCurrentScene()) scene->onInputName(selectedIndex_);
-    if (dimFrames_[selectedIndex_]) dimFrames_[selectedIndex_]->setVisible(false);
+    if (tag < 1 || tag > kGenerals || tag == m_selectedIndex + 1) return;
+    if (m_dimFrames[m_selectedIndex]) m_dimFrames[m_selectedIndex]->setVisible(true);
+    m_selectedIndex = tag - 1;
+    if (gameScene* scene = gameScene::getCurrentScene()) scene->onInputName(m_selectedIndex);
+    if (m_dimFrames[m_selectedIndex]) m_dimFrames[m_selectedIndex]->setVisible(false);
     GameInfo* info = GameInfo::getInstance();
-    info->getFirstGeneral(selectedIndex_ + 1);
+    info->getFirstGeneral(m_selectedIndex + 1);
     showGeneralInfo();
-    if (selectEffect_) selectEffect_->setPosition(CCPoint(kGeneralSpacing * selectedIndex_ + kGeneralX, kGeneralY));
+    if (m_selectEffect) m_selectEffect->setPosition(CCPoint(kGeneralSpacing * m_selectedIndex + kGeneralX, kGeneralY));
     info->getPlayerInfo().firstgeneraltid = g_GeneralSelectInfo[0].tid;
 }
 
@@ -301,7 +301,7 @@ void setNickLayer::menuCallback(CCObject* sender) {
     switch (static_cast<CCNode*>(sender)->getTag()) {
         case kTagRandomName: randomNick(); break;
         case kTagConfirm:
-            if (checkNick()) gameScene::beginRequest()->snToSetNick(nick_.c_str(), 0);
+            if (checkNick()) gameScene::beginRequest()->snToSetNick(m_nick.c_str(), 0);
             break;
         default: break;
     }
@@ -310,7 +310,7 @@ void setNickLayer::menuCallback(CCObject* sender) {
 void setNickLayer::randomNick() {
     char name[kRandomNameRoom] = {};
     if (GameInfo::getInstance()->createanickname(name, sizeof name) == -1) return;
-    if (nickBox_) nickBox_->setText(name);
+    if (m_nickBox) m_nickBox->setText(name);
 }
 
 void setNickLayer::editBoxEditingDidBegin(extension::CCEditBox* box) {
@@ -335,7 +335,7 @@ const char* setNickLayer::professionName(int profession) {
 // The name is held to the record's field, cut on a character boundary, and
 // that same text is the one converted and sent.
 bool setNickLayer::checkNick() {
-    const std::string text = nickBox_ ? nickBox_->getText() : "";
+    const std::string text = m_nickBox ? m_nickBox->getText() : "";
     const char* refusal = nullptr;
     GameInfo* info = GameInfo::getInstance();
     if (text.empty()) refusal = clientErrorTexts[kTextEmpty];
@@ -353,13 +353,13 @@ bool setNickLayer::checkNick() {
         return false;
     }
     std::memcpy(info->getPlayerInfo().nick, kept, sizeof kept);
-    nick_ = gbk;
+    m_nick = gbk;
     return true;
 }
 
 void setNickLayer::saveNick() {
-    if (!nickBox_) return;
-    velkor::copyText(GameInfo::getInstance()->getPlayerInfo().nick, nickBox_->getText(), "nickname");
+    if (!m_nickBox) return;
+    velkor::copyText(GameInfo::getInstance()->getPlayerInfo().nick, m_nickBox->getText(), "nickname");
 }
 
 // ---- invitation codes and the like ----

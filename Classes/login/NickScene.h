@@ -36,11 +36,11 @@ public:
     void onSetNickResult(int16_t result, bool accepted) override;
     void onGetPlayerPower() override;
     // The general chosen, 0 to 2.
-    void onInputName(int index) override { selectedGeneral_ = index; }
-    int onActiveSucceed() override { return selectedGeneral_; }
+    void onInputName(int index) override { m_selectedGeneral = index; }
+    int onActiveSucceed() override { return m_selectedGeneral; }
 
 private:
-    int selectedGeneral_ = 0;
+    int m_selectedGeneral = 0;
 };
 
 // The selection frame running round the chosen general.
@@ -81,26 +81,26 @@ public:
     // The profession's name, empty outside 1 to 9.
     static const char* professionName(int profession);
 
-    int getSelectedIndex() const { return selectedIndex_; }
-    const std::string& getGbkNick() const { return nick_; }
-    cocos2d::extension::CCEditBox* getNickBox() const { return nickBox_; }
-    cocos2d::CCLabelTTF* getNameLabel() const { return nameLabel_; }
-    cocos2d::CCLabelTTF* getProfessionLabel() const { return professionLabel_; }
+    int getSelectedIndex() const { return m_selectedIndex; }
+    const std::string& getGbkNick() const { return m_nick; }
+    cocos2d::extension::CCEditBox* getNickBox() const { return m_nickBox; }
+    cocos2d::CCLabelTTF* getNameLabel() const { return m_nameLabel; }
+    cocos2d::CCLabelTTF* getProfessionLabel() const { return m_professionLabel; }
 
 private:
     void initGeneralPanel();
     void showGeneralInfo();
 
-    int selectedIndex_ = 0;
-    std::string nick_;  // the last name that passed the checks, in GBK
-    cocos2d::CCSprite* dimFrames_[kGenerals] = {};
-    cocos2d::CCNode* container_ = nullptr;
-    cocos2d::extension::CCEditBox* nickBox_ = nullptr;
-    cocos2d::CCLabelTTF* introduceLabel_ = nullptr;
-    cocos2d::CCLabelTTF* introduce2Label_ = nullptr;
-    cocos2d::CCLabelTTF* professionLabel_ = nullptr;
-    cocos2d::CCLabelTTF* nameLabel_ = nullptr;
-    CGeneralSelectEffect* selectEffect_ = nullptr;
+    int m_selectedIndex = 0;
+    std::string m_nick;  // the last name that passed the checks, in GBK
+    cocos2d::CCSprite* m_dimFrames[kGenerals] = {};
+    cocos2d::CCNode* m_container = nullptr;
+    cocos2d::extension::CCEditBox* m_nickBox = nullptr;
+    cocos2d::CCLabelTTF* m_introduceLabel = nullptr;
+    cocos2d::CCLabelTTF* m_introduce2Label = nullptr;
+    cocos2d::CCLabelTTF* m_professionLabel = nullptr;
+    cocos2d::CCLabelTTF* m_nameLabel = nullptr;
+    CGeneralSelectEffect* m_selectEffect = nullptr;
 };
 
 // Copies the ASCII letters and digits of `src` into `dst` (9 bytes, zeroed),

@@ -81,7 +81,7 @@ RootViewController::RootViewController() = default;
 
 RootViewController::~RootViewController() {
     CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
-    if (splash_) splash_->release();
+    if (m_splash) m_splash->release();
 }
 
 const char* RootViewController::splashName(float width, float height) {
@@ -112,21 +112,21 @@ void RootViewController::login() {
         sprite->setPosition(ccp(win.width / 2, win.height / 2));
         if (CCScene* running = CCDirector::sharedDirector()->getRunningScene()) running->addChild(sprite, 1000);
         sprite->retain();
-        splash_ = sprite;
+        m_splash = sprite;
     }
-    splashLeft_ = kSplashSeconds;
+    m_splashLeft = kSplashSeconds;
     ensureTicking();
 }
 
 void RootViewController::dropSplash() {
-    if (!splash_) return;
-    splash_->removeFromParentAndCleanup(true);
-    splash_->release();
-    splash_ = nullptr;
+    if (!m_splash) return;
+    m_splash->removeFromParentAndCleanup(true);
+    m_splash->release();
+    m_splash = nullptr;
 }
 
 void RootViewController::loginShowView() {
-    splashLeft_ = -1;
+    m_splashLeft = -1;
     dropSplash();
     PlatformSdk* sdk = PlatformSdk::get();
     if (!sdk) return;
@@ -146,15 +146,15 @@ void RootViewController::onLoginDone(const std::string& token) {
     LOGD("platform sign-in token: %s", maskSecret(token).c_str());
     const std::string url = velkor::webServiceUrl("/kuaiyong/oauth?token=" + velkor::urlEncode(token));
     LOGD("token exchange with the web service");
-    token_ = std::make_unique<CTokenExchange>();
-    token_->setUrl(url.c_str());
-    token_->getPageEx();
+    m_token = std::make_unique<CTokenExchange>();
+    m_token->setUrl(url.c_str());
+    m_token->getPageEx();
     gameScene::beginRequest();
     ensureTicking();
 }
 
 void RootViewController::finishTokenExchange(int result) {
-    std::unique_ptr<CTokenExchange> done = std::move(token_);
+    std::unique_ptr<CTokenExchange> done = std::move(m_token);
     CTaskManage::releaseBusy();
     CSDKHelper* helper = CSDKHelper::getInstance();
     if (result != 0 || done->openId.empty() || !helper->setOpenId(done->openId)) {
@@ -185,17 +185,17 @@ void RootViewController::paygoods(int serverId, int goodsId, int playerIdx, cons
     char path[128];
     std::snprintf(path, sizeof path, "/kuaiyong/index?sid=%d&gid=%d&idx=%d", serverId, goodsId, playerIdx);
     LOGD("order: %s", path);
-    order_ = std::make_unique<COrderRequest>();
-    order_->subject = subject;
-    order_->serverId = serverId;
-    order_->setUrl(velkor::webServiceUrl(path).c_str());
-    order_->getPageEx();
+    m_order = std::make_unique<COrderRequest>();
+    m_order->subject = subject;
+    m_order->serverId = serverId;
+    m_order->setUrl(velkor::webServiceUrl(path).c_str());
+    m_order->getPageEx();
     gameScene::beginRequest();
     ensureTicking();
 }
 
 void RootViewController::finishOrder(int result) {
-    std::unique_ptr<COrderRequest> done = std::move(order_);
+    std::unique_ptr<COrderRequest> done = std::move(m_order);
     CTaskManage::releaseBusy();
     if (result != 0) {
         LOGE("the order failed or could not be read; no payment view");
@@ -223,37 +223,37 @@ void RootViewController::onWalletPayResult(int result) {
 }
 
 void RootViewController::scheduleReload() {
-    reloads_.push_back(kReloadDelay);
+    m_reloads.push_back(kReloadDelay);
     ensureTicking();
 }
 
 void RootViewController::change() { gameScene::beginRequest()->snToReLoadPlayerinfo(); }
 
 void RootViewController::tick(float dt) {
-    if (splashLeft_ >= 0) {
-        splashLeft_ -= dt;
-        if (splashLeft_ <= 0) loginShowView();
+    if (m_splashLeft >= 0) {
+        m_splashLeft -= dt;
+        if (m_splashLeft <= 0) loginShowView();
     }
-    if (token_) {
-        const int r = token_->updata();
+    if (m_token) {
+        const int r = m_token->updata();
         if (r <= 0) finishTokenExchange(r);
     }
-    if (order_) {
-        const int r = order_->updata();
+    if (m_order) {
+        const int r = m_order->updata();
         if (r <= 0) finishOrder(r);
     }
     int due = 0;
-    for (auto it = reloads_.begin(); it != reloads_.end();) {
+    for (auto it = m_reloads.begin(); it != m_reloads.end();) {
         *it -= dt;
         if (*it <= 0) {
             ++due;
-            it = reloads_.erase(it);
+            it = m_reloads.erase(it);
         } else {
             ++it;
         }
     }
     for (int i = 0; i < due; ++i) change();
-    if (splashLeft_ < 0 && !token_ && !order_ && reloads_.empty())
+    if (m_splashLeft < 0 && !m_token && !m_order && m_reloads.empty())
         CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(RootViewController::tick),
                                                                           this);
 }

@@ -63,11 +63,11 @@ private:
     void finishOrder(int result);
     void signInFailed();
 
-    std::unique_ptr<CTokenExchange> token_;
-    std::unique_ptr<COrderRequest> order_;
-    cocos2d::CCNode* splash_ = nullptr;  // retained while shown
-    float splashLeft_ = -1;
-    std::vector<float> reloads_;  // seconds left, one per payment result
+    std::unique_ptr<CTokenExchange> m_token;
+    std::unique_ptr<COrderRequest> m_order;
+    cocos2d::CCNode* m_splash = nullptr;  // retained while shown
+    float m_splashLeft = -1;
+    std::vector<float> m_reloads;  // seconds left, one per payment result
 };
 
 #endif

@@ -32,9 +32,9 @@ bool CSystemPanel::init(const std::string& title, const std::string& text, const
                         int priority, Pressed pressed) {
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     if (!initWithColor(kDim, win.width, win.height)) return false;
-    priority_ = priority;
-    captions_ = captions;
-    pressed_ = std::move(pressed);
+    m_priority = priority;
+    m_captions = captions;
+    m_pressed = std::move(pressed);
     setTouchEnabled(true);
     CCLayerColor* panel = CCLayerColor::create(kPanelColour, kPanelSize.width, kPanelSize.height);
     panel->setPosition(ccp((win.width - kPanelSize.width) / 2, (win.height - kPanelSize.height) / 2));
@@ -47,12 +47,12 @@ bool CSystemPanel::init(const std::string& title, const std::string& text, const
     CCMenu* menu = CCMenu::create();
     menu->setTouchPriority(priority - 1);
     menu->setPosition(ccp(0, 0));
-    for (size_t i = 0; i < captions_.size(); ++i) {
+    for (size_t i = 0; i < m_captions.size(); ++i) {
         CCMenuItemLabel* item = CCMenuItemLabel::create(
-            CCLabelTTF::create(captions_[i].c_str(), kDefaultFont, kCaptionSize), this,
+            CCLabelTTF::create(m_captions[i].c_str(), kDefaultFont, kCaptionSize), this,
             menu_selector(CSystemPanel::onButton));
         item->setTag(static_cast<int>(i));
-        item->setPosition(ccp(kPanelSize.width * (i + 1) / (captions_.size() + 1), kButtonY));
+        item->setPosition(ccp(kPanelSize.width * (i + 1) / (m_captions.size() + 1), kButtonY));
         menu->addChild(item);
     }
     panel->addChild(menu);
@@ -60,18 +60,18 @@ bool CSystemPanel::init(const std::string& title, const std::string& text, const
 }
 
 void CSystemPanel::registerWithTouchDispatcher() {
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, priority_, true);
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, m_priority, true);
 }
 
 void CSystemPanel::onButton(CCObject* sender) {
-    const Pressed pressed = pressed_;
+    const Pressed pressed = m_pressed;
     if (pressed) pressed(static_cast<CCNode*>(sender)->getTag());
 }
 
 bool CSystemPanel::press(const std::string& caption) {
-    for (size_t i = 0; i < captions_.size(); ++i) {
-        if (captions_[i] != caption) continue;
-        const Pressed pressed = pressed_;
+    for (size_t i = 0; i < m_captions.size(); ++i) {
+        if (m_captions[i] != caption) continue;
+        const Pressed pressed = m_pressed;
         if (pressed) pressed(static_cast<int>(i));
         return true;
     }

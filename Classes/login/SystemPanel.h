@@ -27,14 +27,14 @@ public:
 
     // The button with this caption pressed; false without one.
     bool press(const std::string& caption);
-    const std::vector<std::string>& captions() const { return captions_; }
+    const std::vector<std::string>& captions() const { return m_captions; }
 
 private:
     void onButton(cocos2d::CCObject* sender);
 
-    int priority_ = 0;
-    std::vector<std::string> captions_;
-    Pressed pressed_;
+    int m_priority = 0;
+    std::vector<std::string> m_captions;
+    Pressed m_pressed;
 };
 
 #endif

@@ -90,24 +90,24 @@ const char* const FMUIWebViewBridge::kCloseScript =
 
 bool FMUIWebViewBridge::open(const std::string& url) {
     WebViewHost* host = WebViewHost::get();
-    viewOpen_ = host && host->open(url, this);
-    return viewOpen_;
+    m_viewOpen = host && host->open(url, this);
+    return m_viewOpen;
 }
 
 void FMUIWebViewBridge::removeWebView() {
-    if (!viewOpen_) return;
-    viewOpen_ = false;
+    if (!m_viewOpen) return;
+    m_viewOpen = false;
     if (WebViewHost* host = WebViewHost::get()) host->close();
 }
 
 void FMUIWebViewBridge::backClicked() {
     removeWebView();
-    if (layer_) layer_->closeWebView();
+    if (m_layer) m_layer->closeWebView();
 }
 
 void FMUIWebViewBridge::onFinished() {
     if (WebViewHost* host = WebViewHost::get()) host->runScript(kCloseScript);
-    if (layer_) layer_->onPageLoaded();
+    if (m_layer) m_layer->onPageLoaded();
 }
 
 void FMUIWebViewBridge::onFailed(int code) {
@@ -128,11 +128,11 @@ void FMUIWebViewBridge::onNavigationRequest(const std::string& url, const std::s
         if (tooLong) noticeOnRunningScene(CFMLayerWebView::kSignInFailedText);
         return;
     }
-    if (purpose_ != CFMLayerWebView::kPurposeSignIn || !CFMLayerWebView::isAccountSitePage(mainFrameUrl)) {
+    if (m_purpose != CFMLayerWebView::kPurposeSignIn || !CFMLayerWebView::isAccountSitePage(mainFrameUrl)) {
         LOGE("a sign-in return outside the sign-in page was ignored");
         return;
     }
-    if (layer_) layer_->onWebLogin(openId.c_str(), nick.empty() ? nullptr : nick.c_str());
+    if (m_layer) m_layer->onWebLogin(openId.c_str(), nick.empty() ? nullptr : nick.c_str());
 }
 
 // ---------------------------------------------------------------- layer

@@ -31,7 +31,7 @@ public:
     // The script that turns a page's window.close() into the close address.
     static const char* const kCloseScript;
 
-    FMUIWebViewBridge(CFMLayerWebView* layer, int purpose) : layer_(layer), purpose_(purpose) {}
+    FMUIWebViewBridge(CFMLayerWebView* layer, int purpose) : m_layer(layer), m_purpose(purpose) {}
     bool open(const std::string& url);
     void backClicked();
     void removeWebView();
@@ -42,9 +42,9 @@ public:
     void onClosedByPlayer() override { backClicked(); }
 
 private:
-    CFMLayerWebView* layer_;
-    int purpose_;
-    bool viewOpen_ = false;
+    CFMLayerWebView* m_layer;
+    int m_purpose;
+    bool m_viewOpen = false;
 };
 
 class CFMLayerWebView : public cocos2d::CCLayer {

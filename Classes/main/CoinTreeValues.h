@@ -12,19 +12,19 @@ class CCoinTreeValues : public Base {
 public:
     using Base::Base;
 
-    void setCoinTreeRewarded(bool rewarded) override { rewarded_ = rewarded; }
-    bool isCoinTreeRewarded() override { return rewarded_; }
-    void setCoinTreeGold(int gold) override { gold_ = gold; }
-    int getCoinTreeGold() override { return gold_; }
-    void setCoinTreeSliver(int silver) override { silver_ = silver; }
-    int getCoinTreeSliver() override { return silver_; }
-    void setCoinTreeResult(int result) override { result_ = result; }
+    void setCoinTreeRewarded(bool rewarded) override { m_rewarded = rewarded; }
+    bool isCoinTreeRewarded() override { return m_rewarded; }
+    void setCoinTreeGold(int gold) override { m_gold = gold; }
+    int getCoinTreeGold() override { return m_gold; }
+    void setCoinTreeSliver(int silver) override { m_silver = silver; }
+    int getCoinTreeSliver() override { return m_silver; }
+    void setCoinTreeResult(int result) override { m_result = result; }
 
 private:
-    bool rewarded_ = false;
-    int gold_ = 0;
-    int silver_ = 0;
-    int result_ = 0;
+    bool m_rewarded = false;
+    int m_gold = 0;
+    int m_silver = 0;
+    int m_result = 0;
 };
 
 }  // namespace velkor

@@ -77,14 +77,14 @@ bool CMainBaseLayer::initMainLayer(bool flag) {
     addFiller(this, kLeftFillerX, true);
     addFiller(this, kRightFillerX, false);
     // A second set-up keeps the back layer it made first.
-    if (!messageLayer_) messageLayer_ = CMainBackLayer::create();
-    if (messageLayer_ && !messageLayer_->toNode()->getParent()) addChild(messageLayer_->toNode(), kFrameZ);
+    if (!m_messageLayer) m_messageLayer = CMainBackLayer::create();
+    if (m_messageLayer && !m_messageLayer->toNode()->getParent()) addChild(m_messageLayer->toNode(), kFrameZ);
     if (onGuildScreen()) {
-        guildButtonLayer_ = CGongHuiMainButtonLayer::create(flag);
-        if (guildButtonLayer_) addChild(guildButtonLayer_, kFrameZ);
+        m_guildButtonLayer = CGongHuiMainButtonLayer::create(flag);
+        if (m_guildButtonLayer) addChild(m_guildButtonLayer, kFrameZ);
     } else {
-        buttonLayer_ = CMainButtonLayer::create(flag);
-        if (buttonLayer_) addChild(buttonLayer_, kFrameZ);
+        m_buttonLayer = CMainButtonLayer::create(flag);
+        if (m_buttonLayer) addChild(m_buttonLayer, kFrameZ);
     }
     return true;
 }
@@ -96,11 +96,11 @@ void CMainBaseLayer::onEnter() {
 }
 
 void CMainBaseLayer::showButtonLayer() {
-    if (buttonLayer_) buttonLayer_->setVisible(true);
+    if (m_buttonLayer) m_buttonLayer->setVisible(true);
 }
 
 void CMainBaseLayer::hideButtonLayer() {
-    if (buttonLayer_) buttonLayer_->setVisible(false);
+    if (m_buttonLayer) m_buttonLayer->setVisible(false);
 }
 
 // The box clears the level-up delay when the player closes it; until then
@@ -114,8 +114,8 @@ void CMainBaseLayer::showLevelUpBox(int level) {
 
 bool CMainLayer::initMainLayer(bool flag) {
     if (CMainStaticLayer* bar = CMainStaticLayer::create()) {
-        topBar_ = bar;
-        addChild(topBar_->toNode(), kFrameZ);
+        m_topBar = bar;
+        addChild(m_topBar->toNode(), kFrameZ);
     }
     return CMainBaseLayer::initMainLayer(flag);
 }
@@ -126,7 +126,7 @@ void CMainLayer::onEnter() {
 }
 
 void CMainLayer::reLoadPlayerInfo() {
-    if (topBar_) topBar_->reLoadPlayerInfo();
+    if (m_topBar) m_topBar->reLoadPlayerInfo();
 }
 
 // ---- with the info strip ----
@@ -135,9 +135,9 @@ bool CBaseInfoLayer::init() {
     if (!initMainLayer(false)) return false;
     const float lift = GameInfo::getAdaptOffsetX(1.0f);
     placeNode(this, kStrip, {0, lift});
-    gold_ = figuresLabel(this, kGoldX, kFiguresY + lift);
-    silver_ = figuresLabel(this, kSilverX, kFiguresY + lift);
-    power_ = figuresLabel(this, kPowerX, kFiguresY + lift);
+    m_gold = figuresLabel(this, kGoldX, kFiguresY + lift);
+    m_silver = figuresLabel(this, kSilverX, kFiguresY + lift);
+    m_power = figuresLabel(this, kPowerX, kFiguresY + lift);
     reLoadPlayerInfo();
     return true;
 }
@@ -146,23 +146,23 @@ void CBaseInfoLayer::showEnergy() { showCounter(Counter::Energy); }
 void CBaseInfoLayer::showStamina() { showCounter(Counter::Stamina); }
 
 void CBaseInfoLayer::showCounter(Counter counter) {
-    counter_ = counter;
+    m_counter = counter;
     const float lift = GameInfo::getAdaptOffsetX(1.0f);
-    counterValue_ = CCLabelTTF::create(counterText().c_str(), kYaHeiFont, kFiguresSize);
-    counterValue_->setAnchorPoint(CCPoint(1, 0));
-    counterValue_->setPosition(CCPoint(kCounterRight, kFiguresY + lift));
-    addChild(counterValue_, kFrameZ);
+    m_counterValue = CCLabelTTF::create(counterText().c_str(), kYaHeiFont, kFiguresSize);
+    m_counterValue->setAnchorPoint(CCPoint(1, 0));
+    m_counterValue->setPosition(CCPoint(kCounterRight, kFiguresY + lift));
+    addChild(m_counterValue, kFrameZ);
     const bool energy = counter == Counter::Energy;
-    counterCaption_ = CCLabelTTF::create(energy ? "精力:" : "体力:", kDefaultFont, kCaptionSize);
-    counterCaption_->setAnchorPoint(CCPoint(1, 0));
-    counterCaption_->setColor(energy ? kColor26 : ccColor3B{250, 200, 40});
-    addChild(counterCaption_, kFrameZ);
+    m_counterCaption = CCLabelTTF::create(energy ? "精力:" : "体力:", kDefaultFont, kCaptionSize);
+    m_counterCaption->setAnchorPoint(CCPoint(1, 0));
+    m_counterCaption->setColor(energy ? kColor26 : ccColor3B{250, 200, 40});
+    addChild(m_counterCaption, kFrameZ);
     placeCaption();
 }
 
 std::string CBaseInfoLayer::counterText() const {
     const playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
-    const bool energy = counter_ == Counter::Energy;
+    const bool energy = m_counter == Counter::Energy;
     const int cap = energy ? p.maxpvpstamina : p.maxstamina;
     const int now = energy ? GameInfo::calcRecoverValue(p.pvpdeltatime, p.pvpincreasepresecond, cap, p.pvpstamina)
                            : GameInfo::calcRecoverValue(p.deltatime, p.increasepresecond, cap, p.stamina);
@@ -172,7 +172,7 @@ std::string CBaseInfoLayer::counterText() const {
 }
 
 void CBaseInfoLayer::placeCaption() {
-    counterCaption_->setPosition(CCPoint(kCounterRight - counterValue_->getContentSize().width,
+    m_counterCaption->setPosition(CCPoint(kCounterRight - m_counterValue->getContentSize().width,
                                          kCaptionY + GameInfo::getAdaptOffsetX(1.0f)));
 }
 
@@ -180,11 +180,11 @@ void CBaseInfoLayer::placeCaption() {
 // screen that shows stamina).
 void CBaseInfoLayer::reLoadPlayerInfo() {
     const playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
-    if (gold_) gold_->setString(std::to_string(p.gold).c_str());
-    if (silver_) silver_->setString(std::to_string(p.silver).c_str());
-    if (power_) power_->setString(std::to_string(p.allpower).c_str());
-    if (!counterValue_) return;
-    counterValue_->setString(counterText().c_str());
+    if (m_gold) m_gold->setString(std::to_string(p.gold).c_str());
+    if (m_silver) m_silver->setString(std::to_string(p.silver).c_str());
+    if (m_power) m_power->setString(std::to_string(p.allpower).c_str());
+    if (!m_counterValue) return;
+    m_counterValue->setString(counterText().c_str());
     placeCaption();
 }
 

@@ -39,14 +39,14 @@ public:
     // The level-up box for the level, after the guide of that level started.
     void showLevelUpBox(int level);
 
-    CMainButtonLayer* getButtonLayer() const { return buttonLayer_; }
-    CGongHuiMainButtonLayer* getGuildButtonLayer() const { return guildButtonLayer_; }
-    CMessageInterface* getMessageLayer() const { return messageLayer_; }
+    CMainButtonLayer* getButtonLayer() const { return m_buttonLayer; }
+    CGongHuiMainButtonLayer* getGuildButtonLayer() const { return m_guildButtonLayer; }
+    CMessageInterface* getMessageLayer() const { return m_messageLayer; }
 
 private:
-    CMainButtonLayer* buttonLayer_ = nullptr;
-    CGongHuiMainButtonLayer* guildButtonLayer_ = nullptr;
-    CMessageInterface* messageLayer_ = nullptr;
+    CMainButtonLayer* m_buttonLayer = nullptr;
+    CGongHuiMainButtonLayer* m_guildButtonLayer = nullptr;
+    CMessageInterface* m_messageLayer = nullptr;
 };
 
 class CMainLayer : public CMainBaseLayer {
@@ -55,10 +55,10 @@ public:
     bool initMainLayer(bool flag) override;
     void reLoadPlayerInfo() override;
 
-    CPlayerInfoInterface* getTopBar() const { return topBar_; }
+    CPlayerInfoInterface* getTopBar() const { return m_topBar; }
 
 private:
-    CPlayerInfoInterface* topBar_ = nullptr;
+    CPlayerInfoInterface* m_topBar = nullptr;
 };
 
 class CBaseInfoLayer : public CMainBaseLayer {
@@ -70,8 +70,8 @@ public:
     void showEnergy();
     void showStamina();
 
-    cocos2d::CCLabelTTF* getCounterLabel() const { return counterValue_; }
-    cocos2d::CCLabelTTF* getCounterCaption() const { return counterCaption_; }
+    cocos2d::CCLabelTTF* getCounterLabel() const { return m_counterValue; }
+    cocos2d::CCLabelTTF* getCounterCaption() const { return m_counterCaption; }
 
 private:
     enum class Counter { None, Energy, Stamina };
@@ -80,12 +80,12 @@ private:
     std::string counterText() const;
     void placeCaption();
 
-    cocos2d::CCLabelTTF* gold_ = nullptr;
-    cocos2d::CCLabelTTF* silver_ = nullptr;
-    cocos2d::CCLabelTTF* power_ = nullptr;
-    cocos2d::CCLabelTTF* counterValue_ = nullptr;
-    cocos2d::CCLabelTTF* counterCaption_ = nullptr;
-    Counter counter_ = Counter::None;
+    cocos2d::CCLabelTTF* m_gold = nullptr;
+    cocos2d::CCLabelTTF* m_silver = nullptr;
+    cocos2d::CCLabelTTF* m_power = nullptr;
+    cocos2d::CCLabelTTF* m_counterValue = nullptr;
+    cocos2d::CCLabelTTF* m_counterCaption = nullptr;
+    Counter m_counter = Counter::None;
 };
 
 }  // namespace velkor

@@ -148,7 +148,7 @@ bool CMainButtonLayer::initButtons(bool) {
         if (!friends) item.x = b.xWithoutFriends;
         builder.addItem(item, this, menu_selector(CMainButtonLayer::menuCallback));
     }
-    menu_ = builder.createMenu(this);
+    m_menu = builder.createMenu(this);
     return true;
 }
 
@@ -204,24 +204,24 @@ void CMainButtonLayer::menuCallback(CCObject* sender) {
 }
 
 void CMainButtonLayer::toggleFriends() {
-    if (friends_) {
+    if (m_friends) {
         closeFriends();
         return;
     }
-    friends_ = CMainShouYeFriendDlg::create();
-    if (!friends_) return;
-    friends_->setAnchorPoint(CCPoint(0, 0));
-    friends_->setPosition(kPopupAt);
-    friends_->setScale(0.1f);
-    addChild(friends_);
+    m_friends = CMainShouYeFriendDlg::create();
+    if (!m_friends) return;
+    m_friends->setAnchorPoint(CCPoint(0, 0));
+    m_friends->setPosition(kPopupAt);
+    m_friends->setScale(0.1f);
+    addChild(m_friends);
     CCActionInterval* grow = CCSpawn::createWithTwoActions(CCScaleBy::create(0.3f, 10),
                                                           CCMoveBy::create(0.3f, CCPoint(0, kPopupRise)));
-    friends_->runAction(CCSpeed::create(grow, 1.5f));
+    m_friends->runAction(CCSpeed::create(grow, 1.5f));
 }
 
 void CMainButtonLayer::closeFriends() {
-    if (!friends_) return;
-    friends_->runAction(CCSpawn::create(
+    if (!m_friends) return;
+    m_friends->runAction(CCSpawn::create(
         CCScaleBy::create(0.15f, 0.1f), CCMoveBy::create(0.15f, CCPoint(0, -kPopupRise)),
         CCSequence::create(CCDelayTime::create(0.5f),
                            CCCallFunc::create(this, callfunc_selector(CMainButtonLayer::friendsClosed)), nullptr),
@@ -229,13 +229,13 @@ void CMainButtonLayer::closeFriends() {
 }
 
 void CMainButtonLayer::friendsClosed() {
-    if (!friends_) return;
-    friends_->removeAllChildrenWithCleanup(true);
-    friends_ = nullptr;
+    if (!m_friends) return;
+    m_friends->removeAllChildrenWithCleanup(true);
+    m_friends = nullptr;
 }
 
 bool CMainButtonLayer::ccTouchBegan(CCTouch* touch, CCEvent*) {
-    if (!friends_) return false;
+    if (!m_friends) return false;
     const CCRect band(0, kCloseBandY, CGameAdapt::getInstance()->getDesignSize().width,
                       kCloseBandHeight + GameInfo::getAdaptOffsetX(1.0f));
     if (band.containsPoint(convertToNodeSpace(touch->getLocation()))) closeFriends();
@@ -254,7 +254,7 @@ bool CGongHuiMainButtonLayer::initButtons(bool) {
     placeNode(this, kBarBackground);
     CGameMenuHelper builder;
     builder.addItems(kGuildButtons, this, menu_selector(CGongHuiMainButtonLayer::menuCallback));
-    menu_ = builder.createMenu(this);
+    m_menu = builder.createMenu(this);
     return true;
 }
 

@@ -41,16 +41,16 @@ public:
     void menuCallback(cocos2d::CCObject* sender);
     void clear_info_before_jump() { clearInfoBeforeJump(); }
 
-    cocos2d::CCNode* getMenu() const { return menu_; }
-    CMainShouYeFriendDlg* getFriendsPopup() const { return friends_; }
+    cocos2d::CCNode* getMenu() const { return m_menu; }
+    CMainShouYeFriendDlg* getFriendsPopup() const { return m_friends; }
 
 private:
     void toggleFriends();
     void closeFriends();
     void friendsClosed();
 
-    cocos2d::CCNode* menu_ = nullptr;
-    CMainShouYeFriendDlg* friends_ = nullptr;
+    cocos2d::CCNode* m_menu = nullptr;
+    CMainShouYeFriendDlg* m_friends = nullptr;
 };
 
 class CGongHuiMainButtonLayer : public cocos2d::CCNode {
@@ -62,10 +62,10 @@ public:
     void menuCallback(cocos2d::CCObject* sender);
     void clear_info_before_jump() { clearInfoBeforeJump(); }
 
-    cocos2d::CCNode* getMenu() const { return menu_; }
+    cocos2d::CCNode* getMenu() const { return m_menu; }
 
 private:
-    cocos2d::CCNode* menu_ = nullptr;
+    cocos2d::CCNode* m_menu = nullptr;
 };
 
 // The small friends pop-up of the bottom bar: invitations, friends.

@@ -149,11 +149,11 @@ void CMainTaskScreens::showYueKa(gameScene* scene) {
 }
 
 CMainLinks::CMainLinks() {
-    CSceneLinks::install(&scenes_);
-    CTaskLogin::setScreens(&login_);
-    ScreenLinks::install(&screens_);
-    TaskScreens::install(&tasks_);
-    CSkillSheets::install(&sheets_);
+    CSceneLinks::install(&m_scenes);
+    CTaskLogin::setScreens(&m_login);
+    ScreenLinks::install(&m_screens);
+    TaskScreens::install(&m_tasks);
+    CSkillSheets::install(&m_sheets);
 }
 
 CMainLinks::~CMainLinks() {

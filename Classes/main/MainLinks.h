@@ -67,11 +67,11 @@ public:
     CMainLinks& operator=(const CMainLinks&) = delete;
 
 private:
-    CMainSceneLinks scenes_;
-    CMainLoginScreens login_;
-    CMainScreenLinks screens_;
-    CMainTaskScreens tasks_;
-    CSkillSheetLoader sheets_;
+    CMainSceneLinks m_scenes;
+    CMainLoginScreens m_login;
+    CMainScreenLinks m_screens;
+    CMainTaskScreens m_tasks;
+    CSkillSheetLoader m_sheets;
 };
 
 }  // namespace velkor

@@ -163,7 +163,7 @@ void CMainScene::onSwitchAccountDone() {
         beginRequest()->snToGetThirdPartyShareSuccess();
         info->ThirdPartyShare_clear();
     }
-    if (paymentTip_) paymentTip_->delayShow();
+    if (m_paymentTip) m_paymentTip->delayShow();
 }
 
 // ---- card-list replies ----
@@ -380,14 +380,14 @@ void CMainScene::onPaymentTips(int code, const char* text) {
     const CContent tip = CContentCreators::createPaymentTip(code, text, this);
     if (!tip.node) return;
     addChild(tip.node);
-    paymentTipNode_ = tip.node;
-    paymentTip_ = tip.as<CPaymentTipInterface>();
+    m_paymentTipNode = tip.node;
+    m_paymentTip = tip.as<CPaymentTipInterface>();
 }
 
 void CMainScene::removePaymentTip() {
-    if (paymentTipNode_) paymentTipNode_->removeFromParentAndCleanup(true);
-    paymentTipNode_ = nullptr;
-    paymentTip_ = nullptr;
+    if (m_paymentTipNode) m_paymentTipNode->removeFromParentAndCleanup(true);
+    m_paymentTipNode = nullptr;
+    m_paymentTip = nullptr;
 }
 
 // ---- back ----

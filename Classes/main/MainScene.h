@@ -60,8 +60,8 @@ public:
     void onBuyProps(int16_t itemId) override;
     void onUseProps(int16_t itemId) override;
     void onGetUserLevelUp() override;
-    void onStartShengJie(int value) override { shengJieCheckValue_ = value; }
-    int getShengJieCheckValue() const { return shengJieCheckValue_; }
+    void onStartShengJie(int value) override { m_shengJieCheckValue = value; }
+    int getShengJieCheckValue() const { return m_shengJieCheckValue; }
 
     // ---- go-to operations ----
     void goToShangPuScene(bool check) override;
@@ -122,15 +122,15 @@ public:
     void onPaymentTips(int code, const char* text) override;
     // The waiting tip goes; the tip calls it once it has shown.
     void removePaymentTip();
-    cocos2d::CCNode* getPaymentTip() const { return paymentTipNode_; }
+    cocos2d::CCNode* getPaymentTip() const { return m_paymentTipNode; }
 
 private:
     // The target scene unless `check` finds this scene already there.
     void goTo(int sceneId, bool check);
 
-    int shengJieCheckValue_ = 0;
-    cocos2d::CCNode* paymentTipNode_ = nullptr;
-    CPaymentTipInterface* paymentTip_ = nullptr;
+    int m_shengJieCheckValue = 0;
+    cocos2d::CCNode* m_paymentTipNode = nullptr;
+    CPaymentTipInterface* m_paymentTip = nullptr;
 };
 
 // A floating notice on the running scene's dialog host.

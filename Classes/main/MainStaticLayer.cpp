@@ -95,11 +95,11 @@ void CMainStaticLayer::loadPlayerInfo() {
     const playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
     const float lift = GameInfo::getAdaptOffsetX(1.0f);
     const CCSize design = CGameAdapt::getInstance()->getDesignSize();
-    background_ = CCSprite::createWithSpriteFrameName("UI_button_new_sy002.png");
-    if (background_) {
-        background_->setAnchorPoint(CCPoint(0, 1));
-        background_->setPosition(CCPoint(0, design.height - kBackgroundDrop));
-        addChild(background_);
+    m_background = CCSprite::createWithSpriteFrameName("UI_button_new_sy002.png");
+    if (m_background) {
+        m_background->setAnchorPoint(CCPoint(0, 1));
+        m_background->setPosition(CCPoint(0, design.height - kBackgroundDrop));
+        addChild(m_background);
     }
     char vip[32];
     std::snprintf(vip, sizeof vip, kBarNodes[0].source, static_cast<int>(p.vip));
@@ -118,23 +118,23 @@ void CMainStaticLayer::loadPlayerInfo() {
     // The experience bar counts from where this level began.
     if (C9ProgressBar* experience = bar(this, kExperienceBar, lift))
         experience->setValue(p.exp - p.levelValue7, p.expmax - p.levelValue7);
-    staminaBar_ = bar(this, kStaminaBar, lift);
-    energyBar_ = bar(this, kEnergyBar, lift);
+    m_staminaBar = bar(this, kStaminaBar, lift);
+    m_energyBar = bar(this, kEnergyBar, lift);
     updateStrength();
 }
 
 void CMainStaticLayer::updateStrength() {
     const playerBaseInfo& p = GameInfo::getInstance()->getPlayerInfo();
-    if (staminaBar_) staminaBar_->setValue(staminaNow(p), p.maxstamina);
-    if (energyBar_) energyBar_->setValue(energyNow(p), p.maxpvpstamina);
+    if (m_staminaBar) m_staminaBar->setValue(staminaNow(p), p.maxstamina);
+    if (m_energyBar) m_energyBar->setValue(energyNow(p), p.maxpvpstamina);
 }
 
 void CMainStaticLayer::tick(float) { updateStrength(); }
 
 void CMainStaticLayer::reLoadPlayerInfo() {
     removeAllChildrenWithCleanup(true);
-    staminaBar_ = energyBar_ = nullptr;
-    background_ = nullptr;
+    m_staminaBar = m_energyBar = nullptr;
+    m_background = nullptr;
     loadPlayerInfo();
 }
 
@@ -149,9 +149,9 @@ void CMainStaticLayer::onExit() {
 }
 
 bool CMainStaticLayer::ccTouchBegan(CCTouch* touch, CCEvent*) {
-    if (!background_ || !s_playerDialog) return false;
+    if (!m_background || !s_playerDialog) return false;
     const CCPoint at = convertToNodeSpace(touch->getLocation());
-    if (!background_->boundingBox().containsPoint(at)) return false;
+    if (!m_background->boundingBox().containsPoint(at)) return false;
     if (GameInfo::getInstance()->getFunctionSwitch(kSwitchPlayerDialog) == kSwitchedOff) return false;
     gameScene* scene = gameScene::getCurrentScene();
     CBaseLayer* host = scene ? scene->firstChildOf<CBaseLayer>() : nullptr;

@@ -31,16 +31,16 @@ public:
     void updateStrength() override;
     void reLoadPlayerInfo() override;
 
-    C9ProgressBar* getStaminaBar() const { return staminaBar_; }
-    C9ProgressBar* getEnergyBar() const { return energyBar_; }
+    C9ProgressBar* getStaminaBar() const { return m_staminaBar; }
+    C9ProgressBar* getEnergyBar() const { return m_energyBar; }
 
 private:
     void loadPlayerInfo();
     void tick(float dt);
 
-    C9ProgressBar* staminaBar_ = nullptr;
-    C9ProgressBar* energyBar_ = nullptr;
-    cocos2d::CCNode* background_ = nullptr;
+    C9ProgressBar* m_staminaBar = nullptr;
+    C9ProgressBar* m_energyBar = nullptr;
+    cocos2d::CCNode* m_background = nullptr;
 };
 
 }  // namespace velkor

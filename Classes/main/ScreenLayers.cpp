@@ -175,99 +175,99 @@ VELKOR_SCREEN_LAYER(CInlayLayer, kInlay)
 
 // ---- what the layers add ----
 
-void CShangPuLayer::showToolPage() { forward<CShopInterface>(content_, &CShopInterface::showToolPage); }
-void CShangPuLayer::showVipGiftPage() { forward<CShopInterface>(content_, &CShopInterface::showVipGiftPage); }
-void CShangPuLayer::refreshLists() { forward<CShopInterface>(content_, &CShopInterface::refreshLists); }
+void CShangPuLayer::showToolPage() { forward<CShopInterface>(m_content, &CShopInterface::showToolPage); }
+void CShangPuLayer::showVipGiftPage() { forward<CShopInterface>(m_content, &CShopInterface::showVipGiftPage); }
+void CShangPuLayer::refreshLists() { forward<CShopInterface>(m_content, &CShopInterface::refreshLists); }
 void CShangPuLayer::showTips(const char* text, bool flag) {
-    forward<CShopInterface>(content_, &CShopInterface::showTips, text, flag);
+    forward<CShopInterface>(m_content, &CShopInterface::showTips, text, flag);
 }
 void CzhengFaLayer::reflushGeneral() {
-    forward<CFromationSetInfoInterface>(content_, &CFromationSetInfoInterface::reflushGeneral);
+    forward<CFromationSetInfoInterface>(m_content, &CFromationSetInfoInterface::reflushGeneral);
 }
 // The nine values of the formation card, copied for the screen.
 void CzhengFaLayer::reflushFomation(const int* values) {
     if (!values) return;
     int copy[9];
     std::copy_n(values, 9, copy);
-    forward<CFromationSetInfoInterface>(content_, &CFromationSetInfoInterface::reflushFomation, copy);
+    forward<CFromationSetInfoInterface>(m_content, &CFromationSetInfoInterface::reflushFomation, copy);
 }
-void CTeamLayer::reLoadInfo() { forward<CTeamInterface>(content_, &CTeamInterface::reLoadInfo); }
+void CTeamLayer::reLoadInfo() { forward<CTeamInterface>(m_content, &CTeamInterface::reLoadInfo); }
 void CTongQueTaiLayer::showRewardPage() {
-    forward<CTongQueTaiInterface>(content_, &CTongQueTaiInterface::showRewardPage);
+    forward<CTongQueTaiInterface>(m_content, &CTongQueTaiInterface::showRewardPage);
 }
 void CTongQueTaiLayer::showExchangePage() {
-    forward<CTongQueTaiInterface>(content_, &CTongQueTaiInterface::showPrestigePage);
+    forward<CTongQueTaiInterface>(m_content, &CTongQueTaiInterface::showPrestigePage);
 }
-void CConsortiaLayerFa::refreshContent() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+void CConsortiaLayerFa::refreshContent() { forward<CRefreshInterface>(m_content, &CRefreshInterface::refresh); }
 void CCraftTowerLayer::createTowerLayer() { CContentCreators::create(ContentClass::TowerLayer); }
-void CShangPuLayer::onLocateProps(int row) { forward<CShopInterface>(content_, &CShopInterface::onLocateProps, row); }
+void CShangPuLayer::onLocateProps(int row) { forward<CShopInterface>(m_content, &CShopInterface::onLocateProps, row); }
 
 void CWuJiangXinXiLayer::showGeneralInfo() {
-    forward<CGeneralInfoInterface>(content_, &CGeneralInfoInterface::showGeneralInfo);
+    forward<CGeneralInfoInterface>(m_content, &CGeneralInfoInterface::showGeneralInfo);
 }
 
 void CBattlePreLayer::selectDifficultyThree() {
-    forward<CBattleInterface>(content_, &CBattleInterface::selectDifficultyThree);
+    forward<CBattleInterface>(m_content, &CBattleInterface::selectDifficultyThree);
 }
-void CBattlePreLayer::selectDifficultyTwo() { forward<CBattleInterface>(content_, &CBattleInterface::selectDifficultyTwo); }
-void CBattlePreLayer::updateBattleInfo() { forward<CBattleInterface>(content_, &CBattleInterface::updateBattleInfo); }
-void CBattlePreLayer::updateChapterInfo() { forward<CBattleInterface>(content_, &CBattleInterface::updateChapterInfo); }
+void CBattlePreLayer::selectDifficultyTwo() { forward<CBattleInterface>(m_content, &CBattleInterface::selectDifficultyTwo); }
+void CBattlePreLayer::updateBattleInfo() { forward<CBattleInterface>(m_content, &CBattleInterface::updateBattleInfo); }
+void CBattlePreLayer::updateChapterInfo() { forward<CBattleInterface>(m_content, &CBattleInterface::updateChapterInfo); }
 void CBattlePreLayer::onGetCarbonInfo(int chapter, unsigned int flag) {
-    forward<CBattleInterface>(content_, &CBattleInterface::loadCarbonInfo, chapter, flag);
+    forward<CBattleInterface>(m_content, &CBattleInterface::loadCarbonInfo, chapter, flag);
 }
 void CBattlePreLayer::onUpdataSection(BATTLE_ADDSECTION* sections, int count) {
-    forward<CBattleInterface>(content_, &CBattleInterface::updataSection, sections, count);
+    forward<CBattleInterface>(m_content, &CBattleInterface::updataSection, sections, count);
 }
-void CBattlePreLayer::refreshUI() { forward<CBattleInterface>(content_, &CBattleInterface::refreshUI); }
+void CBattlePreLayer::refreshUI() { forward<CBattleInterface>(m_content, &CBattleInterface::refreshUI); }
 void CBattlePreLayer::showResultOfMultiFight(const std::vector<std::vector<RewardEntry>>& fights) {
-    if (auto* battle = content_.as<CBattleInterface>()) battle->showResultOfMultiFight(fights);
+    if (auto* battle = m_content.as<CBattleInterface>()) battle->showResultOfMultiFight(fights);
 }
 
 void CMissionLayer::refreshMission() {
-    if (!content_.iface) return;
+    if (!m_content.iface) return;
     GameInfo::getInstance()->refreshMissionList();
-    forward<CMissionInterface>(content_, &CMissionInterface::refresh);
+    forward<CMissionInterface>(m_content, &CMissionInterface::refresh);
 }
 
-void CSettingLayer::changePage(int tab) { forward<CPageInterface>(content_, &CPageInterface::showPage, tab); }
+void CSettingLayer::changePage(int tab) { forward<CPageInterface>(m_content, &CPageInterface::showPage, tab); }
 
 void CRobberyLayer::onRefreshResource() {
-    auto* robbery = content_.as<CGameRobberyInterface>();
+    auto* robbery = m_content.as<CGameRobberyInterface>();
     if (!robbery) return;
     robbery->reloadMaterialList();
     robbery->refreshMaterialInfo();
 }
 
-void CVIPPage::refreshPage() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
-void CLevelGiftLayer::reloadList() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
-void CLoginGiftLayer::reloadList() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
-void CCoinTreeLayer::refresh() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
-void CSevenGiftLayer::reloadList() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
-void CChallengeLayer::updateRivalList() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
-void CWantedLayer::showWantedMan() { forward<CRefreshInterface>(content_, &CRefreshInterface::refresh); }
+void CVIPPage::refreshPage() { forward<CRefreshInterface>(m_content, &CRefreshInterface::refresh); }
+void CLevelGiftLayer::reloadList() { forward<CRefreshInterface>(m_content, &CRefreshInterface::refresh); }
+void CLoginGiftLayer::reloadList() { forward<CRefreshInterface>(m_content, &CRefreshInterface::refresh); }
+void CCoinTreeLayer::refresh() { forward<CRefreshInterface>(m_content, &CRefreshInterface::refresh); }
+void CSevenGiftLayer::reloadList() { forward<CRefreshInterface>(m_content, &CRefreshInterface::refresh); }
+void CChallengeLayer::updateRivalList() { forward<CRefreshInterface>(m_content, &CRefreshInterface::refresh); }
+void CWantedLayer::showWantedMan() { forward<CRefreshInterface>(m_content, &CRefreshInterface::refresh); }
 
-void CCraftBossLayer::showBossInfo() { forward<CWorldBossInterface>(content_, &CWorldBossInterface::showBossInfo); }
-void CCraftBossLayer::showBossList() { forward<CWorldBossInterface>(content_, &CWorldBossInterface::showBossList); }
-void CCraftBossLayer::updateBossInfo() { forward<CWorldBossInterface>(content_, &CWorldBossInterface::updateBossInfo); }
+void CCraftBossLayer::showBossInfo() { forward<CWorldBossInterface>(m_content, &CWorldBossInterface::showBossInfo); }
+void CCraftBossLayer::showBossList() { forward<CWorldBossInterface>(m_content, &CWorldBossInterface::showBossList); }
+void CCraftBossLayer::updateBossInfo() { forward<CWorldBossInterface>(m_content, &CWorldBossInterface::updateBossInfo); }
 
-void CCraftTowerLayer::updateTowerInfo() { forward<CTowerInterface>(content_, &CTowerInterface::updateTowerInfo); }
+void CCraftTowerLayer::updateTowerInfo() { forward<CTowerInterface>(m_content, &CTowerInterface::updateTowerInfo); }
 void CCraftTowerLayer::showTowerDlg(int page) {
-    forward<CTowerInterface>(content_, &CTowerInterface::showTowerDlg, page);
+    forward<CTowerInterface>(m_content, &CTowerInterface::showTowerDlg, page);
 }
 
 void CCraftWorldTongQueTaiLayer::refresh(int value) {
-    forward<CPageInterface>(content_, &CPageInterface::showPage, value);
+    forward<CPageInterface>(m_content, &CPageInterface::showPage, value);
 }
 
-void CXuanShangLayer::resetTab() { forward<CBountyInterface>(content_, &CBountyInterface::resetTab); }
-void CXuanShangLayer::updateList() { forward<CBountyInterface>(content_, &CBountyInterface::updateList); }
+void CXuanShangLayer::resetTab() { forward<CBountyInterface>(m_content, &CBountyInterface::resetTab); }
+void CXuanShangLayer::updateList() { forward<CBountyInterface>(m_content, &CBountyInterface::updateList); }
 
 void CRankListLayer::onExit() {
     CScreenLayer::onExit();
     GameInfo::getInstance()->clearRankInfo(kShownRanking);
 }
-void CRankListLayer::refresh() { forward<CRankInterface>(content_, &CRankInterface::refresh); }
-void CRankListLayer::refreshTowerRank() { forward<CRankInterface>(content_, &CRankInterface::updateTowerRank); }
+void CRankListLayer::refresh() { forward<CRankInterface>(m_content, &CRankInterface::refresh); }
+void CRankListLayer::refreshTowerRank() { forward<CRankInterface>(m_content, &CRankInterface::updateTowerRank); }
 
 // ---- exchange store ----
 
@@ -279,16 +279,16 @@ bool CSecretStoreLayer::init(int storeType) {
     if (!CBaseInfoLayer::init()) return false;
     queueSheets();
     showEnergy();
-    if (content_.node) {
-        content_.node->removeFromParentAndCleanup(true);
-        content_ = {};
+    if (m_content.node) {
+        m_content.node->removeFromParentAndCleanup(true);
+        m_content = {};
     }
     addContent(ContentClass::SecretStore, true, storeType);
     return true;
 }
 
 void CSecretStoreLayer::showStore(int storeType) {
-    forward<CPageInterface>(content_, &CPageInterface::showPage, storeType);
+    forward<CPageInterface>(m_content, &CPageInterface::showPage, storeType);
 }
 
 // ---- guild battle ----
@@ -298,20 +298,20 @@ CCraftGongHuiBattleLayer* CCraftGongHuiBattleLayer::create() { return createNode
 bool CCraftGongHuiBattleLayer::init() {
     if (!CCLayer::init()) return false;
     CSoundsHelper::getInstance()->playSceneMusic();
-    content_ = CContentCreators::create(ContentClass::GongHuiBattleLayer);
-    if (content_.node) addChild(content_.node);
+    m_content = CContentCreators::create(ContentClass::GongHuiBattleLayer);
+    if (m_content.node) addChild(m_content.node);
     return true;
 }
 
 void CCraftGongHuiBattleLayer::onEnter() {
-    for (const SheetFiles& sheet : kGuildBattleSheets) frames_.addFrames(sheet.plist, sheet.texture);
-    frames_.loadAll();
-    frames_.loadAll();
+    for (const SheetFiles& sheet : kGuildBattleSheets) m_frames.addFrames(sheet.plist, sheet.texture);
+    m_frames.loadAll();
+    m_frames.loadAll();
     CCLayer::onEnter();
 }
 
 void CCraftGongHuiBattleLayer::onExit() {
-    frames_.unloadAll(false);
+    m_frames.unloadAll(false);
     CCLayer::onExit();
 }
 

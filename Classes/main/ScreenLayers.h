@@ -63,23 +63,23 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    const CContent& content() const { return content_; }
+    const CContent& content() const { return m_content; }
     // The content as the interface a caller needs, or null without one.
     template <class Interface>
     Interface* contentAs() const {
-        return content_.as<Interface>();
+        return m_content.as<Interface>();
     }
 
 protected:
-    explicit CScreenLayer(const ScreenLayerSpec& spec) : spec_(spec) {}
+    explicit CScreenLayer(const ScreenLayerSpec& spec) : m_spec(spec) {}
 
     void queueSheets();
     bool initFrame();
     void addContent(ContentClass which, bool keep, int arg = 0);
 
-    const ScreenLayerSpec& spec_;
-    CContent content_;
-    CSpriteFramesHelper frames_;
+    const ScreenLayerSpec& m_spec;
+    CContent m_content;
+    CSpriteFramesHelper m_frames;
 };
 
 // The scene's first child when it is a `Layer`, else null: relays that
@@ -377,17 +377,17 @@ public:
     void onExit() override;
 
 private:
-    CContent content_;
-    CSpriteFramesHelper frames_;
+    CContent m_content;
+    CSpriteFramesHelper m_frames;
 };
 
 // ---- the shared steps ----
 
 template <class Base>
 void CScreenLayer<Base>::queueSheets() {
-    for (const SheetFiles& sheet : spec_.sheets)
-        if (sheet.plist) frames_.addFrames(sheet.plist, sheet.texture);
-    if (!spec_.loadOnEnterOnly) frames_.loadAll();
+    for (const SheetFiles& sheet : m_spec.sheets)
+        if (sheet.plist) m_frames.addFrames(sheet.plist, sheet.texture);
+    if (!m_spec.loadOnEnterOnly) m_frames.loadAll();
 }
 
 template <class Base>
@@ -397,7 +397,7 @@ bool CScreenLayer<Base>::initFrame() {
     } else if constexpr (std::is_base_of_v<CMainBaseLayer, Base>) {
         return this->initMainLayer(false);
     } else {
-        return spec_.engineInit ? cocos2d::CCLayer::init() : Base::init();
+        return m_spec.engineInit ? cocos2d::CCLayer::init() : Base::init();
     }
 }
 
@@ -406,52 +406,52 @@ void CScreenLayer<Base>::addContent(ContentClass which, bool keep, int arg) {
     if (which == ContentClass::Count) return;
     const CContent made = CContentCreators::create(which, arg);
     if (!made.node) return;
-    if (spec_.anchorZero) made.node->setAnchorPoint(cocos2d::CCPoint(0, 0));
-    if (spec_.placed) made.node->setPosition(cocos2d::CCPoint(spec_.x, spec_.y));
+    if (m_spec.anchorZero) made.node->setAnchorPoint(cocos2d::CCPoint(0, 0));
+    if (m_spec.placed) made.node->setPosition(cocos2d::CCPoint(m_spec.x, m_spec.y));
     this->addChild(made.node);
-    if (keep) content_ = made;
+    if (keep) m_content = made;
 }
 
 template <class Base>
 bool CScreenLayer<Base>::init() {
     using Counter = ScreenLayerSpec::Counter;
-    if (spec_.sheetsBeforeFrame) queueSheets();
+    if (m_spec.sheetsBeforeFrame) queueSheets();
     if (!initFrame()) return false;
-    if (!spec_.sheetsBeforeFrame) queueSheets();
+    if (!m_spec.sheetsBeforeFrame) queueSheets();
     if constexpr (std::is_base_of_v<CBaseInfoLayer, Base>) {
-        if (spec_.counter == Counter::EnergyBefore) this->showEnergy();
+        if (m_spec.counter == Counter::EnergyBefore) this->showEnergy();
     }
-    if (spec_.extraFirst) addContent(spec_.extra, false);
-    addContent(spec_.content, true);
-    if (!spec_.extraFirst) addContent(spec_.extra, false);
+    if (m_spec.extraFirst) addContent(m_spec.extra, false);
+    addContent(m_spec.content, true);
+    if (!m_spec.extraFirst) addContent(m_spec.extra, false);
     if constexpr (std::is_base_of_v<CBaseInfoLayer, Base>) {
-        if (spec_.counter == Counter::EnergyAfter) this->showEnergy();
-        if (spec_.counter == Counter::StaminaAfter) this->showStamina();
+        if (m_spec.counter == Counter::EnergyAfter) this->showEnergy();
+        if (m_spec.counter == Counter::StaminaAfter) this->showStamina();
     }
     return true;
 }
 
 template <class Base>
 void CScreenLayer<Base>::onEnter() {
-    if (spec_.enterBaseFirst) {
+    if (m_spec.enterBaseFirst) {
         Base::onEnter();
-        frames_.loadAll();
+        m_frames.loadAll();
     } else {
-        frames_.loadAll();
+        m_frames.loadAll();
         Base::onEnter();
     }
 }
 
 template <class Base>
 void CScreenLayer<Base>::onExit() {
-    switch (spec_.leave) {
+    switch (m_spec.leave) {
         case ScreenLayerSpec::Leave::UnloadThenBase:
-            frames_.unloadAll(false);
+            m_frames.unloadAll(false);
             Base::onExit();
             break;
         case ScreenLayerSpec::Leave::BaseThenUnload:
             Base::onExit();
-            frames_.unloadAll(false);
+            m_frames.unloadAll(false);
             break;
         case ScreenLayerSpec::Leave::BaseOnly: Base::onExit(); break;
     }

@@ -31,7 +31,7 @@ void CUseToolBaseScene::onUseTool(int index) {
 }
 
 bool CUseToolBaseScene::onOpenBox(ToolInfo item, int count) {
-    useCount_ = count;
+    m_useCount = count;
     GameInfo* info = GameInfo::getInstance();
     ToolOtherInfo extra;
     const int kind = info->getpropsbytid(item.tool_tid, extra);

@@ -26,11 +26,11 @@ public:
     // True when the use request went out; a refusal shows why (but for an
     // unknown template) and sends nothing.
     bool onOpenBox(ToolInfo item, int count) override;
-    int onUseToolBase() override { return useCount_; }
+    int onUseToolBase() override { return m_useCount; }
 
 private:
     // The count the last opening asked the server to use; 1 before any.
-    int useCount_ = 1;
+    int m_useCount = 1;
 };
 
 }  // namespace velkor

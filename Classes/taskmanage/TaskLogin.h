@@ -50,7 +50,7 @@ public:
     bool isConnecting() const { return m_connecting; }
 
 private:
-    CTaskLogin() { finishOnEvent2_ = false; }
+    CTaskLogin() { m_finishOnEvent2 = false; }
 
     void rememberServer();
     void connectOrReport();

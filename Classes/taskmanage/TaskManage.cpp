@@ -11,11 +11,11 @@ std::atomic<CTaskManage*> s_instance{nullptr};
 }  // namespace
 
 CTaskEvent& CTaskEvent::pushData(void* item) {
-    data_.push_back(item);
+    m_data.push_back(item);
     return *this;
 }
 
-void* CTaskEvent::popData() { return next_ < data_.size() ? data_[next_++] : nullptr; }
+void* CTaskEvent::popData() { return m_next < m_data.size() ? m_data[m_next++] : nullptr; }
 
 // Created once even when the network thread's first schedule races the
 // main thread's first registration.
@@ -29,7 +29,7 @@ CTaskManage* CTaskManage::getInstance() {
 }
 
 void CTaskManage::addHandle(CTaskHandle* task) {
-    if (task) tasks_.push_back(Entry{std::unique_ptr<CTaskHandle>(task)});
+    if (task) m_tasks.push_back(Entry{std::unique_ptr<CTaskHandle>(task)});
 }
 
 // The end is tested afresh at every step, so a task registered during the
@@ -37,7 +37,7 @@ void CTaskManage::addHandle(CTaskHandle* task) {
 // reactions is running; every walk's place is a task whose reaction is
 // running, so nested walks never unlink the entry an outer walk stands on.
 void CTaskManage::notify(CTaskEvent& event) {
-    for (auto it = tasks_.begin(); it != tasks_.end();) {
+    for (auto it = m_tasks.begin(); it != m_tasks.end();) {
         Entry& entry = *it;
         if (!entry.task->isFinished()) {
             event.rewind();
@@ -47,8 +47,8 @@ void CTaskManage::notify(CTaskEvent& event) {
             if (event.getEventId() == kEventEndRequestTasks && entry.task->finishesOnEvent2()) entry.task->finish();
         }
         if (entry.task->isFinished() && entry.running == 0) {
-            std::lock_guard<std::mutex> lock(taskLock_);
-            it = tasks_.erase(it);
+            std::lock_guard<std::mutex> lock(m_taskLock);
+            it = m_tasks.erase(it);
         } else {
             ++it;
         }
@@ -71,22 +71,22 @@ void CTaskManage::releaseBusy() { sendEvent(kEventReplySeen); }
 void CTaskManage::update() {
     std::vector<TASK_EVENT> ids;
     {
-        std::lock_guard<std::mutex> lock(scheduleLock_);
-        for (const auto& [id, ticks] : scheduled_) ids.push_back(id);
+        std::lock_guard<std::mutex> lock(m_scheduleLock);
+        for (const auto& [id, ticks] : m_scheduled) ids.push_back(id);
     }
     for (TASK_EVENT id : ids) {
         bool due = false;
         {
-            std::lock_guard<std::mutex> lock(scheduleLock_);
-            auto entry = scheduled_.find(id);
-            if (entry == scheduled_.end()) continue;
+            std::lock_guard<std::mutex> lock(m_scheduleLock);
+            auto entry = m_scheduled.find(id);
+            if (entry == m_scheduled.end()) continue;
             int& ticks = entry->second;
             if (ticks >= 1 && ticks <= kMaxTicks) {
                 --ticks;
                 continue;
             }
             due = ticks == 0;
-            scheduled_.erase(entry);
+            m_scheduled.erase(entry);
         }
         if (due) {
             CTaskEvent event(id);
@@ -96,13 +96,13 @@ void CTaskManage::update() {
 }
 
 void CTaskManage::setEvent(TASK_EVENT id, int ticks) {
-    std::lock_guard<std::mutex> lock(scheduleLock_);
-    scheduled_[id] = ticks;
+    std::lock_guard<std::mutex> lock(m_scheduleLock);
+    m_scheduled[id] = ticks;
 }
 
 void CTaskManage::removeEvent(TASK_EVENT id) {
-    std::lock_guard<std::mutex> lock(scheduleLock_);
-    scheduled_.erase(id);
+    std::lock_guard<std::mutex> lock(m_scheduleLock);
+    m_scheduled.erase(id);
 }
 
 void CTaskManage::sendDelayEvent(TASK_EVENT id, int ticks) { getInstance()->setEvent(id, ticks); }

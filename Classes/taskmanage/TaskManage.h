@@ -24,18 +24,18 @@ constexpr int kRequestTimeoutTicks = 32;
 // before each task's reaction.
 class CTaskEvent {
 public:
-    explicit CTaskEvent(TASK_EVENT id) : id_(id) {}
+    explicit CTaskEvent(TASK_EVENT id) : m_id(id) {}
 
-    TASK_EVENT getEventId() const { return id_; }
+    TASK_EVENT getEventId() const { return m_id; }
     CTaskEvent& pushData(void* item);
     // The next item in push order; null past the last.
     void* popData();
-    void rewind() { next_ = 0; }
+    void rewind() { m_next = 0; }
 
 private:
-    TASK_EVENT id_;
-    std::vector<void*> data_;
-    size_t next_ = 0;
+    TASK_EVENT m_id;
+    std::vector<void*> m_data;
+    size_t m_next = 0;
 };
 
 class CTaskHandle {
@@ -43,15 +43,15 @@ public:
     virtual ~CTaskHandle() = default;
     virtual void upData(CTaskEvent& event) = 0;
 
-    void finish() { finished_ = true; }
-    bool isFinished() const { return finished_; }
-    bool finishesOnEvent2() const { return finishOnEvent2_; }
+    void finish() { m_finished = true; }
+    bool isFinished() const { return m_finished; }
+    bool finishesOnEvent2() const { return m_finishOnEvent2; }
 
 protected:
     // Tasks that must outlive event 2 (the sign-in and network busy tasks)
     // clear it in their constructors.
-    bool finishOnEvent2_ = true;
-    bool finished_ = false;
+    bool m_finishOnEvent2 = true;
+    bool m_finished = false;
 };
 
 class CTaskManage {
@@ -88,10 +88,10 @@ private:
         int running = 0;  // reactions of this task in progress (nested posts)
     };
 
-    std::list<Entry> tasks_;
-    std::map<TASK_EVENT, int> scheduled_;
-    std::mutex taskLock_;
-    std::mutex scheduleLock_;
+    std::list<Entry> m_tasks;
+    std::map<TASK_EVENT, int> m_scheduled;
+    std::mutex m_taskLock;
+    std::mutex m_scheduleLock;
 };
 
 #endif

@@ -12,7 +12,7 @@ CTaskNetEvent* s_task = nullptr;  // the one registered task
 }  // namespace
 
 CTaskNetEvent::CTaskNetEvent() {
-    finishOnEvent2_ = false;
+    m_finishOnEvent2 = false;
     if (!s_layer) s_layer = new SceneBusyLayer();
 }
 
@@ -37,12 +37,12 @@ void CTaskNetEvent::setBusyLayer(BusyLayer* layer) { s_layer = layer; }
 void CTaskNetEvent::upData(CTaskEvent& event) {
     switch (event.getEventId()) {
         case kEventBusyLock:
-            scene_ = static_cast<gameScene*>(event.popData());
+            m_scene = static_cast<gameScene*>(event.popData());
             if (s_layer->hasParent()) {
                 LOGE("net event!");
                 break;
             }
-            s_layer->showOn(scene_);
+            s_layer->showOn(m_scene);
             LOGD("modal lock!");
             break;
         case kEventRequestTimeout:

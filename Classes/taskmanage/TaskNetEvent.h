@@ -26,13 +26,13 @@ public:
 // remembers the scene it covers.
 class SceneBusyLayer : public BusyLayer {
 public:
-    bool hasParent() const override { return parent_ != nullptr; }
-    void showOn(gameScene* scene) override { parent_ = scene; }
-    void hide() override { parent_ = nullptr; }
-    gameScene* parent() const { return parent_; }
+    bool hasParent() const override { return m_parent != nullptr; }
+    void showOn(gameScene* scene) override { m_parent = scene; }
+    void hide() override { m_parent = nullptr; }
+    gameScene* parent() const { return m_parent; }
 
 private:
-    gameScene* parent_ = nullptr;
+    gameScene* m_parent = nullptr;
 };
 
 class CTaskNetEvent : public CTaskHandle {
@@ -50,7 +50,7 @@ public:
 private:
     CTaskNetEvent();
 
-    gameScene* scene_ = nullptr;  // the scene of the last busy lock
+    gameScene* m_scene = nullptr;  // the scene of the last busy lock
 };
 
 #endif

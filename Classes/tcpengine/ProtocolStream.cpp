@@ -10,43 +10,43 @@ constexpr uint32_t kLengthField = 2;
 }
 
 BinaryReadStream::BinaryReadStream(const char* frame, uint32_t length)
-    : ptr_(frame), len_(length), cur_(frame + (length < kLengthField ? length : kLengthField)) {}
+    : m_ptr(frame), m_len(length), m_cur(frame + (length < kLengthField ? length : kLengthField)) {}
 
 // Compared as remaining byte counts, so no pointer is ever formed past the end.
 bool BinaryReadStream::fits(uint32_t count) const {
-    return count <= static_cast<uint32_t>((ptr_ + len_) - cur_);
+    return count <= static_cast<uint32_t>((m_ptr + m_len) - m_cur);
 }
 
 bool BinaryReadStream::readBigEndian(uint32_t width, uint32_t& out) {
     if (!fits(width)) return false;
     uint32_t value = 0;
-    for (uint32_t i = 0; i < width; ++i) value = (value << 8) | static_cast<uint8_t>(cur_[i]);
-    cur_ += width;
+    for (uint32_t i = 0; i < width; ++i) value = (value << 8) | static_cast<uint8_t>(m_cur[i]);
+    m_cur += width;
     out = value;
     return true;
 }
 
 bool BinaryReadStream::ReadLength(uint32_t& out) const {
     if (!fits(kLengthField)) return false;
-    out = (static_cast<uint32_t>(static_cast<uint8_t>(cur_[0])) << 8) | static_cast<uint8_t>(cur_[1]);
+    out = (static_cast<uint32_t>(static_cast<uint8_t>(m_cur[0])) << 8) | static_cast<uint8_t>(m_cur[1]);
     return true;
 }
 
 bool BinaryReadStream::ReadString(std::string& out, int& length) {
     uint32_t count = 0;
     if (!ReadLength(count) || !fits(kLengthField + count)) return false;
-    out.assign(cur_ + kLengthField, count);
+    out.assign(m_cur + kLengthField, count);
     length = static_cast<int>(count);
-    cur_ += kLengthField + count;
+    m_cur += kLengthField + count;
     return true;
 }
 
 bool BinaryReadStream::ReadCString(char* out, uint32_t capacity, int& length) {
     uint32_t count = 0;
     if (!ReadLength(count) || !fits(kLengthField + count) || count > capacity) return false;
-    std::memcpy(out, cur_ + kLengthField, count);
+    std::memcpy(out, m_cur + kLengthField, count);
     length = static_cast<int>(count);
-    cur_ += kLengthField + count;
+    m_cur += kLengthField + count;
     return true;
 }
 
@@ -67,33 +67,33 @@ bool BinaryReadStream::ReadInt8(int8_t& out) { return readValue(out); }
 bool BinaryReadStream::ReadInt8(uint8_t& out) { return readValue(out); }
 
 uint32_t BinaryReadStream::ReadAll(char* dest, uint32_t count) const {
-    const uint32_t n = count < len_ ? count : len_;
-    std::memcpy(dest, ptr_, n);
+    const uint32_t n = count < m_len ? count : m_len;
+    std::memcpy(dest, m_ptr, n);
     return n;
 }
 
 bool BinaryReadStream::IsEnd() const {
-    assert(cur_ <= ptr_ + len_);
-    return cur_ == ptr_ + len_;
+    assert(m_cur <= m_ptr + m_len);
+    return m_cur == m_ptr + m_len;
 }
 
 bool BinaryReadStream::Skip(uint32_t count) {
     if (!fits(count)) return false;
-    cur_ += count;
+    m_cur += count;
     return true;
 }
 
 BinaryWriteStream::BinaryWriteStream(char* buffer, uint32_t capacity)
-    : ptr_(buffer), capacity_(capacity), cur_(buffer + (capacity < kLengthField ? capacity : kLengthField)) {}
+    : m_ptr(buffer), m_capacity(capacity), m_cur(buffer + (capacity < kLengthField ? capacity : kLengthField)) {}
 
 bool BinaryWriteStream::fits(uint32_t count) const {
-    return count <= static_cast<uint32_t>((ptr_ + capacity_) - cur_);
+    return count <= static_cast<uint32_t>((m_ptr + m_capacity) - m_cur);
 }
 
 bool BinaryWriteStream::writeBigEndian(uint32_t width, uint32_t value) {
     if (!fits(width)) return false;
-    for (uint32_t i = 0; i < width; ++i) cur_[i] = static_cast<char>(value >> (8 * (width - 1 - i)));
-    cur_ += width;
+    for (uint32_t i = 0; i < width; ++i) m_cur[i] = static_cast<char>(value >> (8 * (width - 1 - i)));
+    m_cur += width;
     return true;
 }
 
@@ -105,8 +105,8 @@ bool BinaryWriteStream::WriteLength(uint32_t count) {
 bool BinaryWriteStream::WriteCString(const char* bytes, uint32_t count) {
     if (count > 0xFFFF || !fits(kLengthField + count)) return false;
     WriteLength(count);
-    if (count > 0) std::memcpy(cur_, bytes, count);
-    cur_ += count;
+    if (count > 0) std::memcpy(m_cur, bytes, count);
+    m_cur += count;
     return true;
 }
 
@@ -115,16 +115,16 @@ bool BinaryWriteStream::WriteInt16(uint16_t value) { return writeBigEndian(2, va
 bool BinaryWriteStream::WriteInt8(uint8_t value) { return writeBigEndian(1, value); }
 
 BinaryWriteStream& BinaryWriteStream::Flush() {
-    if (capacity_ >= kLengthField) {
+    if (m_capacity >= kLengthField) {
         const uint32_t size = GetSize();
-        ptr_[0] = static_cast<char>(size >> 8);
-        ptr_[1] = static_cast<char>(size);
+        m_ptr[0] = static_cast<char>(size >> 8);
+        m_ptr[1] = static_cast<char>(size);
     }
     return *this;
 }
 
 BinaryWriteStream& BinaryWriteStream::Clear() {
-    cur_ = ptr_ + (capacity_ < kLengthField ? capacity_ : kLengthField);
+    m_cur = m_ptr + (m_capacity < kLengthField ? m_capacity : kLengthField);
     return *this;
 }
 

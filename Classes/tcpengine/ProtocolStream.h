@@ -26,9 +26,9 @@ public:
     // the stream: the caller already knows the length.
     BinaryReadStream(const char* frame, uint32_t length);
 
-    uint32_t GetSize() const { return len_; }
+    uint32_t GetSize() const { return m_len; }
     // True when the frame holds nothing but its length field.
-    bool IsEmpty() const { return len_ < 3; }
+    bool IsEmpty() const { return m_len < 3; }
 
     bool ReadString(std::string& out, int& length);
     // Accepts a string of exactly `capacity` bytes; appends no terminator.
@@ -41,7 +41,7 @@ public:
     bool ReadInt8(int8_t& out);
     bool ReadInt8(uint8_t& out);
 
-    const char* GetData() const { return ptr_; }
+    const char* GetData() const { return m_ptr; }
     // Copies min(count, frame length) bytes from the frame start (not from
     // the cursor); the cursor does not move.
     uint32_t ReadAll(char* dest, uint32_t count) const;
@@ -57,9 +57,9 @@ private:
     template <typename T>
     bool readValue(T& out);
 
-    const char* ptr_;
-    uint32_t len_;
-    const char* cur_;
+    const char* m_ptr;
+    uint32_t m_len;
+    const char* m_cur;
 };
 
 class BinaryWriteStream {
@@ -75,13 +75,13 @@ public:
     bool WriteInt8(uint8_t value);
 
     // Bytes written so far, the length field included.
-    uint32_t GetSize() const { return static_cast<uint32_t>(cur_ - ptr_); }
+    uint32_t GetSize() const { return static_cast<uint32_t>(m_cur - m_ptr); }
     bool HasData() const { return GetSize() > 2; }
     // Stores the current size at offset 0; may be called more than once.
     BinaryWriteStream& Flush();
     BinaryWriteStream& Clear();
-    char* GetData() const { return ptr_; }
-    char* GetCurrent() const { return cur_; }
+    char* GetData() const { return m_ptr; }
+    char* GetCurrent() const { return m_cur; }
 
     bool WriteLength(uint32_t count);
 
@@ -89,9 +89,9 @@ private:
     bool fits(uint32_t count) const;
     bool writeBigEndian(uint32_t width, uint32_t value);
 
-    char* ptr_;
-    uint32_t capacity_;
-    char* cur_;
+    char* m_ptr;
+    uint32_t m_capacity;
+    char* m_cur;
 };
 
 }  // namespace ac

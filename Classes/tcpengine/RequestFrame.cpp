@@ -5,43 +5,43 @@
 
 // A command the client never sends has no buffer: not even its header fits.
 RequestFrame::RequestFrame(Command command)
-    : command_(static_cast<uint16_t>(command)),
-      bufferSize_(std::min(requestBufferOf(command), kMaxBuffer)),
-      out_(buffer_.data(), bufferSize_) {
-    check(out_.WriteInt8(kMarker));
-    check(out_.WriteInt16(command_));
-    check(out_.WriteInt32(0));
+    : m_command(static_cast<uint16_t>(command)),
+      m_bufferSize(std::min(requestBufferOf(command), kMaxBuffer)),
+      m_out(m_buffer.data(), m_bufferSize) {
+    check(m_out.WriteInt8(kMarker));
+    check(m_out.WriteInt16(m_command));
+    check(m_out.WriteInt32(0));
 }
 
 RequestFrame& RequestFrame::check(bool written) {
-    fits_ = fits_ && written;
+    m_fits = m_fits && written;
     return *this;
 }
 
-RequestFrame& RequestFrame::i16(int value) { return check(out_.WriteInt16(static_cast<uint16_t>(value))); }
+RequestFrame& RequestFrame::i16(int value) { return check(m_out.WriteInt16(static_cast<uint16_t>(value))); }
 
-RequestFrame& RequestFrame::i32(int value) { return check(out_.WriteInt32(static_cast<uint32_t>(value))); }
+RequestFrame& RequestFrame::i32(int value) { return check(m_out.WriteInt32(static_cast<uint32_t>(value))); }
 
 RequestFrame& RequestFrame::str(const char* text) {
     if (!text) text = "";
-    return check(out_.WriteCString(text, static_cast<uint32_t>(std::strlen(text))));
+    return check(m_out.WriteCString(text, static_cast<uint32_t>(std::strlen(text))));
 }
 
 RequestFrame& RequestFrame::i16s(const short* values, int count) {
     if (count > 0 && !values) return check(false);
-    for (int i = 0; i < count && fits_; ++i) i16(values[i]);
+    for (int i = 0; i < count && m_fits; ++i) i16(values[i]);
     return *this;
 }
 
 RequestFrame& RequestFrame::i32s(const int* values, int count) {
     if (count > 0 && !values) return check(false);
-    for (int i = 0; i < count && fits_; ++i) i32(values[i]);
+    for (int i = 0; i < count && m_fits; ++i) i32(values[i]);
     return *this;
 }
 
 const char* RequestFrame::data() {
-    out_.Flush();
-    return out_.GetData();
+    m_out.Flush();
+    return m_out.GetData();
 }
 
-int RequestFrame::size() { return static_cast<int>(out_.GetSize()); }
+int RequestFrame::size() { return static_cast<int>(m_out.GetSize()); }

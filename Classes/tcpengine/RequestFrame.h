@@ -38,9 +38,9 @@ public:
     RequestFrame& i16s(const short* values, int count);
     RequestFrame& i32s(const int* values, int count);
 
-    uint16_t command() const { return command_; }
-    uint32_t bufferSize() const { return bufferSize_; }
-    bool fits() const { return fits_; }
+    uint16_t command() const { return m_command; }
+    uint32_t bufferSize() const { return m_bufferSize; }
+    bool fits() const { return m_fits; }
     // The finished frame (length field filled in).
     const char* data();
     int size();
@@ -48,11 +48,11 @@ public:
 private:
     RequestFrame& check(bool written);
 
-    uint16_t command_;
-    uint32_t bufferSize_;
-    bool fits_ = true;
-    std::array<char, kMaxBuffer> buffer_{};
-    ac::BinaryWriteStream out_;
+    uint16_t m_command;
+    uint32_t m_bufferSize;
+    bool m_fits = true;
+    std::array<char, kMaxBuffer> m_buffer{};
+    ac::BinaryWriteStream m_out;
 };
 
 #endif

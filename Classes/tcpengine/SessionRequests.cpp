@@ -438,6 +438,6 @@ int Session::snToGetEquipmentPrepageAndLock(short page, const short* filterValue
 }
 
 std::vector<char> Session::snGetLastRequest() {
-    std::lock_guard<std::mutex> lock(keptLock_);
-    return kept_;
+    std::lock_guard<std::mutex> lock(m_keptLock);
+    return m_kept;
 }

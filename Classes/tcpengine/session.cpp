@@ -69,26 +69,26 @@ bool Session::snSetConnectInfo(const char* host, int port, int16_t platform, int
         LOGE("connect information does not fit its fields");
         return false;
     }
-    std::lock_guard<std::mutex> lock(infoLock_);
-    std::memcpy(host_, h, sizeof h);
-    std::memcpy(deviceId_, d, sizeof d);
-    std::memcpy(socialAccount_, a, sizeof a);
-    port_ = port;
-    platform_ = platform;
-    channel_ = channel;
-    socialKind_ = socialKind;
-    extra_ = extra;
+    std::lock_guard<std::mutex> lock(m_infoLock);
+    std::memcpy(m_host, h, sizeof h);
+    std::memcpy(m_deviceId, d, sizeof d);
+    std::memcpy(m_socialAccount, a, sizeof a);
+    m_port = port;
+    m_platform = platform;
+    m_channel = channel;
+    m_socialKind = socialKind;
+    m_extra = extra;
     return true;
 }
 
 int16_t Session::getChannel() {
-    std::lock_guard<std::mutex> lock(infoLock_);
-    return channel_;
+    std::lock_guard<std::mutex> lock(m_infoLock);
+    return m_channel;
 }
 
 int32_t Session::getExtraValue() {
-    std::lock_guard<std::mutex> lock(infoLock_);
-    return extra_;
+    std::lock_guard<std::mutex> lock(m_infoLock);
+    return m_extra;
 }
 
 int Session::snConnect(const char* host, int port, int16_t platform, int16_t channel, const char* deviceId,
@@ -101,29 +101,29 @@ int Session::connectStored() {
     char host[kHostLength];
     int port = 0;
     {
-        std::lock_guard<std::mutex> lock(infoLock_);
-        std::memcpy(host, host_, sizeof host);
-        port = port_;
+        std::lock_guard<std::mutex> lock(m_infoLock);
+        std::memcpy(host, m_host, sizeof host);
+        port = m_port;
     }
-    std::lock_guard<std::mutex> lock(connLock_);
+    std::lock_guard<std::mutex> lock(m_connLock);
     const int result = connectToSrv(host, port, sessionOnConnect, sessionOnRecv, sessionOnClose, sessionOnError);
-    if (result == 0) connecting_ = true;
+    if (result == 0) m_connecting = true;
     return result;
 }
 
 int Session::snReConn() {
     LOGD("snReConn");
-    if (keyReady_) return 0;
+    if (m_keyReady) return 0;
     return connectStored();
 }
 
 int Session::snSend(const char* frame, int len) {
     if (len < kMinRequest || len > static_cast<int>(kFrameBuffer)) return -1;
     {
-        std::lock_guard<std::mutex> lock(keptLock_);
-        if (kept_.data() != frame) kept_.assign(frame, frame + len);
+        std::lock_guard<std::mutex> lock(m_keptLock);
+        if (m_kept.data() != frame) m_kept.assign(frame, frame + len);
     }
-    if (!keyReady_) return connectStored();
+    if (!m_keyReady) return connectStored();
     CTaskManage::getInstance()->setEvent(kEventRequestTimeout, kRequestTimeoutTicks);
     return snSendData(frame, len);
 }
@@ -131,16 +131,16 @@ int Session::snSend(const char* frame, int len) {
 int Session::snResendLast() {
     std::vector<char> kept;
     {
-        std::lock_guard<std::mutex> lock(keptLock_);
-        kept = kept_;
+        std::lock_guard<std::mutex> lock(m_keptLock);
+        kept = m_kept;
     }
     if (kept.empty()) return -1;
     return snSend(kept.data(), static_cast<int>(kept.size()));
 }
 
 void Session::snDropLast() {
-    std::lock_guard<std::mutex> lock(keptLock_);
-    kept_.clear();
+    std::lock_guard<std::mutex> lock(m_keptLock);
+    m_kept.clear();
 }
 
 int Session::snSendData(const char* frame, int len) { return snSendEncrypted(frame, len); }
@@ -151,52 +151,52 @@ int Session::snSendEncrypted(const char* frame, int len) {
     std::vector<char> out(kFrameBuffer);
     uint32_t outLen = kFrameBuffer;
     if (!encryptPacket(frame, static_cast<uint32_t>(len), out.data(), outLen, words, kCipherModeT)) return -1;
-    return sendToSrv(fd_, out.data(), static_cast<int>(outLen));
+    return sendToSrv(m_fd, out.data(), static_cast<int>(outLen));
 }
 
 bool Session::keyWords(uint32_t words[4]) {
-    std::lock_guard<std::mutex> lock(keyLock_);
-    if (!keyReady_) return false;
-    cipherKeyFromText(key_, words);
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    if (!m_keyReady) return false;
+    cipherKeyFromText(m_key, words);
     return true;
 }
 
 void Session::snClose() {
-    std::lock_guard<std::mutex> lock(connLock_);
-    if (!keyReady_) return;
-    closeSocket(fd_);
+    std::lock_guard<std::mutex> lock(m_connLock);
+    if (!m_keyReady) return;
+    closeSocket(m_fd);
     forget();
 }
 
 // Whatever the session leaves behind is closed with it: a connection left
 // open would hand its next frame to the next handshake as the reply.
 int Session::snClear() {
-    std::lock_guard<std::mutex> lock(connLock_);
-    if (fd_ > 0 || connecting_) closeSocket(fd_);
+    std::lock_guard<std::mutex> lock(m_connLock);
+    if (m_fd > 0 || m_connecting) closeSocket(m_fd);
     forget();
     return 0;
 }
 
 int Session::snForgetConnection() {
-    std::lock_guard<std::mutex> lock(connLock_);
-    if (fd_ > 0 || connecting_) closeSocket(fd_);
+    std::lock_guard<std::mutex> lock(m_connLock);
+    if (m_fd > 0 || m_connecting) closeSocket(m_fd);
     forget(true);
     return 0;
 }
 
-// Called with connLock_ held.
+// Called with m_connLock held.
 void Session::forget(bool keepRequest) {
-    fd_ = 0;
-    connecting_ = false;
-    handshakePending_ = false;
+    m_fd = 0;
+    m_connecting = false;
+    m_handshakePending = false;
     {
-        std::lock_guard<std::mutex> lock(keyLock_);
-        keyReady_ = false;
-        std::memset(key_, 0, sizeof key_);
+        std::lock_guard<std::mutex> lock(m_keyLock);
+        m_keyReady = false;
+        std::memset(m_key, 0, sizeof m_key);
     }
     if (keepRequest) return;
-    std::lock_guard<std::mutex> lock(keptLock_);
-    kept_.clear();
+    std::lock_guard<std::mutex> lock(m_keptLock);
+    m_kept.clear();
 }
 
 void Session::queueError(int32_t errorId) {
@@ -215,8 +215,8 @@ void Session::queueFrame(const char* frame, int len, bool hasModeByte) {
 }
 
 void Session::dropKeptIfAnswered(int16_t command) {
-    std::lock_guard<std::mutex> lock(keptLock_);
-    if (!kept_.empty() && commandOfBuiltRequest(kept_) == command) kept_.clear();
+    std::lock_guard<std::mutex> lock(m_keptLock);
+    if (!m_kept.empty() && commandOfBuiltRequest(m_kept) == command) m_kept.clear();
 }
 
 void Session::snOnConnectNewIcon(int fd) {
@@ -228,31 +228,31 @@ void Session::snOnConnectNewIcon(int fd) {
 // The handshake of a new connection; false when the connection belongs to
 // a session already let go.
 bool Session::snConnected(int fd) {
-    std::lock_guard<std::mutex> lock(connLock_);
+    std::lock_guard<std::mutex> lock(m_connLock);
     if (closeQueued()) return false;
     LOGD("snOnConnectNewIcon connected fd = %d", fd);
-    fd_ = fd;
-    connecting_ = false;
-    handshakePending_ = true;
+    m_fd = fd;
+    m_connecting = false;
+    m_handshakePending = true;
     char buf[kRequestBuffer] = {};
     ac::BinaryWriteStream w(buf, sizeof buf);
     std::string deviceId, account;
     int16_t platform, channel, socialKind;
     {
-        std::lock_guard<std::mutex> lock(infoLock_);
-        deviceId = deviceId_;
-        account = socialAccount_;
-        platform = platform_;
-        channel = channel_;
-        socialKind = socialKind_;
+        std::lock_guard<std::mutex> lock(m_infoLock);
+        deviceId = m_deviceId;
+        account = m_socialAccount;
+        platform = m_platform;
+        channel = m_channel;
+        socialKind = m_socialKind;
         w.WriteInt16(kCmdHandshake);
         w.WriteInt32(0);
-        w.WriteInt16(static_cast<uint16_t>(platform_));
-        w.WriteInt16(static_cast<uint16_t>(channel_));
-        w.WriteCString(deviceId_, static_cast<uint32_t>(deviceId.size()));
-        w.WriteInt16(static_cast<uint16_t>(socialKind_));
-        w.WriteCString(socialAccount_, static_cast<uint32_t>(account.size()));
-        w.WriteInt32(static_cast<uint32_t>(extra_));
+        w.WriteInt16(static_cast<uint16_t>(m_platform));
+        w.WriteInt16(static_cast<uint16_t>(m_channel));
+        w.WriteCString(m_deviceId, static_cast<uint32_t>(deviceId.size()));
+        w.WriteInt16(static_cast<uint16_t>(m_socialKind));
+        w.WriteCString(m_socialAccount, static_cast<uint32_t>(account.size()));
+        w.WriteInt32(static_cast<uint32_t>(m_extra));
     }
     w.Flush();
     // Armed before the handshake leaves: the time-out counts from before any
@@ -297,22 +297,22 @@ void Session::onHandshakeReply(const char* frame, int len) {
             return;
         }
         {
-            std::lock_guard<std::mutex> lock(keyLock_);
-            std::memcpy(key_, key, sizeof key_);
-            keyReady_ = true;
+            std::lock_guard<std::mutex> lock(m_keyLock);
+            std::memcpy(m_key, key, sizeof m_key);
+            m_keyReady = true;
         }
-        handshakePending_ = false;
+        m_handshakePending = false;
         LOGD("sessionkey = %s", maskSecret(std::string(key, static_cast<size_t>(keyLen))).c_str());
         queueFrame(frame, len, false);
     });
 }
 
 void Session::snOnPackage(int, const char* frame, int len) {
-    std::lock_guard<std::mutex> lock(connLock_);
+    std::lock_guard<std::mutex> lock(m_connLock);
     // Frames of a connection the session closed are nobody's replies; the
     // handshake reply in particular is taken only from the live connection.
     if (closeQueued()) return;
-    if (!keyReady_) {
+    if (!m_keyReady) {
         onHandshakeReply(frame, len);
         return;
     }
@@ -348,7 +348,7 @@ void Session::snOnPackage(int, const char* frame, int len) {
 }
 
 void Session::snOnError(int fd, int code) {
-    std::lock_guard<std::mutex> lock(connLock_);
+    std::lock_guard<std::mutex> lock(m_connLock);
     if (closeQueued()) return;
     LOGE("in snOnError not connected error fd = %d errorid = %d", fd, code);
     forget();
@@ -359,12 +359,12 @@ void Session::snOnError(int fd, int code) {
 // does: as an error, which releases the busy state at once instead of at
 // the time-out.
 void Session::snOnClose(int) {
-    std::lock_guard<std::mutex> lock(connLock_);
+    std::lock_guard<std::mutex> lock(m_connLock);
     if (closeQueued()) return;
-    bool awaited = handshakePending_;
-    if (keyReady_) {
-        std::lock_guard<std::mutex> kept(keptLock_);
-        awaited = awaited || !kept_.empty();
+    bool awaited = m_handshakePending;
+    if (m_keyReady) {
+        std::lock_guard<std::mutex> kept(m_keptLock);
+        awaited = awaited || !m_kept.empty();
     }
     forget();
     if (awaited) {

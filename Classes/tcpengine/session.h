@@ -90,8 +90,8 @@ public:
     // Posts the day's log file to the configured host; nothing without one.
     void snUploadLog();
 
-    bool isKeyReady() const { return keyReady_.load(); }
-    int getDescriptor() const { return fd_.load(); }
+    bool isKeyReady() const { return m_keyReady.load(); }
+    int getDescriptor() const { return m_fd.load(); }
     // What the feature switches and the notice board read of the connect
     // information: the handshake's channel (the last sign-in type) and its
     // extra value (the application version).
@@ -304,24 +304,24 @@ private:
 
     // Orders the main thread's letting go of a connection (clear, close,
     // connect) against the network thread's callbacks for it.
-    std::mutex connLock_;
-    bool connecting_ = false;        // a connect is queued and has not reported
-    bool handshakePending_ = false;  // the connection waits for its key
-    std::atomic<int> fd_{0};
-    std::mutex infoLock_;  // the connect information, read by the network thread
-    std::mutex keyLock_;  // the key and key-ready change together
-    char key_[kKeyLength] = {};
-    std::atomic<bool> keyReady_{false};
-    char host_[kHostLength] = {};
-    int port_ = 0;
-    int16_t platform_ = 0;
-    int16_t channel_ = 0;
-    char deviceId_[kIdLength] = {};
-    int16_t socialKind_ = 0;
-    char socialAccount_[kIdLength] = {};
-    int32_t extra_ = 0;
-    std::mutex keptLock_;
-    std::vector<char> kept_;  // the last request as built; empty when none
+    std::mutex m_connLock;
+    bool m_connecting = false;        // a connect is queued and has not reported
+    bool m_handshakePending = false;  // the connection waits for its key
+    std::atomic<int> m_fd{0};
+    std::mutex m_infoLock;  // the connect information, read by the network thread
+    std::mutex m_keyLock;  // the key and key-ready change together
+    char m_key[kKeyLength] = {};
+    std::atomic<bool> m_keyReady{false};
+    char m_host[kHostLength] = {};
+    int m_port = 0;
+    int16_t m_platform = 0;
+    int16_t m_channel = 0;
+    char m_deviceId[kIdLength] = {};
+    int16_t m_socialKind = 0;
+    char m_socialAccount[kIdLength] = {};
+    int32_t m_extra = 0;
+    std::mutex m_keptLock;
+    std::vector<char> m_kept;  // the last request as built; empty when none
 };
 
 int sessionOnRecv(int fd, const char* frame, int len);

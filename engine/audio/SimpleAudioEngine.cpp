@@ -45,11 +45,11 @@ void SimpleAudioEngine::end() {
 SimpleAudioEngine::SimpleAudioEngine() = default;
 
 SimpleAudioEngine::~SimpleAudioEngine() {
-    if (!open_) return;
+    if (!m_open) return;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    music_.reset();
-    effects_.clear();
+    m_music.reset();
+    m_effects.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,8 +58,8 @@ SimpleAudioEngine::~SimpleAudioEngine() {
 // The device is opened on first use and only tried once: a machine without
 // sound keeps running silently instead of retrying every call.
 bool SimpleAudioEngine::deviceReady() {
-    if (triedOpen_) return open_;
-    triedOpen_ = true;
+    if (m_triedOpen) return m_open;
+    m_triedOpen = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "SimpleAudioEngine: no audio: %s\n", SDL_GetError());
         return false;
@@ -72,39 +72,39 @@ bool SimpleAudioEngine::deviceReady() {
         return false;
     }
     Mix_AllocateChannels(kChannels);
-    Mix_VolumeMusic(toMixerVolume(musicVolume_));
-    Mix_Volume(-1, toMixerVolume(effectsVolume_));
-    open_ = true;
+    Mix_VolumeMusic(toMixerVolume(m_musicVolume));
+    Mix_Volume(-1, toMixerVolume(m_effectsVolume));
+    m_open = true;
     return true;
 }
 
 Mix_Music* SimpleAudioEngine::loadMusic(const std::string& fullPath) {
-    if (music_ && musicPath_ == fullPath) return music_.get();
+    if (m_music && m_musicPath == fullPath) return m_music.get();
     Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
     if (!m) {
         logFailure("open music", fullPath);
         return nullptr;
     }
     Mix_HaltMusic();
-    music_.reset(m);
-    musicPath_ = fullPath;
+    m_music.reset(m);
+    m_musicPath = fullPath;
     return m;
 }
 
 Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& fullPath) {
-    auto it = effects_.find(fullPath);
-    if (it != effects_.end()) return it->second.get();
+    auto it = m_effects.find(fullPath);
+    if (it != m_effects.end()) return it->second.get();
     Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
     if (!c) {
         logFailure("open effect", fullPath);
         return nullptr;
     }
-    effects_.emplace(fullPath, std::unique_ptr<Mix_Chunk, ChunkDeleter>(c));
+    m_effects.emplace(fullPath, std::unique_ptr<Mix_Chunk, ChunkDeleter>(c));
     return c;
 }
 
 int SimpleAudioEngine::channelOf(unsigned int soundId) const {
-    for (const auto& [channel, id] : channelIds_)
+    for (const auto& [channel, id] : m_channelIds)
         if (id == soundId) return channel;
     return -1;
 }
@@ -117,48 +117,48 @@ void SimpleAudioEngine::preloadBackgroundMusic(const char* path) {
 void SimpleAudioEngine::playBackgroundMusic(const char* path, bool loop) {
     if (!path || !*path || !deviceReady()) return;
     Mix_Music* m = loadMusic(resolve(path));
-    if (m && Mix_PlayMusic(m, loop ? -1 : 0) != 0) logFailure("play music", musicPath_);
+    if (m && Mix_PlayMusic(m, loop ? -1 : 0) != 0) logFailure("play music", m_musicPath);
 }
 
 void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
-    if (!open_) return;
+    if (!m_open) return;
     Mix_HaltMusic();
     if (releaseData) {
-        music_.reset();
-        musicPath_.clear();
+        m_music.reset();
+        m_musicPath.clear();
     }
 }
 
 void SimpleAudioEngine::pauseBackgroundMusic() {
-    if (open_) Mix_PauseMusic();
+    if (m_open) Mix_PauseMusic();
 }
 
 void SimpleAudioEngine::resumeBackgroundMusic() {
-    if (open_) Mix_ResumeMusic();
+    if (m_open) Mix_ResumeMusic();
 }
 
 void SimpleAudioEngine::rewindBackgroundMusic() {
-    if (open_ && music_) Mix_RewindMusic();
+    if (m_open && m_music) Mix_RewindMusic();
 }
 
-bool SimpleAudioEngine::willPlayBackgroundMusic() { return open_ && music_ != nullptr; }
+bool SimpleAudioEngine::willPlayBackgroundMusic() { return m_open && m_music != nullptr; }
 
 bool SimpleAudioEngine::isBackgroundMusicPlaying() {
-    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return m_open && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
-float SimpleAudioEngine::getBackgroundMusicVolume() { return musicVolume_; }
+float SimpleAudioEngine::getBackgroundMusicVolume() { return m_musicVolume; }
 
 void SimpleAudioEngine::setBackgroundMusicVolume(float volume) {
-    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (open_) Mix_VolumeMusic(toMixerVolume(musicVolume_));
+    m_musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_open) Mix_VolumeMusic(toMixerVolume(m_musicVolume));
 }
 
-float SimpleAudioEngine::getEffectsVolume() { return effectsVolume_; }
+float SimpleAudioEngine::getEffectsVolume() { return m_effectsVolume; }
 
 void SimpleAudioEngine::setEffectsVolume(float volume) {
-    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (open_) Mix_Volume(-1, toMixerVolume(effectsVolume_));
+    m_effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_open) Mix_Volume(-1, toMixerVolume(m_effectsVolume));
 }
 
 unsigned int SimpleAudioEngine::playEffect(const char* path, bool loop) {
@@ -170,41 +170,41 @@ unsigned int SimpleAudioEngine::playEffect(const char* path, bool loop) {
         logFailure("play effect", resolve(path));
         return 0;
     }
-    Mix_Volume(channel, toMixerVolume(effectsVolume_));
-    unsigned int id = nextId_++;
-    channelIds_[channel] = id;
+    Mix_Volume(channel, toMixerVolume(m_effectsVolume));
+    unsigned int id = m_nextId++;
+    m_channelIds[channel] = id;
     return id;
 }
 
 void SimpleAudioEngine::pauseEffect(unsigned int soundId) {
     int channel = channelOf(soundId);
-    if (open_ && channel >= 0) Mix_Pause(channel);
+    if (m_open && channel >= 0) Mix_Pause(channel);
 }
 
 void SimpleAudioEngine::pauseAllEffects() {
-    if (open_) Mix_Pause(-1);
+    if (m_open) Mix_Pause(-1);
 }
 
 void SimpleAudioEngine::resumeEffect(unsigned int soundId) {
     int channel = channelOf(soundId);
-    if (open_ && channel >= 0) Mix_Resume(channel);
+    if (m_open && channel >= 0) Mix_Resume(channel);
 }
 
 void SimpleAudioEngine::resumeAllEffects() {
-    if (open_) Mix_Resume(-1);
+    if (m_open) Mix_Resume(-1);
 }
 
 void SimpleAudioEngine::stopEffect(unsigned int soundId) {
     int channel = channelOf(soundId);
-    if (!open_ || channel < 0) return;
+    if (!m_open || channel < 0) return;
     Mix_HaltChannel(channel);
-    channelIds_.erase(channel);
+    m_channelIds.erase(channel);
 }
 
 void SimpleAudioEngine::stopAllEffects() {
-    if (!open_) return;
+    if (!m_open) return;
     Mix_HaltChannel(-1);
-    channelIds_.clear();
+    m_channelIds.clear();
 }
 
 void SimpleAudioEngine::preloadEffect(const char* path) {
@@ -215,14 +215,14 @@ void SimpleAudioEngine::preloadEffect(const char* path) {
 // Freeing a chunk halts the channels that play it, so the ids of those
 // channels are forgotten with it.
 void SimpleAudioEngine::unloadEffect(const char* path) {
-    if (!path || !open_) return;
-    auto it = effects_.find(resolve(path));
-    if (it == effects_.end()) return;
-    for (auto ch = channelIds_.begin(); ch != channelIds_.end();) {
-        if (Mix_GetChunk(ch->first) == it->second.get()) ch = channelIds_.erase(ch);
+    if (!path || !m_open) return;
+    auto it = m_effects.find(resolve(path));
+    if (it == m_effects.end()) return;
+    for (auto ch = m_channelIds.begin(); ch != m_channelIds.end();) {
+        if (Mix_GetChunk(ch->first) == it->second.get()) ch = m_channelIds.erase(ch);
         else ++ch;
     }
-    effects_.erase(it);
+    m_effects.erase(it);
 }
 
 } // namespace CocosDenshion

@@ -57,15 +57,15 @@ private:
     struct ChunkDeleter { void operator()(Mix_Chunk* c) const; };
     struct MusicDeleter { void operator()(Mix_Music* m) const; };
 
-    bool triedOpen_ = false;
-    bool open_ = false;
-    std::unique_ptr<Mix_Music, MusicDeleter> music_;
-    std::string musicPath_;
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> effects_;
-    std::map<int, unsigned int> channelIds_;   // mixer channel -> effect id it plays
-    unsigned int nextId_ = 1;
+    bool m_triedOpen = false;
+    bool m_open = false;
+    std::unique_ptr<Mix_Music, MusicDeleter> m_music;
+    std::string m_musicPath;
+    float m_musicVolume = 1.0f;
+    float m_effectsVolume = 1.0f;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> m_effects;
+    std::map<int, unsigned int> m_channelIds;   // mixer channel -> effect id it plays
+    unsigned int m_nextId = 1;
 };
 
 } // namespace CocosDenshion

@@ -37,60 +37,60 @@ void keyboardState(bool open) {
 } // namespace
 
 bool CCIMEDispatcher::known(CCIMEDelegate* d) const {
-    return std::find(delegates_.begin(), delegates_.end(), d) != delegates_.end();
+    return std::find(m_delegates.begin(), m_delegates.end(), d) != m_delegates.end();
 }
 
 void CCIMEDispatcher::addDelegate(CCIMEDelegate* d) {
-    if (d && !known(d)) delegates_.push_back(d);
+    if (d && !known(d)) m_delegates.push_back(d);
 }
 
 void CCIMEDispatcher::removeDelegate(CCIMEDelegate* d) {
-    if (d == attached_) {
-        attached_ = nullptr;
+    if (d == m_attached) {
+        m_attached = nullptr;
         keyboardState(false);
     }
-    delegates_.erase(std::remove(delegates_.begin(), delegates_.end(), d), delegates_.end());
+    m_delegates.erase(std::remove(m_delegates.begin(), m_delegates.end(), d), m_delegates.end());
 }
 
 bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* d) {
     if (!d || !known(d)) return false;
-    if (attached_ == d) return true;
+    if (m_attached == d) return true;
     if (!d->canAttachWithIME()) return false;
-    if (attached_) {
-        if (!attached_->canDetachWithIME()) return false;
-        CCIMEDelegate* old = attached_;
-        attached_ = nullptr;
+    if (m_attached) {
+        if (!m_attached->canDetachWithIME()) return false;
+        CCIMEDelegate* old = m_attached;
+        m_attached = nullptr;
         old->didDetachWithIME();
     }
-    attached_ = d;
+    m_attached = d;
     keyboardState(true);
     d->didAttachWithIME();
     return true;
 }
 
 bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* d) {
-    if (!d || d != attached_ || !d->canDetachWithIME()) return false;
-    attached_ = nullptr;
+    if (!d || d != m_attached || !d->canDetachWithIME()) return false;
+    m_attached = nullptr;
     keyboardState(false);
     d->didDetachWithIME();
     return true;
 }
 
 void CCIMEDispatcher::dispatchInsertText(const char* text, int len) {
-    if (attached_ && text && len > 0) attached_->insertText(text, len);
+    if (m_attached && text && len > 0) m_attached->insertText(text, len);
 }
 
 void CCIMEDispatcher::dispatchDeleteBackward() {
-    if (attached_) attached_->deleteBackward();
+    if (m_attached) m_attached->deleteBackward();
 }
 
 const char* CCIMEDispatcher::getContentText() {
-    const char* text = attached_ ? attached_->getContentText() : nullptr;
+    const char* text = m_attached ? m_attached->getContentText() : nullptr;
     return text ? text : "";
 }
 
 bool CCIMEDispatcher::handleEvent(const SDL_Event& event) {
-    if (!attached_) return false;
+    if (!m_attached) return false;
     if (event.type == SDL_TEXTINPUT) {
         dispatchInsertText(event.text.text, static_cast<int>(std::strlen(event.text.text)));
         return true;

@@ -44,7 +44,7 @@ public:
     void dispatchInsertText(const char* text, int len);
     void dispatchDeleteBackward();
     const char* getContentText();
-    bool hasAttachedDelegate() const { return attached_ != nullptr; }
+    bool hasAttachedDelegate() const { return m_attached != nullptr; }
 
     // Feeds one SDL event: committed text goes to dispatchInsertText, the
     // backspace key to dispatchDeleteBackward, and return to "\n". True
@@ -59,8 +59,8 @@ private:
     bool detachDelegateWithIME(CCIMEDelegate* d);
     bool known(CCIMEDelegate* d) const;
 
-    std::vector<CCIMEDelegate*> delegates_;
-    CCIMEDelegate* attached_ = nullptr;
+    std::vector<CCIMEDelegate*> m_delegates;
+    CCIMEDelegate* m_attached = nullptr;
 };
 
 } // namespace cocos2d

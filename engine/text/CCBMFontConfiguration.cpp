@@ -16,7 +16,7 @@ class FntLine {
 public:
     explicit FntLine(std::string_view line) {
         size_t pos = line.find_first_of(" \t");
-        tag_ = line.substr(0, pos);
+        m_tag = line.substr(0, pos);
         while (pos != std::string_view::npos && pos < line.size()) {
             pos = line.find_first_not_of(" \t\r", pos);
             if (pos == std::string_view::npos) break;
@@ -34,10 +34,10 @@ public:
                 if (vend == std::string_view::npos) vend = line.size();
                 pos = vend;
             }
-            values_.emplace_back(key, line.substr(vstart, vend - vstart));
+            m_values.emplace_back(key, line.substr(vstart, vend - vstart));
         }
     }
-    std::string_view tag() const { return tag_; }
+    std::string_view tag() const { return m_tag; }
     bool has(std::string_view key) const { return find(key) != nullptr; }
     std::string_view text(std::string_view key) const {
         const std::string_view* v = find(key);
@@ -52,12 +52,12 @@ public:
 
 private:
     const std::string_view* find(std::string_view key) const {
-        for (const auto& [k, v] : values_)
+        for (const auto& [k, v] : m_values)
             if (k == key) return &v;
         return nullptr;
     }
-    std::string_view tag_;
-    std::vector<std::pair<std::string_view, std::string_view>> values_;
+    std::string_view m_tag;
+    std::vector<std::pair<std::string_view, std::string_view>> m_values;
 };
 
 std::map<std::string, std::unique_ptr<CCBMFontConfiguration>>& cache() {
@@ -80,7 +80,7 @@ std::unique_ptr<CCBMFontConfiguration> CCBMFontConfiguration::createWithText(std
         FntLine line(text.substr(start, end - start));
         start = end + 1;
         if (line.tag() == "common") {
-            config->commonHeight_ = line.number("lineHeight");
+            config->m_commonHeight = line.number("lineHeight");
             declaredPages = line.number("pages");
             haveCommon = true;
         } else if (line.tag() == "page") {
@@ -93,9 +93,9 @@ std::unique_ptr<CCBMFontConfiguration> CCBMFontConfiguration::createWithText(std
             def.yOffset = static_cast<short>(line.number("yoffset"));
             def.xAdvance = static_cast<short>(line.number("xadvance"));
             def.page = line.number("page");
-            config->defs_[def.charID] = def;
+            config->m_defs[def.charID] = def;
         } else if (line.tag() == "kerning") {
-            config->kernings_[{static_cast<unsigned int>(line.number("first")),
+            config->m_kernings[{static_cast<unsigned int>(line.number("first")),
                                static_cast<unsigned int>(line.number("second"))}] = line.number("amount");
         }
     }
@@ -109,21 +109,21 @@ std::unique_ptr<CCBMFontConfiguration> CCBMFontConfiguration::createWithText(std
                   static_cast<int>(pages.size()));
             continue;
         }
-        if (config->pages_.size() <= static_cast<size_t>(id)) config->pages_.resize(static_cast<size_t>(id) + 1);
-        config->pages_[static_cast<size_t>(id)] = std::move(file);
+        if (config->m_pages.size() <= static_cast<size_t>(id)) config->m_pages.resize(static_cast<size_t>(id) + 1);
+        config->m_pages[static_cast<size_t>(id)] = std::move(file);
     }
-    if (!haveCommon || config->pages_.empty()) return nullptr;
+    if (!haveCommon || config->m_pages.empty()) return nullptr;
     return config;
 }
 
 const ccBMFontDef* CCBMFontConfiguration::definition(unsigned int charID) const {
-    auto it = defs_.find(charID);
-    return it == defs_.end() ? nullptr : &it->second;
+    auto it = m_defs.find(charID);
+    return it == m_defs.end() ? nullptr : &it->second;
 }
 
 int CCBMFontConfiguration::kerning(unsigned int first, unsigned int second) const {
-    auto it = kernings_.find({first, second});
-    return it == kernings_.end() ? 0 : it->second;
+    auto it = m_kernings.find({first, second});
+    return it == m_kernings.end() ? 0 : it->second;
 }
 
 CCBMFontConfiguration::Layout CCBMFontConfiguration::layout(std::string_view text, float width,
@@ -153,12 +153,12 @@ CCBMFontConfiguration::Layout CCBMFontConfiguration::layout(std::string_view tex
     std::vector<float> widths;
     for (const auto& l : lines) widths.push_back(measure(l));
     float blockWidth = width > 0 ? width : (widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end()));
-    out.size = CCSize(blockWidth, static_cast<float>(commonHeight_ * lines.size()));
+    out.size = CCSize(blockWidth, static_cast<float>(m_commonHeight * lines.size()));
     for (size_t i = 0; i < lines.size(); ++i) {
         float shift = align == kCCTextAlignmentLeft     ? 0
                       : align == kCCTextAlignmentCenter ? (blockWidth - widths[i]) / 2
                                                         : blockWidth - widths[i];
-        float lineTop = out.size.height - static_cast<float>(commonHeight_ * i);
+        float lineTop = out.size.height - static_cast<float>(m_commonHeight * i);
         walk(lines[i], [&](const ccBMFontDef& def, float pen) {
             Glyph g;
             g.def = &def;

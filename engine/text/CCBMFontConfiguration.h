@@ -57,15 +57,15 @@ public:
 
     const ccBMFontDef* definition(unsigned int charID) const;
     int kerning(unsigned int first, unsigned int second) const;
-    int commonHeight() const { return commonHeight_; }
-    const std::vector<std::string>& pageFiles() const { return pages_; }
-    const std::string& getAtlasName() const { return pages_.front(); }
+    int commonHeight() const { return m_commonHeight; }
+    const std::vector<std::string>& pageFiles() const { return m_pages; }
+    const std::string& getAtlasName() const { return m_pages.front(); }
 
 private:
-    std::map<unsigned int, ccBMFontDef> defs_;
-    std::map<std::pair<unsigned int, unsigned int>, int> kernings_;
-    std::vector<std::string> pages_;
-    int commonHeight_ = 0;
+    std::map<unsigned int, ccBMFontDef> m_defs;
+    std::map<std::pair<unsigned int, unsigned int>, int> m_kernings;
+    std::vector<std::string> m_pages;
+    int m_commonHeight = 0;
 };
 
 // The configuration of a .fnt file, read once and cached by full path.

@@ -57,7 +57,7 @@ FontCatalog::~FontCatalog() {
     // is memory the leak checker has to be told to ignore.
     FcFini();
     if (!TTF_WasInit()) return;
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
 }
 
 FontCatalog::Face FontCatalog::match(const std::string& pattern) {
@@ -80,8 +80,8 @@ FontCatalog::Face FontCatalog::match(const std::string& pattern) {
 }
 
 const FontCatalog::Face& FontCatalog::faceFor(const std::string& fontName) {
-    auto it = faces_.find(fontName);
-    if (it != faces_.end()) return it->second;
+    auto it = m_faces.find(fontName);
+    if (it != m_faces.end()) return it->second;
     Face face;
     std::error_code ec;
     std::string file = fontName.find('.') != std::string::npos
@@ -95,25 +95,25 @@ const FontCatalog::Face& FontCatalog::faceFor(const std::string& fontName) {
         face = match(fontName.empty() ? kChinesePattern : fontName);
     }
     if (face.file.empty()) std::fprintf(stderr, "FontCatalog: no font for \"%s\"\n", fontName.c_str());
-    return faces_.emplace(fontName, face).first->second;
+    return m_faces.emplace(fontName, face).first->second;
 }
 
 const FontCatalog::Face& FontCatalog::fallbackFace() {
-    if (!fallbackKnown_) {
-        fallback_ = match(kChinesePattern);
-        fallbackKnown_ = true;
+    if (!m_fallbackKnown) {
+        m_fallback = match(kChinesePattern);
+        m_fallbackKnown = true;
     }
-    return fallback_;
+    return m_fallback;
 }
 
 TTF_Font* FontCatalog::open(const Face& face, int pixelSize) {
     if (face.file.empty() || pixelSize < 1) return nullptr;
     auto key = std::make_pair(face, pixelSize);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    auto it = m_fonts.find(key);
+    if (it != m_fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     if (!font) std::fprintf(stderr, "FontCatalog: cannot open %s: %s\n", face.file.c_str(), TTF_GetError());
-    fonts_.emplace(key, font);
+    m_fonts.emplace(key, font);
     return font;
 }
 

@@ -43,10 +43,10 @@ private:
     ~FontCatalog();
     Face match(const std::string& pattern);
 
-    std::map<std::string, Face> faces_;
-    std::map<std::pair<Face, int>, TTF_Font*> fonts_;
-    Face fallback_;
-    bool fallbackKnown_ = false;
+    std::map<std::string, Face> m_faces;
+    std::map<std::pair<Face, int>, TTF_Font*> m_fonts;
+    Face m_fallback;
+    bool m_fallbackKnown = false;
 };
 
 } // namespace cocos2d

@@ -124,18 +124,18 @@ std::vector<std::string> wrapText(std::string_view text, float maxWidth, const T
 TextRasterizer::TextRasterizer(const std::string& fontName, float fontSize) {
     FontCatalog& catalog = FontCatalog::shared();
     int px = std::max(1, static_cast<int>(std::lround(fontSize)));
-    primary_ = catalog.open(catalog.faceFor(fontName), px);
-    fallback_ = catalog.open(catalog.fallbackFace(), px);
-    if (!primary_) primary_ = fallback_;
+    m_primary = catalog.open(catalog.faceFor(fontName), px);
+    m_fallback = catalog.open(catalog.fallbackFace(), px);
+    if (!m_primary) m_primary = m_fallback;
 }
 
 TTF_Font* TextRasterizer::fontFor(std::string_view text) const {
-    if (!fallback_ || primary_ == fallback_) return primary_;
+    if (!m_fallback || m_primary == m_fallback) return m_primary;
     for (size_t pos = 0; pos < text.size();) {
         char32_t cp = utf8::next(text, pos);
-        if (cp >= 0x20 && !TTF_GlyphIsProvided32(primary_, cp)) return fallback_;
+        if (cp >= 0x20 && !TTF_GlyphIsProvided32(m_primary, cp)) return m_fallback;
     }
-    return primary_;
+    return m_primary;
 }
 
 int TextRasterizer::lineHeight(std::string_view text) const {

@@ -31,7 +31,7 @@ public:
 
     TextRasterizer(const std::string& fontName, float fontSize);
 
-    bool valid() const { return primary_ != nullptr; }
+    bool valid() const { return m_primary != nullptr; }
     int lineHeight(std::string_view text) const;
     // Width of one line of text (no wrapping; "\n" is not expected).
     int measure(std::string_view line) const;
@@ -46,8 +46,8 @@ public:
 private:
     TTF_Font* fontFor(std::string_view text) const;
 
-    TTF_Font* primary_ = nullptr;
-    TTF_Font* fallback_ = nullptr;
+    TTF_Font* m_primary = nullptr;
+    TTF_Font* m_fallback = nullptr;
 };
 
 // Width of a piece of one line, in the caller's units.

@@ -56,7 +56,7 @@ std::vector<PlaceholderArt::Pattern> PlaceholderArt::loadTable() {
 
 const PlaceholderArt::Pattern* PlaceholderArt::match(const std::string& name) const {
     const std::string base = baseName(name);
-    for (const Pattern& p : table_)
+    for (const Pattern& p : m_table)
         if (fnmatch(p.glob.c_str(), base.c_str(), 0) == 0) return &p;
     return nullptr;
 }

@@ -33,7 +33,7 @@ public:
     // The table file found through the resource search paths (empty without it).
     static std::vector<Pattern> loadTable();
 
-    explicit PlaceholderArt(std::vector<Pattern> table) : table_(std::move(table)) {}
+    explicit PlaceholderArt(std::vector<Pattern> table) : m_table(std::move(table)) {}
 
     // The size of the box for a name: the name without its folders is
     // matched against the table.
@@ -49,7 +49,7 @@ private:
     // The first line matching the name without its folders; null for none.
     const Pattern* match(const std::string& name) const;
 
-    std::vector<Pattern> table_;
+    std::vector<Pattern> m_table;
 };
 
 } // namespace cocos2d

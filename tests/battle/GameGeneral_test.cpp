@@ -39,11 +39,11 @@ BATTLE_BUFF buff(int slot, int change, bool shown = false, int value = 0, int la
 // Counts the step manager's resumes.
 class ResumeCounter : public velkor::CStepBase {
 public:
-    explicit ResumeCounter(int* count) : count_(count) {}
-    void upDate() override { ++*count_; }
+    explicit ResumeCounter(int* count) : m_count(count) {}
+    void upDate() override { ++*m_count; }
 
 private:
-    int* count_;
+    int* m_count;
 };
 
 class GeneralResults : public BattleTest {

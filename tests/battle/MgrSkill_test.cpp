@@ -12,22 +12,22 @@ using velkor::CMgrSkill;
 class ScriptedStep : public velkor::CStepBase {
 public:
     ScriptedStep(std::vector<std::string>* log, std::string name, int finishOn, float wait = -1)
-        : log_(log), name_(std::move(name)), finishOn_(finishOn), wait_(wait) {}
+        : m_log(log), m_name(std::move(name)), m_finishOn(finishOn), m_wait(wait) {}
     void upDate() override {
-        log_->push_back(name_ + " " + std::to_string(++calls_));
-        if (calls_ >= finishOn_) {
+        m_log->push_back(m_name + " " + std::to_string(++m_calls));
+        if (m_calls >= m_finishOn) {
             setFinished(true);
-        } else if (wait_ >= 0) {
-            CMgrSkill::getMgr()->setWaitTime(wait_);
+        } else if (m_wait >= 0) {
+            CMgrSkill::getMgr()->setWaitTime(m_wait);
         }
     }
 
 private:
-    std::vector<std::string>* log_;
-    std::string name_;
-    int finishOn_;
-    float wait_;
-    int calls_ = 0;
+    std::vector<std::string>* m_log;
+    std::string m_name;
+    int m_finishOn;
+    float m_wait;
+    int m_calls = 0;
 };
 
 class StepManager : public BattleTest {

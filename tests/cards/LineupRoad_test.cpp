@@ -51,7 +51,7 @@ class LineupServer : public GameTestServer::Answers {
 public:
     static constexpr int kRivalIdx = 5005;
 
-    explicit LineupServer(std::vector<General> lineup) : lineup_(std::move(lineup)) {}
+    explicit LineupServer(std::vector<General> lineup) : m_lineup(std::move(lineup)) {}
 
     void handshake(const GameTestServer::Request&, int16_t& errorId, std::vector<char>& fields) override {
         errorId = 0;
@@ -60,14 +60,14 @@ public:
     std::vector<GameTestServer::Reply> afterHandshake(const GameTestServer::Request&) override { return {}; }
 
     std::vector<GameTestServer::Reply> answer(const GameTestServer::Request& request) override {
-        std::lock_guard<std::mutex> hold(lock_);
+        std::lock_guard<std::mutex> hold(m_lock);
         switch (request.command) {
             case kCmdChangeGeneralInBattleNew:
                 arrange(request.fields);
                 return {{kCmdChangeGeneralInBattleNew, 0, {}}, {kCmdGetGeneralInBattle, 0, lineupReply()}};
             case kCmdGetPlayerPower: {
                 std::vector<int> gids;
-                for (const General& g : lineup_) gids.push_back(g.gid);
+                for (const General& g : m_lineup) gids.push_back(g.gid);
                 return {{kCmdGetPlayerPower, 0, cards_test::powerReply(4400, gids)}};
             }
             case kCmdGetTQTPlayerInfo: return {{kCmdGetTQTPlayerInfo, 0, rivalReply()}};
@@ -76,8 +76,8 @@ public:
     }
 
     std::vector<General> lineup() {
-        std::lock_guard<std::mutex> hold(lock_);
-        return lineup_;
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_lineup;
     }
 
 private:
@@ -90,13 +90,13 @@ private:
             const auto at = static_cast<std::size_t>(4 * p);
             const int gid = static_cast<int32_t>((uint32_t{byte(at)} << 24) | (uint32_t{byte(at + 1)} << 16) |
                                                  (uint32_t{byte(at + 2)} << 8) | byte(at + 3));
-            for (General& g : lineup_)
+            for (General& g : m_lineup)
                 if (gid != 0 && g.gid == gid) g.place = p + 1;
         }
     }
     Bytes lineupReply() const {
-        Bytes rows = i16(static_cast<int>(lineup_.size()));
-        for (const General& g : lineup_) rows = join({rows, lineupRow(g.gid, g.place, g.slot)});
+        Bytes rows = i16(static_cast<int>(m_lineup.size()));
+        for (const General& g : m_lineup) rows = join({rows, lineupRow(g.gid, g.place, g.slot)});
         return rows;
     }
     // Two generals of template 1001 wearing nothing, then the power rows
@@ -112,8 +112,8 @@ private:
         return join({out, cards_test::powerReply(9000, {801, 802})});
     }
 
-    std::mutex lock_;
-    std::vector<General> lineup_;
+    std::mutex m_lock;
+    std::vector<General> m_lineup;
 };
 
 class LineupRoadTest : public cards_test::LoopbackCardsTest {
@@ -123,7 +123,7 @@ protected:
         if (HasFatalFailure()) return;
         // The shell's links and the card screens' contents, as the client
         // installs them when it starts.
-        links_.emplace();
+        m_links.emplace();
         velkor::installCardContents();
         server.setAnswers(&player);
         // Not the first home screen of the process: it reports nothing.
@@ -160,7 +160,7 @@ protected:
                                        velkor::ContentClass::WuJiangXinXiButtonLayer, velkor::ContentClass::HandBook})
             velkor::CContentCreators::install(c, nullptr);
         LoopbackCardsTest::TearDown();
-        links_.reset();
+        m_links.reset();
     }
 
     // Frames until the test holds; the server's bytes are waited for, the
@@ -214,7 +214,7 @@ protected:
     LineupServer player{{std::begin(kTeam), std::end(kTeam)}};
 
 private:
-    std::optional<velkor::CMainLinks> links_;
+    std::optional<velkor::CMainLinks> m_links;
 };
 
 // Where a general stands on the formation screen: the position whose cover

@@ -91,7 +91,7 @@ public:
 // Task events as facts ("event 69").
 class EventFacts : public CTaskHandle {
 public:
-    EventFacts() { finishOnEvent2_ = false; }
+    EventFacts() { m_finishOnEvent2 = false; }
     void upData(CTaskEvent& event) override {
         if (event.getEventId() != kEventBusyLock) note("event " + std::to_string(event.getEventId()));
     }
@@ -100,7 +100,7 @@ public:
 // The number a task event carries in place of its data pointer.
 class EventNumbers : public CTaskHandle {
 public:
-    EventNumbers() { finishOnEvent2_ = false; }
+    EventNumbers() { m_finishOnEvent2 = false; }
     void upData(CTaskEvent& event) override {
         const int id = event.getEventId();
         if (id == 57 || id == 66) seen().emplace_back(id, static_cast<int>(reinterpret_cast<intptr_t>(event.popData())));

@@ -11,10 +11,10 @@ class WidgetTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        scene_ = runScene();
+        m_scene = runScene();
     }
 
-    cocos2d::CCScene* scene() { return scene_; }
+    cocos2d::CCScene* scene() { return m_scene; }
 
     static void touchBegin(float x, float y) { touch(&cocos2d::CCEGLView::handleTouchesBegin, x, y); }
     static void touchMove(float x, float y) { touch(&cocos2d::CCEGLView::handleTouchesMove, x, y); }
@@ -33,12 +33,12 @@ protected:
     // Draws one frame and keeps its pixels.
     void render() {
         frames();
-        pixels_.assign(static_cast<size_t>(kWidth * kHeight) * 4, 0);
-        glReadPixels(0, 0, (int)kWidth, (int)kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        m_pixels.assign(static_cast<size_t>(kWidth * kHeight) * 4, 0);
+        glReadPixels(0, 0, (int)kWidth, (int)kHeight, GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.data());
     }
     // A pixel of the last render() (window points, origin bottom left).
     cocos2d::ccColor4B pixelAt(int x, int y) const {
-        const unsigned char* p = &pixels_[(static_cast<size_t>(y) * (int)kWidth + x) * 4];
+        const unsigned char* p = &m_pixels[(static_cast<size_t>(y) * (int)kWidth + x) * 4];
         return cocos2d::ccc4(p[0], p[1], p[2], p[3]);
     }
     void expectPixel(float x, float y, const cocos2d::ccColor3B& c, int tolerance = 8) const {
@@ -53,8 +53,8 @@ private:
         (cocos2d::CCEGLView::sharedOpenGLView()->*phase)(1, &id, &x, &fy);
     }
 
-    cocos2d::CCScene* scene_ = nullptr;
-    std::vector<unsigned char> pixels_;
+    cocos2d::CCScene* m_scene = nullptr;
+    std::vector<unsigned char> m_pixels;
 };
 
 #endif

@@ -26,7 +26,7 @@
 // Records every task event delivered while it is installed.
 class EventLog : public CTaskHandle {
 public:
-    EventLog() { finishOnEvent2_ = false; }
+    EventLog() { m_finishOnEvent2 = false; }
     void upData(CTaskEvent& event) override { seen().push_back(event.getEventId()); }
     static std::vector<int>& seen() {
         static std::vector<int> events;
@@ -199,7 +199,7 @@ public:
     struct Heard { TASK_EVENT id; intptr_t data; };
     static EventRecorder* install(std::vector<Heard>* out) {
         auto* r = new EventRecorder();
-        r->out_ = out;
+        r->m_out = out;
         CTaskManage::getInstance()->addHandle(r);
         return r;
     }
@@ -208,11 +208,11 @@ public:
             finish();
             return;
         }
-        out_->push_back({event.getEventId(), reinterpret_cast<intptr_t>(event.popData())});
+        m_out->push_back({event.getEventId(), reinterpret_cast<intptr_t>(event.popData())});
     }
 
 private:
-    std::vector<Heard>* out_ = nullptr;
+    std::vector<Heard>* m_out = nullptr;
 };
 
 // A bitmap font "word_<id/100>.fnt" (font id id) in the folder, with one

@@ -18,32 +18,32 @@ public:
         Row* row = new Row();
         row->init();
         row->autorelease();
-        row->count_ = count;
-        row->log_ = log;
-        row->expands_ = expands;
+        row->m_count = count;
+        row->m_log = log;
+        row->m_expands = expands;
         return row;
     }
     // Like the game's rows, an index without data leaves the row as it was.
     bool load(int index) override {
-        if (index >= *count_) return false;
+        if (index >= *m_count) return false;
         shown = index;
         return true;
     }
     void onTouch(int index, int x, int y) override {
-        log_->push_back("touch " + std::to_string(index) + " " + std::to_string(x) + " " + std::to_string(y));
+        m_log->push_back("touch " + std::to_string(index) + " " + std::to_string(x) + " " + std::to_string(y));
     }
     bool expand(int index, CCNode* panel) override {
-        if (!expands_) return false;
+        if (!m_expands) return false;
         panel->addChild(CCNode::create());
-        log_->push_back("expand " + std::to_string(index));
+        m_log->push_back("expand " + std::to_string(index));
         return true;
     }
     int shown = -1;
 
 private:
-    const int* count_ = nullptr;
-    std::vector<std::string>* log_ = nullptr;
-    bool expands_ = false;
+    const int* m_count = nullptr;
+    std::vector<std::string>* m_log = nullptr;
+    bool m_expands = false;
 };
 
 // Rows 100 high: a list 300 high pools 5 rows.
@@ -51,11 +51,11 @@ class TestList : public CGameList {
 public:
     static constexpr int kRowHeight = 100;
     TestList(unsigned int expansion, const int* count, std::vector<std::string>* log, bool expands)
-        : CGameList(expansion), count_(count), log_(log), expands_(expands) {}
+        : CGameList(expansion), m_count(count), m_log(log), m_expands(expands) {}
     bool initWithSize(int width, int height) override {
         if (!CGameList::initWithSize(width, height)) return false;
         std::vector<IListItem*> rows;
-        for (int i = 0; i < height / kRowHeight + 2; ++i) rows.push_back(Row::make(count_, log_, expands_));
+        for (int i = 0; i < height / kRowHeight + 2; ++i) rows.push_back(Row::make(m_count, m_log, m_expands));
         m_pMove = CMove::create(rows.data(), static_cast<unsigned int>(rows.size()), kRowHeight);
         m_pMove->refresh();
         m_pMove->setPosition(ccp(0, 0));
@@ -64,9 +64,9 @@ public:
     }
 
 private:
-    const int* count_;
-    std::vector<std::string>* log_;
-    bool expands_;
+    const int* m_count;
+    std::vector<std::string>* m_log;
+    bool m_expands;
 };
 
 class GameListTest : public EngineTest {

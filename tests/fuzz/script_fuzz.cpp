@@ -35,9 +35,9 @@ constexpr int kMaxIntArgs = 8;
 
 class Reader {
 public:
-    Reader(const uint8_t* data, size_t size) : p_(data), end_(data + size) {}
-    uint8_t byte() { return p_ < end_ ? *p_++ : 0; }
-    std::string rest() { return std::string(reinterpret_cast<const char*>(p_), static_cast<size_t>(end_ - p_)); }
+    Reader(const uint8_t* data, size_t size) : m_p(data), m_end(data + size) {}
+    uint8_t byte() { return m_p < m_end ? *m_p++ : 0; }
+    std::string rest() { return std::string(reinterpret_cast<const char*>(m_p), static_cast<size_t>(m_end - m_p)); }
     std::string text() {
         const size_t n = byte() % 32;
         std::string s;
@@ -46,8 +46,8 @@ public:
     }
 
 private:
-    const uint8_t* p_;
-    const uint8_t* end_;
+    const uint8_t* m_p;
+    const uint8_t* m_end;
 };
 
 // Only integer conversions, at most eight, can be matched by the integers

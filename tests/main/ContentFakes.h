@@ -153,15 +153,15 @@ velkor::ContentCreator creatorOf() {
 template <class Fake, class Interface>
 class ScopedContent {
 public:
-    explicit ScopedContent(velkor::ContentClass which) : which_(which) {
+    explicit ScopedContent(velkor::ContentClass which) : m_which(which) {
         velkor::CContentCreators::install(which, creatorOf<Fake, Interface>());
     }
-    ~ScopedContent() { velkor::CContentCreators::install(which_, nullptr); }
+    ~ScopedContent() { velkor::CContentCreators::install(m_which, nullptr); }
     ScopedContent(const ScopedContent&) = delete;
     ScopedContent& operator=(const ScopedContent&) = delete;
 
 private:
-    velkor::ContentClass which_;
+    velkor::ContentClass m_which;
 };
 
 #endif

@@ -76,7 +76,7 @@ public:
 // The release of the busy state, among the content's calls.
 class BusyEnd : public CTaskHandle {
 public:
-    BusyEnd() { finishOnEvent2_ = false; }
+    BusyEnd() { m_finishOnEvent2 = false; }
     void upData(CTaskEvent& event) override {
         if (event.getEventId() == kEventReplySeen) AnyContent::calls().push_back("busy end");
     }

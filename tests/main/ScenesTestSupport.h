@@ -80,7 +80,7 @@ protected:
         GameInfo::getInstance()->clearSceneID();
     }
     void TearDown() override {
-        if (scriptsStarted_) {
+        if (m_scriptsStarted) {
             CToLua::getInstance()->closeLuaState();
             CToLua::getInstance()->setScriptFolders({});
         }
@@ -89,12 +89,12 @@ protected:
 
     // Scripts of one test, named by file; the bridge starts over them.
     void scripts(const std::vector<std::pair<std::string, std::string>>& files) {
-        for (const auto& [name, text] : files) std::ofstream(scriptDir_.path() / name) << text;
+        for (const auto& [name, text] : files) std::ofstream(m_scriptDir.path() / name) << text;
         CToLua* bridge = CToLua::getInstance();
-        bridge->setScriptFolders({scriptDir_.path().string()});
-        bridge->init(scriptDir_.path().string().c_str());
+        bridge->setScriptFolders({m_scriptDir.path().string()});
+        bridge->init(m_scriptDir.path().string().c_str());
         velkor::openBindings(bridge->getLuaState());
-        scriptsStarted_ = true;
+        m_scriptsStarted = true;
     }
 
     // A scene of the class with a recording host after its other children.
@@ -108,8 +108,8 @@ protected:
     }
 
 private:
-    TempDir scriptDir_;
-    bool scriptsStarted_ = false;
+    TempDir m_scriptDir;
+    bool m_scriptsStarted = false;
 };
 
 #endif

@@ -49,40 +49,40 @@ public:
         for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
         argv.push_back(nullptr);
         envp.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
-        out_ = out[0];
+        m_out = out[0];
     }
     ~Child() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
         }
-        if (out_ >= 0) ::close(out_);
+        if (m_out >= 0) ::close(m_out);
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    bool started() const { return pid_ > 0; }
+    bool started() const { return m_pid > 0; }
 
     // The next line of output; none at the end of the output or past the deadline.
     std::optional<std::string> line(std::chrono::steady_clock::time_point deadline) {
         for (;;) {
-            const size_t end = buffer_.find('\n');
+            const size_t end = m_buffer.find('\n');
             if (end != std::string::npos) {
-                std::string l = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
+                std::string l = m_buffer.substr(0, end);
+                m_buffer.erase(0, end + 1);
                 return l;
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) return std::nullopt;
-            pollfd p{out_, POLLIN, 0};
+            pollfd p{m_out, POLLIN, 0};
             if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
             char chunk[4096];
-            const ssize_t n = ::read(out_, chunk, sizeof chunk);
+            const ssize_t n = ::read(m_out, chunk, sizeof chunk);
             if (n <= 0) return std::nullopt;
-            buffer_.append(chunk, static_cast<size_t>(n));
+            m_buffer.append(chunk, static_cast<size_t>(n));
         }
     }
 
@@ -98,24 +98,24 @@ public:
             if (l->rfind("velkor: scene ", 0) == 0) run.scenes.push_back(l->substr(14));
         if (std::chrono::steady_clock::now() >= deadline) return run;
         int status = 0;
-        if (::waitpid(pid_, &status, 0) == pid_) {
-            pid_ = -1;
+        if (::waitpid(m_pid, &status, 0) == m_pid) {
+            m_pid = -1;
             if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
         }
         return run;
     }
 
     void stop() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
     }
 
 private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string buffer_;
+    pid_t m_pid = -1;
+    int m_out = -1;
+    std::string m_buffer;
 };
 
 class ClientProgramTest : public ::testing::Test {

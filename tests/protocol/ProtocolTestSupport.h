@@ -70,7 +70,7 @@ inline Bytes reply(uint16_t command, const std::vector<Bytes>& body, int result 
 // Records the task events every test can look at.
 class EventRecorder : public CTaskHandle {
 public:
-    EventRecorder() { finishOnEvent2_ = false; }
+    EventRecorder() { m_finishOnEvent2 = false; }
     void upData(CTaskEvent& event) override { events().push_back(event.getEventId()); }
     static std::vector<int>& events() {
         static std::vector<int> seen;

@@ -31,44 +31,44 @@ public:
     Fields& i32(int v) { return put(static_cast<uint32_t>(v), 4); }
     Fields& str(const std::string& bytes) {
         put(static_cast<uint32_t>(bytes.size()), 2);
-        out_.insert(out_.end(), bytes.begin(), bytes.end());
+        m_out.insert(m_out.end(), bytes.begin(), bytes.end());
         return *this;
     }
     // A UTF-8 text, sent in GBK as the client reads it.
     Fields& text(const std::string& utf8) { return str(utf8ToGbk(utf8.c_str())); }
-    std::vector<char> take() { return std::move(out_); }
+    std::vector<char> take() { return std::move(m_out); }
 
 private:
     Fields& put(uint32_t v, int bytes) {
-        for (int i = bytes - 1; i >= 0; --i) out_.push_back(static_cast<char>(v >> (8 * i)));
+        for (int i = bytes - 1; i >= 0; --i) m_out.push_back(static_cast<char>(v >> (8 * i)));
         return *this;
     }
-    std::vector<char> out_;
+    std::vector<char> m_out;
 };
 
 // Request fields in wire order; a field past the end reads as zero or empty.
 class Reader {
 public:
-    explicit Reader(const std::vector<char>& in) : in_(in) {}
+    explicit Reader(const std::vector<char>& in) : m_in(in) {}
     int i16() { return static_cast<int16_t>(get(2)); }
     int i32() { return static_cast<int32_t>(get(4)); }
     std::string str() {
         const size_t n = get(2);
-        if (at_ + n > in_.size()) return {};
-        std::string s(in_.begin() + static_cast<long>(at_), in_.begin() + static_cast<long>(at_ + n));
-        at_ += n;
+        if (m_at + n > m_in.size()) return {};
+        std::string s(m_in.begin() + static_cast<long>(m_at), m_in.begin() + static_cast<long>(m_at + n));
+        m_at += n;
         return s;
     }
 
 private:
     uint32_t get(int bytes) {
-        if (at_ + static_cast<size_t>(bytes) > in_.size()) return 0;
+        if (m_at + static_cast<size_t>(bytes) > m_in.size()) return 0;
         uint32_t v = 0;
-        for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<uint8_t>(in_[at_++]);
+        for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<uint8_t>(m_in[m_at++]);
         return v;
     }
-    const std::vector<char>& in_;
-    size_t at_ = 0;
+    const std::vector<char>& m_in;
+    size_t m_at = 0;
 };
 
 Reply reply(int16_t command, Fields fields = {}) { return Reply{command, 0, fields.take()}; }
@@ -217,11 +217,11 @@ const Row* rowOf(int16_t command) {
 
 // ---- accounts ----
 
-DemoAccounts::DemoAccounts(std::string file) : file_(std::move(file)) { load(); }
+DemoAccounts::DemoAccounts(std::string file) : m_file(std::move(file)) { load(); }
 
 void DemoAccounts::load() {
-    if (file_.empty()) return;
-    std::ifstream in(file_);
+    if (m_file.empty()) return;
+    std::ifstream in(m_file);
     if (!in) return;
     const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!doc.is_object()) return;
@@ -231,56 +231,56 @@ void DemoAccounts::load() {
         player.idx = p.value("idx", 0);
         player.nick = p.value("nick", std::string());
         player.role = static_cast<int16_t>(p.value("role", 0));
-        if (player.idx > 0) players_[account] = player;
+        if (player.idx > 0) m_players[account] = player;
     }
 }
 
 // Written whole to a new file that only the user can read, then moved over
 // the old one, so a crash leaves one of the two.
 void DemoAccounts::save() const {
-    if (file_.empty()) return;
+    if (m_file.empty()) return;
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [account, p] : players_) doc[account] = {{"idx", p.idx}, {"nick", p.nick}, {"role", p.role}};
+    for (const auto& [account, p] : m_players) doc[account] = {{"idx", p.idx}, {"nick", p.nick}, {"role", p.role}};
     const std::string text = doc.dump(2);
-    const std::string temp = file_ + ".new";
+    const std::string temp = m_file + ".new";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return;
     const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ::close(fd);
-    if (written) std::rename(temp.c_str(), file_.c_str());
+    if (written) std::rename(temp.c_str(), m_file.c_str());
 }
 
 DemoAccounts::Player DemoAccounts::signIn(const std::string& account) {
-    std::lock_guard<std::mutex> lock(lock_);
-    auto it = players_.find(account);
-    if (it != players_.end()) return it->second;
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_players.find(account);
+    if (it != m_players.end()) return it->second;
     int32_t idx = kFirstPlayerIdx;
-    for (const auto& entry : players_) idx = std::max(idx, entry.second.idx + 1);
-    Player& p = players_[account];
+    for (const auto& entry : m_players) idx = std::max(idx, entry.second.idx + 1);
+    Player& p = m_players[account];
     p.idx = idx;
     save();
     return p;
 }
 
 bool DemoAccounts::setNick(const std::string& account, const std::string& nick) {
-    std::lock_guard<std::mutex> lock(lock_);
-    for (const auto& [other, p] : players_)
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (const auto& [other, p] : m_players)
         if (other != account && p.nick == nick) return false;
-    players_[account].nick = nick;
+    m_players[account].nick = nick;
     save();
     return true;
 }
 
 void DemoAccounts::setRole(const std::string& account, int16_t role) {
-    std::lock_guard<std::mutex> lock(lock_);
-    players_[account].role = role;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_players[account].role = role;
     save();
 }
 
 DemoAccounts::Player DemoAccounts::find(const std::string& account) const {
-    std::lock_guard<std::mutex> lock(lock_);
-    auto it = players_.find(account);
-    return it == players_.end() ? Player{} : it->second;
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_players.find(account);
+    return it == m_players.end() ? Player{} : it->second;
 }
 
 // ---- game ----
@@ -296,11 +296,11 @@ void DemoGame::handshake(const Request& request, int16_t& errorId, std::vector<c
     const std::string openId = in.str();
     const std::string account = openId.empty() ? "device:" + device : "open:" + openId;
     {
-        std::lock_guard<std::mutex> lock(lock_);
-        account_ = account;
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_account = account;
     }
     errorId = 0;
-    fields = loginFields(accounts_.signIn(account));
+    fields = loginFields(m_accounts.signIn(account));
 }
 
 // A known player's data follows the login at once; a new one's follows the
@@ -324,26 +324,26 @@ std::vector<int16_t> DemoGame::answeredCommands() {
 }
 
 std::string DemoGame::account() const {
-    std::lock_guard<std::mutex> lock(lock_);
-    return account_;
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_account;
 }
 
 // ---- both servers ----
 
 DemoService::DemoService(const std::string& stateFile, const std::string& certFile, const std::string& keyFile)
-    : accounts_(stateFile), play_(accounts_), web_(certFile, keyFile) {
-    game_.setAnswers(&play_);
+    : m_accounts(stateFile), m_play(m_accounts), m_web(certFile, keyFile) {
+    m_game.setAnswers(&m_play);
     const nlohmann::json servers = nlohmann::json::array(
-        {{{"ip", "127.0.0.1"}, {"name", "演示服务器"}, {"port", game_.port()}, {"status", 3}, {"gid", 1}}});
-    web_.route("/api/Server", {200, servers.dump()});
+        {{{"ip", "127.0.0.1"}, {"name", "演示服务器"}, {"port", m_game.port()}, {"status", 3}, {"gid", 1}}});
+    m_web.route("/api/Server", {200, servers.dump()});
     // Version 0 asks for no update; package version "0" is the one a client
     // without downloaded packages holds.
-    web_.routePrefix("/install/clientversionnow", {200, R"({"version":0,"upurl":""})"});
-    web_.routePrefix("/resources/version", {200, "0"});
+    m_web.routePrefix("/install/clientversionnow", {200, R"({"version":0,"upurl":""})"});
+    m_web.routePrefix("/resources/version", {200, "0"});
     const nlohmann::json exchange = {{"openid", kOpenId}, {"nick", kPlatformNick}};
-    web_.route(std::string("/kuaiyong/oauth?token=") + kToken, {200, exchange.dump()});
-    web_.routePrefix("/api/message", {200, "[]"});
-    web_.route("/account/reporttoken", {200, "ok"});
+    m_web.route(std::string("/kuaiyong/oauth?token=") + kToken, {200, exchange.dump()});
+    m_web.routePrefix("/api/message", {200, "[]"});
+    m_web.route("/account/reporttoken", {200, "ok"});
 }
 
 }  // namespace testsrv

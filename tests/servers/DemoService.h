@@ -51,9 +51,9 @@ private:
     void load();
     void save() const;
 
-    std::string file_;
-    mutable std::mutex lock_;
-    std::map<std::string, Player> players_;
+    std::string m_file;
+    mutable std::mutex m_lock;
+    std::map<std::string, Player> m_players;
 };
 
 // The game server's side of the road.
@@ -64,7 +64,7 @@ public:
     // The broadcast the server sends when asked for broadcasts.
     static constexpr const char* kWelcome = "欢迎来到$演示服务器$，主公！";
 
-    explicit DemoGame(DemoAccounts& accounts) : accounts_(accounts) {}
+    explicit DemoGame(DemoAccounts& accounts) : m_accounts(accounts) {}
 
     void handshake(const GameTestServer::Request& request, int16_t& errorId, std::vector<char>& fields) override;
     std::vector<GameTestServer::Reply> afterHandshake(const GameTestServer::Request& request) override;
@@ -76,13 +76,13 @@ public:
     std::string account() const;
 
     // Row helpers: the accounts and the signed-in player.
-    DemoAccounts& accounts() { return accounts_; }
-    DemoAccounts::Player player() const { return accounts_.find(account()); }
+    DemoAccounts& accounts() { return m_accounts; }
+    DemoAccounts::Player player() const { return m_accounts.find(account()); }
 
 private:
-    DemoAccounts& accounts_;
-    mutable std::mutex lock_;
-    std::string account_;
+    DemoAccounts& m_accounts;
+    mutable std::mutex m_lock;
+    std::string m_account;
 };
 
 // Both servers. The web service speaks HTTPS with the certificate and key
@@ -93,9 +93,9 @@ public:
     DemoService(const DemoService&) = delete;
     DemoService& operator=(const DemoService&) = delete;
 
-    HttpTestServer& web() { return web_; }
-    GameTestServer& game() { return game_; }
-    DemoAccounts& accounts() { return accounts_; }
+    HttpTestServer& web() { return m_web; }
+    GameTestServer& game() { return m_game; }
+    DemoAccounts& accounts() { return m_accounts; }
 
     // The platform's sign-in token the exchange accepts, and the open id and
     // nickname it answers with.
@@ -104,10 +104,10 @@ public:
     static constexpr const char* kPlatformNick = "演示玩家";
 
 private:
-    DemoAccounts accounts_;
-    DemoGame play_;
-    HttpTestServer web_;
-    GameTestServer game_;
+    DemoAccounts m_accounts;
+    DemoGame m_play;
+    HttpTestServer m_web;
+    GameTestServer m_game;
 };
 
 }  // namespace testsrv

@@ -36,99 +36,99 @@ std::vector<char> plainBody(int16_t command, int16_t result, const std::vector<c
 
 }  // namespace
 
-GameTestServer::GameTestServer(std::string sessionKey, int receiveBuffer) : key_(std::move(sessionKey)) {
-    listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
+GameTestServer::GameTestServer(std::string sessionKey, int receiveBuffer) : m_key(std::move(sessionKey)) {
+    m_listenFd = socket(AF_INET, SOCK_STREAM, 0);
     const int on = 1;
-    setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    if (receiveBuffer > 0) setsockopt(listenFd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (receiveBuffer > 0) setsockopt(m_listenFd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(listenFd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || listen(listenFd_, 8) != 0) {
+    if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || listen(m_listenFd, 8) != 0) {
         throw std::runtime_error("test server cannot listen");
     }
     socklen_t len = sizeof sa;
-    getsockname(listenFd_, reinterpret_cast<sockaddr*>(&sa), &len);
-    port_ = ntohs(sa.sin_port);
+    getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&sa), &len);
+    m_port = ntohs(sa.sin_port);
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("test server cannot make its wake pipe");
-    wakeRead_ = pipeFds[0];
-    wakeWrite_ = pipeFds[1];
-    thread_ = std::thread([this] { run(); });
+    m_wakeRead = pipeFds[0];
+    m_wakeWrite = pipeFds[1];
+    m_thread = std::thread([this] { run(); });
 }
 
 GameTestServer::~GameTestServer() {
     const char stop = 's';
-    (void)!write(wakeWrite_, &stop, 1);
-    thread_.join();
-    if (connFd_ >= 0) close(connFd_);
-    close(listenFd_);
-    close(wakeRead_);
-    close(wakeWrite_);
+    (void)!write(m_wakeWrite, &stop, 1);
+    m_thread.join();
+    if (m_connFd >= 0) close(m_connFd);
+    close(m_listenFd);
+    close(m_wakeRead);
+    close(m_wakeWrite);
 }
 
 void GameTestServer::failHandshake(int16_t errorId) {
-    std::lock_guard<std::mutex> lock(lock_);
-    handshakeError_ = errorId;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_handshakeError = errorId;
 }
 
 void GameTestServer::setHandshakeFields(std::vector<char> fields) {
-    std::lock_guard<std::mutex> lock(lock_);
-    handshakeFields_ = std::move(fields);
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_handshakeFields = std::move(fields);
 }
 
 void GameTestServer::setSilent(bool silent) {
-    std::lock_guard<std::mutex> lock(lock_);
-    silent_ = silent;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_silent = silent;
 }
 
 void GameTestServer::answerHandshake() {
     std::vector<char> reply;
     {
-        std::lock_guard<std::mutex> lock(lock_);
+        std::lock_guard<std::mutex> lock(m_lock);
         reply = handshakeReply();
-        keyed_ = handshakeError_ == 0;
+        m_keyed = m_handshakeError == 0;
     }
     send(reply);
 }
 
 void GameTestServer::setEcho(bool echo) {
-    std::lock_guard<std::mutex> lock(lock_);
-    echo_ = echo;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_echo = echo;
 }
 
 void GameTestServer::setAnswers(Answers* answers) {
-    std::lock_guard<std::mutex> lock(lock_);
-    answers_ = answers;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_answers = answers;
 }
 
 void GameTestServer::pauseReading(bool paused) {
     {
-        std::lock_guard<std::mutex> lock(lock_);
-        paused_ = paused;
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_paused = paused;
     }
     const char wake = 'w';
-    (void)!write(wakeWrite_, &wake, 1);
+    (void)!write(m_wakeWrite, &wake, 1);
 }
 
 bool GameTestServer::waitForRequests(size_t count, std::chrono::milliseconds limit) {
-    std::unique_lock<std::mutex> lock(lock_);
-    return changed_.wait_for(lock, limit, [&] { return requests_.size() >= count; });
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_changed.wait_for(lock, limit, [&] { return m_requests.size() >= count; });
 }
 
 bool GameTestServer::waitForConnections(int count, std::chrono::milliseconds limit) {
-    std::unique_lock<std::mutex> lock(lock_);
-    return changed_.wait_for(lock, limit, [&] { return connections_ >= count; });
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_changed.wait_for(lock, limit, [&] { return m_connections >= count; });
 }
 
 std::vector<GameTestServer::Request> GameTestServer::requests() {
-    std::lock_guard<std::mutex> lock(lock_);
-    return requests_;
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_requests;
 }
 
 int GameTestServer::connections() {
-    std::lock_guard<std::mutex> lock(lock_);
-    return connections_;
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_connections;
 }
 
 std::vector<char> GameTestServer::frameT(int16_t command, int16_t result, const std::vector<char>& fields) const {
@@ -169,17 +169,17 @@ std::vector<char> GameTestServer::handshakeReply() const {
     ac::BinaryWriteStream w(buf.data(), static_cast<uint32_t>(buf.size()));
     w.WriteInt16(10194);
     w.WriteInt32(0);
-    if (handshakeError_ != 0) {
+    if (m_handshakeError != 0) {
         w.WriteInt16(static_cast<uint16_t>(-1));
-        w.WriteInt16(static_cast<uint16_t>(handshakeError_));
+        w.WriteInt16(static_cast<uint16_t>(m_handshakeError));
     } else {
         w.WriteInt16(0);
-        w.WriteCString(key_.data(), static_cast<uint32_t>(key_.size()));
+        w.WriteCString(m_key.data(), static_cast<uint32_t>(m_key.size()));
     }
     w.Flush();
     buf.resize(w.GetSize());
-    if (handshakeError_ == 0 && !handshakeFields_.empty()) {
-        appendBytes(buf, handshakeFields_);
+    if (m_handshakeError == 0 && !m_handshakeFields.empty()) {
+        appendBytes(buf, m_handshakeFields);
         buf[0] = static_cast<char>(buf.size() >> 8);
         buf[1] = static_cast<char>(buf.size());
     }
@@ -187,7 +187,7 @@ std::vector<char> GameTestServer::handshakeReply() const {
 }
 
 void GameTestServer::writeAll(int fd, const std::vector<char>& bytes) {
-    std::lock_guard<std::mutex> lock(writeLock_);
+    std::lock_guard<std::mutex> lock(m_writeLock);
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -199,8 +199,8 @@ void GameTestServer::writeAll(int fd, const std::vector<char>& bytes) {
 void GameTestServer::send(const std::vector<char>& bytes) {
     int fd;
     {
-        std::lock_guard<std::mutex> lock(lock_);
-        fd = connFd_;
+        std::lock_guard<std::mutex> lock(m_lock);
+        fd = m_connFd;
     }
     if (fd >= 0) writeAll(fd, bytes);
 }
@@ -212,9 +212,9 @@ void GameTestServer::sendSplit(const std::vector<char>& bytes, size_t cut, const
 }
 
 int GameTestServer::unreadBytes() {
-    std::lock_guard<std::mutex> lock(lock_);
+    std::lock_guard<std::mutex> lock(m_lock);
     int n = 0;
-    if (connFd_ < 0 || ioctl(connFd_, FIONREAD, &n) != 0) return 0;
+    if (m_connFd < 0 || ioctl(m_connFd, FIONREAD, &n) != 0) return 0;
     return n;
 }
 
@@ -223,8 +223,8 @@ bool GameTestServer::waitDelivered(std::chrono::milliseconds limit) {
     for (;;) {
         int unacked = 0;
         {
-            std::lock_guard<std::mutex> lock(lock_);
-            if (connFd_ < 0 || ioctl(connFd_, SIOCOUTQ, &unacked) != 0) return false;
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_connFd < 0 || ioctl(m_connFd, SIOCOUTQ, &unacked) != 0) return false;
         }
         if (unacked == 0) return true;
         if (std::chrono::steady_clock::now() > end) return false;
@@ -233,38 +233,38 @@ bool GameTestServer::waitDelivered(std::chrono::milliseconds limit) {
 }
 
 bool GameTestServer::waitDisconnected(std::chrono::milliseconds limit) {
-    std::unique_lock<std::mutex> lock(lock_);
-    return changed_.wait_for(lock, limit, [&] { return connFd_ < 0; });
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_changed.wait_for(lock, limit, [&] { return m_connFd < 0; });
 }
 
 void GameTestServer::cipherKey(uint32_t words[4]) const {
     char keyText[16] = {};
-    std::memcpy(keyText, key_.data(), std::min<size_t>(16, key_.size()));
+    std::memcpy(keyText, m_key.data(), std::min<size_t>(16, m_key.size()));
     cipherKeyFromText(keyText, words);
 }
 
 void GameTestServer::closeConnection() {
-    std::lock_guard<std::mutex> lock(lock_);
-    if (connFd_ < 0) return;
-    shutdown(connFd_, SHUT_RDWR);
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_connFd < 0) return;
+    shutdown(m_connFd, SHUT_RDWR);
 }
 
 void GameTestServer::onFrame(const std::vector<char>& frame) {
     std::vector<char> reply;
     int fd;
     {
-        std::lock_guard<std::mutex> lock(lock_);
-        fd = connFd_;
+        std::lock_guard<std::mutex> lock(m_lock);
+        fd = m_connFd;
         Request request;
-        if (!keyed_) {
+        if (!m_keyed) {
             // The first frame of a connection is the plain handshake.
             request.command = static_cast<int16_t>((static_cast<uint8_t>(frame[2]) << 8) | static_cast<uint8_t>(frame[3]));
             request.fields.assign(frame.begin() + 8, frame.end());
-            if (answers_) answers_->handshake(request, handshakeError_, handshakeFields_);
-            if (!silent_) {
+            if (m_answers) m_answers->handshake(request, m_handshakeError, m_handshakeFields);
+            if (!m_silent) {
                 reply = handshakeReply();
-                keyed_ = handshakeError_ == 0;
-                if (answers_ && keyed_) appendReplies(reply, answers_->afterHandshake(request));
+                m_keyed = m_handshakeError == 0;
+                if (m_answers && m_keyed) appendReplies(reply, m_answers->afterHandshake(request));
             }
         } else {
             CipherKey key;
@@ -277,12 +277,12 @@ void GameTestServer::onFrame(const std::vector<char>& frame) {
                 request.command = static_cast<int16_t>((static_cast<uint8_t>(plain[3]) << 8) | static_cast<uint8_t>(plain[4]));
                 request.fields.assign(plain.begin() + 9, plain.begin() + len);
             }
-            if (echo_ && !silent_) reply = frameT(request.command, 0);
-            if (answers_ && !silent_) appendReplies(reply, answers_->answer(request));
+            if (m_echo && !m_silent) reply = frameT(request.command, 0);
+            if (m_answers && !m_silent) appendReplies(reply, m_answers->answer(request));
         }
-        requests_.push_back(std::move(request));
+        m_requests.push_back(std::move(request));
     }
-    changed_.notify_all();
+    m_changed.notify_all();
     if (!reply.empty()) writeAll(fd, reply);
 }
 
@@ -294,15 +294,15 @@ void GameTestServer::appendReplies(std::vector<char>& out, const std::vector<Rep
 }
 
 void GameTestServer::onBytes(const char* data, size_t n) {
-    inbox_.insert(inbox_.end(), data, data + n);
+    m_inbox.insert(m_inbox.end(), data, data + n);
     size_t pos = 0;
-    while (inbox_.size() - pos >= 2) {
-        const size_t len = (static_cast<uint8_t>(inbox_[pos]) << 8) | static_cast<uint8_t>(inbox_[pos + 1]);
-        if (len < 3 || inbox_.size() - pos < len) break;
-        onFrame(std::vector<char>(inbox_.begin() + static_cast<long>(pos), inbox_.begin() + static_cast<long>(pos + len)));
+    while (m_inbox.size() - pos >= 2) {
+        const size_t len = (static_cast<uint8_t>(m_inbox[pos]) << 8) | static_cast<uint8_t>(m_inbox[pos + 1]);
+        if (len < 3 || m_inbox.size() - pos < len) break;
+        onFrame(std::vector<char>(m_inbox.begin() + static_cast<long>(pos), m_inbox.begin() + static_cast<long>(pos + len)));
         pos += len;
     }
-    inbox_.erase(inbox_.begin(), inbox_.begin() + static_cast<long>(pos));
+    m_inbox.erase(m_inbox.begin(), m_inbox.begin() + static_cast<long>(pos));
 }
 
 void GameTestServer::run() {
@@ -310,31 +310,31 @@ void GameTestServer::run() {
         int conn;
         bool paused;
         {
-            std::lock_guard<std::mutex> lock(lock_);
-            conn = connFd_;
-            paused = paused_;
+            std::lock_guard<std::mutex> lock(m_lock);
+            conn = m_connFd;
+            paused = m_paused;
         }
-        pollfd fds[3] = {{wakeRead_, POLLIN, 0}, {listenFd_, POLLIN, 0}, {conn, POLLIN, 0}};
+        pollfd fds[3] = {{m_wakeRead, POLLIN, 0}, {m_listenFd, POLLIN, 0}, {conn, POLLIN, 0}};
         if (poll(fds, conn >= 0 && !paused ? 3 : 2, -1) < 0) continue;
         if (fds[0].revents) {
             char why = 0;
-            if (read(wakeRead_, &why, 1) != 1 || why == 's') return;
+            if (read(m_wakeRead, &why, 1) != 1 || why == 's') return;
             continue;
         }
         if (fds[1].revents & POLLIN) {
-            const int fd = accept(listenFd_, nullptr, nullptr);
+            const int fd = accept(m_listenFd, nullptr, nullptr);
             if (fd >= 0) {
                 const int on = 1;
                 setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
                 {
-                    std::lock_guard<std::mutex> lock(lock_);
-                    if (connFd_ >= 0) close(connFd_);
-                    connFd_ = fd;
-                    keyed_ = false;
-                    ++connections_;
+                    std::lock_guard<std::mutex> lock(m_lock);
+                    if (m_connFd >= 0) close(m_connFd);
+                    m_connFd = fd;
+                    m_keyed = false;
+                    ++m_connections;
                 }
-                inbox_.clear();
-                changed_.notify_all();
+                m_inbox.clear();
+                m_changed.notify_all();
             }
             continue;
         }
@@ -346,13 +346,13 @@ void GameTestServer::run() {
                 continue;
             }
             {
-                std::lock_guard<std::mutex> lock(lock_);
-                if (connFd_ == conn) {
-                    close(connFd_);
-                    connFd_ = -1;
+                std::lock_guard<std::mutex> lock(m_lock);
+                if (m_connFd == conn) {
+                    close(m_connFd);
+                    m_connFd = -1;
                 }
             }
-            changed_.notify_all();
+            m_changed.notify_all();
         }
     }
 }

@@ -55,8 +55,8 @@ public:
     GameTestServer(const GameTestServer&) = delete;
     GameTestServer& operator=(const GameTestServer&) = delete;
 
-    uint16_t port() const { return port_; }
-    const std::string& sessionKey() const { return key_; }
+    uint16_t port() const { return m_port; }
+    const std::string& sessionKey() const { return m_key; }
 
     // Answer the handshake with result -1 and this error id (0: succeed).
     void failHandshake(int16_t errorId);
@@ -109,27 +109,27 @@ private:
     void appendReplies(std::vector<char>& out, const std::vector<Reply>& replies) const;
     void cipherKey(uint32_t words[4]) const;
 
-    std::string key_;
-    uint16_t port_ = 0;
-    int listenFd_ = -1;
-    int wakeRead_ = -1;
-    int wakeWrite_ = -1;
-    std::thread thread_;
+    std::string m_key;
+    uint16_t m_port = 0;
+    int m_listenFd = -1;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    std::thread m_thread;
 
-    std::mutex lock_;
-    std::condition_variable changed_;
-    int connFd_ = -1;
-    int connections_ = 0;
-    bool keyed_ = false;  // the current connection got its key
-    int16_t handshakeError_ = 0;
-    std::vector<char> handshakeFields_;
-    bool silent_ = false;
-    bool echo_ = false;
-    Answers* answers_ = nullptr;
-    bool paused_ = false;
-    std::vector<char> inbox_;
-    std::vector<Request> requests_;
-    std::mutex writeLock_;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_connFd = -1;
+    int m_connections = 0;
+    bool m_keyed = false;  // the current connection got its key
+    int16_t m_handshakeError = 0;
+    std::vector<char> m_handshakeFields;
+    bool m_silent = false;
+    bool m_echo = false;
+    Answers* m_answers = nullptr;
+    bool m_paused = false;
+    std::vector<char> m_inbox;
+    std::vector<Request> m_requests;
+    std::mutex m_writeLock;
 };
 
 #endif

@@ -29,27 +29,27 @@ const char* reasonOf(int status) {
 // Plain or TLS byte pipe over one accepted socket.
 class Connection {
 public:
-    Connection(int fd, SSL_CTX* ctx) : fd_(fd) {
+    Connection(int fd, SSL_CTX* ctx) : m_fd(fd) {
         if (ctx) {
-            ssl_ = SSL_new(ctx);
-            SSL_set_fd(ssl_, fd);
-            if (SSL_accept(ssl_) != 1) ok_ = false;
+            m_ssl = SSL_new(ctx);
+            SSL_set_fd(m_ssl, fd);
+            if (SSL_accept(m_ssl) != 1) m_ok = false;
         }
     }
     ~Connection() {
-        if (ssl_) {
-            if (ok_) SSL_shutdown(ssl_);
-            SSL_free(ssl_);
+        if (m_ssl) {
+            if (m_ok) SSL_shutdown(m_ssl);
+            SSL_free(m_ssl);
         }
-        close(fd_);
+        close(m_fd);
     }
-    bool ok() const { return ok_; }
+    bool ok() const { return m_ok; }
     long read(char* buf, std::size_t n) {
-        return ssl_ ? SSL_read(ssl_, buf, static_cast<int>(n)) : ::recv(fd_, buf, n, 0);
+        return m_ssl ? SSL_read(m_ssl, buf, static_cast<int>(n)) : ::recv(m_fd, buf, n, 0);
     }
     bool write(const char* buf, std::size_t n) {
         while (n > 0) {
-            long w = ssl_ ? SSL_write(ssl_, buf, static_cast<int>(n)) : ::send(fd_, buf, n, MSG_NOSIGNAL);
+            long w = m_ssl ? SSL_write(m_ssl, buf, static_cast<int>(n)) : ::send(m_fd, buf, n, MSG_NOSIGNAL);
             if (w <= 0) return false;
             buf += w;
             n -= static_cast<std::size_t>(w);
@@ -58,9 +58,9 @@ public:
     }
 
 private:
-    int fd_;
-    SSL* ssl_ = nullptr;
-    bool ok_ = true;
+    int m_fd;
+    SSL* m_ssl = nullptr;
+    bool m_ok = true;
 };
 
 }  // namespace
@@ -88,74 +88,74 @@ std::size_t contentLength(const std::string& head) {
 
 }  // namespace
 
-HttpTestServer::HttpTestServer(bool tls) : tls_(tls) {
-    if (tls_) {
+HttpTestServer::HttpTestServer(bool tls) : m_tls(tls) {
+    if (m_tls) {
         const std::string dir = std::string(VELKOR_FIXTURES) + "/http/";
-        sslCtx_ = tlsContext(dir + "localhost-cert.pem", dir + "localhost-key.pem");
+        m_sslCtx = tlsContext(dir + "localhost-cert.pem", dir + "localhost-key.pem");
     }
     listenOnLoopback();
 }
 
-HttpTestServer::HttpTestServer(const std::string& certFile, const std::string& keyFile) : tls_(true) {
-    sslCtx_ = tlsContext(certFile, keyFile);
+HttpTestServer::HttpTestServer(const std::string& certFile, const std::string& keyFile) : m_tls(true) {
+    m_sslCtx = tlsContext(certFile, keyFile);
     listenOnLoopback();
 }
 
 void HttpTestServer::listenOnLoopback() {
     // TLS writes to a client that hung up must fail, not end the test program.
     signal(SIGPIPE, SIG_IGN);
-    listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
+    m_listenFd = socket(AF_INET, SOCK_STREAM, 0);
     int one = 1;
-    setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listenFd_, 16) != 0)
+    if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(m_listenFd, 16) != 0)
         throw std::runtime_error("test HTTP server bind");
     socklen_t len = sizeof addr;
-    getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { serve(); });
+    getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+    m_port = ntohs(addr.sin_port);
+    m_thread = std::thread([this] { serve(); });
 }
 
 HttpTestServer::~HttpTestServer() {
-    stop_ = true;
-    thread_.join();
-    close(listenFd_);
-    if (sslCtx_) SSL_CTX_free(static_cast<SSL_CTX*>(sslCtx_));
+    m_stop = true;
+    m_thread.join();
+    close(m_listenFd);
+    if (m_sslCtx) SSL_CTX_free(static_cast<SSL_CTX*>(m_sslCtx));
 }
 
 std::string HttpTestServer::url(const std::string& target) const {
-    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + target;
+    return std::string(m_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(m_port) + target;
 }
 
 void HttpTestServer::route(const std::string& target, HttpReply reply) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    routes_[target] = std::move(reply);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes[target] = std::move(reply);
 }
 
 void HttpTestServer::routePrefix(const std::string& prefix, HttpReply reply) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    prefixes_[prefix] = std::move(reply);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_prefixes[prefix] = std::move(reply);
 }
 
 std::vector<std::string> HttpTestServer::requests() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return requests_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
 }
 
 std::vector<std::string> HttpTestServer::bodies() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return bodies_;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bodies;
 }
 
 std::string HttpTestServer::caFile() { return std::string(VELKOR_FIXTURES) + "/http/localhost-cert.pem"; }
 
 void HttpTestServer::serve() {
-    while (!stop_) {
-        pollfd p{listenFd_, POLLIN, 0};
+    while (!m_stop) {
+        pollfd p{m_listenFd, POLLIN, 0};
         if (poll(&p, 1, 20) <= 0) continue;
-        int fd = accept(listenFd_, nullptr, nullptr);
+        int fd = accept(m_listenFd, nullptr, nullptr);
         if (fd >= 0) handle(fd);
     }
 }
@@ -166,7 +166,7 @@ void HttpTestServer::handle(int fd) {
     // sends holds the server up this long.
     timeval tv{10, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    Connection conn(fd, static_cast<SSL_CTX*>(sslCtx_));
+    Connection conn(fd, static_cast<SSL_CTX*>(m_sslCtx));
     if (!conn.ok()) return;
     std::string head;
     char buf[4096];
@@ -176,7 +176,7 @@ void HttpTestServer::handle(int fd) {
         head.append(buf, static_cast<std::size_t>(n));
         // A plain server hangs up on a TLS client at once (its first record
         // is a handshake, 0x16) rather than wait for a request never sent.
-        if (!tls_ && head[0] == '\x16') return;
+        if (!m_tls && head[0] == '\x16') return;
     }
     const std::size_t sp1 = head.find(' ');
     const std::size_t sp2 = head.find(' ', sp1 + 1);
@@ -192,15 +192,15 @@ void HttpTestServer::handle(int fd) {
     }
     HttpReply reply{404, "not found"};
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        requests_.push_back(method + " " + target);
-        bodies_.push_back(body);
-        auto it = routes_.find(target);
-        if (it != routes_.end()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.push_back(method + " " + target);
+        m_bodies.push_back(body);
+        auto it = m_routes.find(target);
+        if (it != m_routes.end()) {
             reply = it->second;
         } else {
             std::size_t longest = 0;
-            for (const auto& [prefix, r] : prefixes_)
+            for (const auto& [prefix, r] : m_prefixes)
                 if (prefix.size() > longest && target.compare(0, prefix.size(), prefix) == 0) {
                     longest = prefix.size();
                     reply = r;

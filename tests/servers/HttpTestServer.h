@@ -38,7 +38,7 @@ public:
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return m_port; }
     // "http(s)://127.0.0.1:<port>" + target.
     std::string url(const std::string& target) const;
     // Replies to requests whose target (path and query) equals `target`;
@@ -59,17 +59,17 @@ private:
     void serve();
     void handle(int fd);
 
-    bool tls_;
-    void* sslCtx_ = nullptr;
-    int listenFd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    mutable std::mutex mutex_;
-    std::map<std::string, HttpReply> routes_;
-    std::map<std::string, HttpReply> prefixes_;
-    std::vector<std::string> requests_;
-    std::vector<std::string> bodies_;
-    std::thread thread_;
+    bool m_tls;
+    void* m_sslCtx = nullptr;
+    int m_listenFd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    std::map<std::string, HttpReply> m_routes;
+    std::map<std::string, HttpReply> m_prefixes;
+    std::vector<std::string> m_requests;
+    std::vector<std::string> m_bodies;
+    std::thread m_thread;
 };
 
 }  // namespace testsrv

@@ -8,13 +8,13 @@
 // The process's umask for the life of the object, then the one before.
 class ScopedUmask {
 public:
-    explicit ScopedUmask(mode_t mask) : before_(umask(mask)) {}
-    ~ScopedUmask() { umask(before_); }
+    explicit ScopedUmask(mode_t mask) : m_before(umask(mask)) {}
+    ~ScopedUmask() { umask(m_before); }
     ScopedUmask(const ScopedUmask&) = delete;
     ScopedUmask& operator=(const ScopedUmask&) = delete;
 
 private:
-    mode_t before_;
+    mode_t m_before;
 };
 
 // The permission bits of a file or folder (a link's own); -1 when there is

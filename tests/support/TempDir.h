@@ -9,18 +9,18 @@ class TempDir {
 public:
     TempDir() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "velkor-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
+        m_path = mkdtemp(tmpl.data());
     }
-    ~TempDir() { std::filesystem::remove_all(path_); }
+    ~TempDir() { std::filesystem::remove_all(m_path); }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return m_path; }
     // The folder with a trailing separator, as the log expects it.
-    std::string folder() const { return path_.string() + "/"; }
+    std::string folder() const { return m_path.string() + "/"; }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };
 
 // A folder of that name in the program's own temporary folder, which goes

@@ -22,7 +22,7 @@ public:
     TestHome() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "velkor-test-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) std::abort();
-        root_ = tmpl;
+        m_root = tmpl;
         use("HOME", "home");
         use("XDG_DATA_HOME", "data");
         use("XDG_CONFIG_HOME", "config");
@@ -32,18 +32,18 @@ public:
     }
     ~TestHome() {
         std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        std::filesystem::remove_all(m_root, ec);
     }
     TestHome(const TestHome&) = delete;
     TestHome& operator=(const TestHome&) = delete;
 
 private:
     void use(const char* variable, const char* folder) {
-        const std::filesystem::path dir = root_ / folder;
+        const std::filesystem::path dir = m_root / folder;
         std::filesystem::create_directories(dir);
         setenv(variable, dir.c_str(), 1);
     }
-    std::filesystem::path root_;
+    std::filesystem::path m_root;
 };
 
 // What one test leaves is gone before the next begins, whatever the order:

@@ -16,19 +16,19 @@ class Probe : public CTaskHandle {
 public:
     using Reaction = std::function<void(Probe&, CTaskEvent&)>;
     Probe(std::string name, Reaction react = {}, bool survivesEvent2 = false)
-        : name_(std::move(name)), react_(std::move(react)) {
-        finishOnEvent2_ = !survivesEvent2;
+        : m_name(std::move(name)), m_react(std::move(react)) {
+        m_finishOnEvent2 = !survivesEvent2;
     }
-    ~Probe() override { g_deleted.push_back(name_); }
+    ~Probe() override { g_deleted.push_back(m_name); }
     void upData(CTaskEvent& event) override {
-        g_seen.push_back(name_ + ":" + std::to_string(event.getEventId()));
-        if (react_) react_(*this, event);
+        g_seen.push_back(m_name + ":" + std::to_string(event.getEventId()));
+        if (m_react) m_react(*this, event);
     }
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return m_name; }
 
 private:
-    std::string name_;
-    Reaction react_;
+    std::string m_name;
+    Reaction m_react;
 };
 
 constexpr TASK_EVENT kCleanup = 9999;

@@ -11,12 +11,12 @@ namespace {
 // A request task: ends with event 2.
 class RequestTask : public CTaskHandle {
 public:
-    explicit RequestTask(bool& alive) : alive_(alive) { alive_ = true; }
-    ~RequestTask() override { alive_ = false; }
+    explicit RequestTask(bool& alive) : m_alive(alive) { m_alive = true; }
+    ~RequestTask() override { m_alive = false; }
     void upData(CTaskEvent&) override {}
 
 private:
-    bool& alive_;
+    bool& m_alive;
 };
 
 // One busy task for the process, as the client keeps it.
@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         static CTaskNetEvent* task = CTaskNetEvent::autoSetup();
         (void)task;
-        log_init(0, dir_.folder().c_str());
+        log_init(0, m_dir.folder().c_str());
         CTaskNetEvent::busyLayer()->hide();
     }
     void TearDown() override {
@@ -37,8 +37,8 @@ protected:
     void tick(int n) {
         for (int i = 0; i < n; ++i) CTaskManage::getInstance()->update();
     }
-    TempDir dir_;
-    RecordingScene scene_;
+    TempDir m_dir;
+    RecordingScene m_scene;
 };
 
 }  // namespace
@@ -46,12 +46,12 @@ protected:
 TEST_F(TaskNetEventTest, BusyLockThenReplyShowsAndRemovesTheLayerAndCancelsTheTimeOut) {
     gameScene::beginRequest();
     CTaskManage::sendDelayEvent(kEventRequestTimeout, kRequestTimeoutTicks);
-    EXPECT_EQ(layer()->parent(), &scene_);
-    scene_.onNetReply();
+    EXPECT_EQ(layer()->parent(), &m_scene);
+    m_scene.onNetReply();
     EXPECT_FALSE(layer()->hasParent());
     tick(40);
-    EXPECT_TRUE(scene_.events.empty());
-    const std::string log = readLog(dir_);
+    EXPECT_TRUE(m_scene.events.empty());
+    const std::string log = readLog(m_dir);
     EXPECT_EQ(countOf(log, "modal lock!"), 1);
     EXPECT_EQ(countOf(log, "modal unlock!"), 1);
 }
@@ -60,8 +60,8 @@ TEST_F(TaskNetEventTest, SecondBusyLockKeepsTheOneLayer) {
     gameScene::beginRequest();
     RecordingScene other;
     gameScene::beginRequest();
-    EXPECT_EQ(layer()->parent(), &scene_);
-    const std::string log = readLog(dir_);
+    EXPECT_EQ(layer()->parent(), &m_scene);
+    const std::string log = readLog(m_dir);
     EXPECT_EQ(countOf(log, "modal lock!"), 1);
     EXPECT_EQ(countOf(log, "net event!"), 1);
 }
@@ -76,7 +76,7 @@ TEST_F(TaskNetEventTest, TimeOutEndsRequestTasksRemovesTheLayerAndReportsOnce) {
     tick(1);
     EXPECT_FALSE(requestAlive);
     EXPECT_FALSE(layer()->hasParent());
-    EXPECT_EQ(scene_.events, (std::vector<std::string>{"guide removed", "net error"}));
+    EXPECT_EQ(m_scene.events, (std::vector<std::string>{"guide removed", "net error"}));
     EXPECT_FALSE(Session::getInstance()->isKeyReady());
 }
 
@@ -87,12 +87,12 @@ TEST_F(TaskNetEventTest, SignOutEndsRequestTasksAndLeavesTheLayer) {
     CTaskManage::sendEvent(kEventSignOut);
     EXPECT_FALSE(requestAlive);
     EXPECT_TRUE(layer()->hasParent());
-    EXPECT_EQ(scene_.events, std::vector<std::string>{"net error"});
+    EXPECT_EQ(m_scene.events, std::vector<std::string>{"net error"});
 }
 
 TEST_F(TaskNetEventTest, ErrorRecordsEndTheBusyState) {
     gameScene::beginRequest();
-    scene_.onError(1005);
+    m_scene.onError(1005);
     EXPECT_FALSE(layer()->hasParent());
 }
 
@@ -102,6 +102,6 @@ TEST_F(TaskNetEventTest, EveryBuildOfTheSignInLayerFindsTheOneTaskAndATimeOutIsR
     gameScene::beginRequest();
     CTaskManage::sendDelayEvent(kEventRequestTimeout, 1);
     tick(2);
-    EXPECT_EQ(scene_.events, (std::vector<std::string>{"guide removed", "net error"}));
-    EXPECT_EQ(countOf(readLog(dir_), "net event!"), 0);
+    EXPECT_EQ(m_scene.events, (std::vector<std::string>{"guide removed", "net error"}));
+    EXPECT_EQ(countOf(readLog(m_dir), "net event!"), 0);
 }

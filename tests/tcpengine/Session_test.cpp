@@ -64,13 +64,13 @@ class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         startNetworkOnce();
-        log_init(0, logDir_.folder().c_str());
+        log_init(0, m_logDir.folder().c_str());
         session()->snClear();
         queue()->emptyMsgQueue();
         CTaskManage::cancelDelayEvent(kEventRequestTimeout);
         GameInfo::initdenglucishu();
-        scene_ = std::make_unique<RecordingScene>();
-        ASSERT_TRUE(session()->snSetConnectInfo("127.0.0.1", server_.port(), 1, 3, "device-1", 2, "acct-77", 70));
+        m_scene = std::make_unique<RecordingScene>();
+        ASSERT_TRUE(session()->snSetConnectInfo("127.0.0.1", m_server.port(), 1, 3, "device-1", 2, "acct-77", 70));
     }
 
     // Closes whatever the engine holds and lets it settle, so that nothing of
@@ -81,12 +81,12 @@ protected:
         session()->snClear();
         queue()->emptyMsgQueue();
         CTaskManage::cancelDelayEvent(kEventRequestTimeout);
-        scene_.reset();
+        m_scene.reset();
         log_init(0, "");
         Clock::setSource(nullptr);
     }
 
-    void scan() { scene_->scanMsgQueue(); }
+    void scan() { m_scene->scanMsgQueue(); }
 
     bool waitQueued(size_t n) {
         return waitUntil([n] { return queue()->size() >= n; });
@@ -101,24 +101,24 @@ protected:
         ASSERT_TRUE(waitQueued(1));
         ASSERT_TRUE(session()->isKeyReady());
         scan();
-        const size_t received = server_.requests().size();
+        const size_t received = m_server.requests().size();
         ASSERT_EQ(session()->snResendLast(), 0);
-        ASSERT_TRUE(server_.waitForRequests(received + 1));
+        ASSERT_TRUE(m_server.waitForRequests(received + 1));
     }
 
     std::vector<int16_t> encipheredCommands() {
         std::vector<int16_t> out;
-        for (const auto& r : server_.requests()) {
+        for (const auto& r : m_server.requests()) {
             if (r.enciphered) out.push_back(r.command);
         }
         return out;
     }
 
-    std::string log() { return readLog(logDir_); }
+    std::string log() { return readLog(m_logDir); }
 
-    TempDir logDir_;
-    GameTestServer server_;
-    std::unique_ptr<RecordingScene> scene_;
+    TempDir m_logDir;
+    GameTestServer m_server;
+    std::unique_ptr<RecordingScene> m_scene;
 };
 
 }  // namespace
@@ -128,26 +128,26 @@ TEST_F(SessionTest, RequestBeforeAnyConnectionWaitsForTheHandshakeAndGoesOutEnci
     session()->snSend(req.data(), static_cast<int>(req.size()));
     ASSERT_TRUE(waitQueued(1));
     EXPECT_TRUE(session()->isKeyReady());
-    ASSERT_TRUE(server_.waitForRequests(1));
+    ASSERT_TRUE(m_server.waitForRequests(1));
 
-    const auto handshake = server_.requests().at(0);
+    const auto handshake = m_server.requests().at(0);
     EXPECT_EQ(handshake.command, 10194);
     EXPECT_FALSE(handshake.enciphered);
     EXPECT_EQ(handshake.fields, cat({be16(1), be16(3), str("device-1"), be16(2), str("acct-77"), be32(70)}));
     EXPECT_EQ(GameInfo::getdenglucishu(), 1);
-    EXPECT_EQ(server_.requests().size(), 1u) << "the request waits for the key";
+    EXPECT_EQ(m_server.requests().size(), 1u) << "the request waits for the key";
 
     scan();  // the handshake reply reaches the dispatch on the main thread
     EXPECT_EQ(countOf(log(), "read isReg error"), 1) << "the key alone is not a whole login reply";
     ASSERT_EQ(session()->snResendLast(), 0);
-    ASSERT_TRUE(server_.waitForRequests(2));
-    const auto sent = server_.requests().at(1);
+    ASSERT_TRUE(m_server.waitForRequests(2));
+    const auto sent = m_server.requests().at(1);
     EXPECT_TRUE(sent.enciphered);
     EXPECT_EQ(sent.command, 10100);
     EXPECT_EQ(sent.fields, be32(7));
 
     const std::string text = log();
-    EXPECT_EQ(text.find(server_.sessionKey()), std::string::npos) << "session key logged in the clear";
+    EXPECT_EQ(text.find(m_server.sessionKey()), std::string::npos) << "session key logged in the clear";
     EXPECT_EQ(text.find("device-1"), std::string::npos) << "device id logged in the clear";
     EXPECT_EQ(text.find("acct-77"), std::string::npos) << "social account logged in the clear";
     EXPECT_NE(text.find("sessionkey = ***(16 bytes)"), std::string::npos);
@@ -159,10 +159,10 @@ TEST_F(SessionTest, RepliesInBothFormsReachTheMainThreadFivePerScan) {
     const int16_t ids[7] = {10010, 10011, 10012, 10019, 10022, 10042, 10062};
     std::vector<char> burst;
     for (int i = 0; i < 7; ++i) {
-        const auto f = i % 2 ? server_.frameC(ids[i], 0, be32(i)) : server_.frameT(ids[i], 0, be32(i));
+        const auto f = i % 2 ? m_server.frameC(ids[i], 0, be32(i)) : m_server.frameT(ids[i], 0, be32(i));
         appendBytes(burst, f);
     }
-    server_.send(burst);  // one write: several frames in one read
+    m_server.send(burst);  // one write: several frames in one read
     ASSERT_TRUE(waitQueued(7));
     scan();
     const std::string first = log();
@@ -178,11 +178,11 @@ TEST_F(SessionTest, RepliesInBothFormsReachTheMainThreadFivePerScan) {
 
 TEST_F(SessionTest, FrameSplitAcrossReadsIsDeliveredOnceWhole) {
     handshakeWith(10100);
-    const auto frame = server_.frameT(10117, 0, be32(123456));
+    const auto frame = m_server.frameT(10117, 0, be32(123456));
     for (size_t cut : {size_t{1}, size_t{2}, size_t{5}, frame.size() - 1}) {
         SCOPED_TRACE(cut);
-        server_.sendSplit(frame, cut, [&] {
-            ASSERT_TRUE(server_.waitDelivered());
+        m_server.sendSplit(frame, cut, [&] {
+            ASSERT_TRUE(m_server.waitDelivered());
             ASSERT_TRUE(waitNetworkTurns());
             EXPECT_EQ(queue()->size(), 0u) << "nothing delivered before the frame is whole";
         });
@@ -195,13 +195,13 @@ TEST_F(SessionTest, FrameSplitAcrossReadsIsDeliveredOnceWhole) {
 
 TEST_F(SessionTest, FailureRepliesBecomeErrorsAndBadFramesAreDropped) {
     handshakeWith(10100);
-    server_.send(server_.frameT(10120, -1, be16(9005)));
-    server_.send(GameTestServer::frameRaw('X', std::vector<char>(16, 1)));
-    server_.send({0, 2});  // a frame of nothing but its length
-    server_.send(server_.frameT(10135, 0));
+    m_server.send(m_server.frameT(10120, -1, be16(9005)));
+    m_server.send(GameTestServer::frameRaw('X', std::vector<char>(16, 1)));
+    m_server.send({0, 2});  // a frame of nothing but its length
+    m_server.send(m_server.frameT(10135, 0));
     ASSERT_TRUE(waitQueued(2));
     scan();
-    EXPECT_EQ(scene_->events, std::vector<std::string>{"error 9005"});
+    EXPECT_EQ(m_scene->events, std::vector<std::string>{"error 9005"});
     const std::string text = log();
     EXPECT_EQ(countOf(text, "cann't decrypt and uncompress"), 2);
     EXPECT_EQ(countOf(text, "cmd = 10135 error"), 1);
@@ -209,50 +209,50 @@ TEST_F(SessionTest, FailureRepliesBecomeErrorsAndBadFramesAreDropped) {
 }
 
 TEST_F(SessionTest, HandshakeFailureReportsTheServerErrorAndKeepsNoKey) {
-    server_.failHandshake(9005);
+    m_server.failHandshake(9005);
     auto req = builtRequest(10100);
     session()->snSend(req.data(), static_cast<int>(req.size()));
     ASSERT_TRUE(waitQueued(1));
     scan();
-    EXPECT_EQ(scene_->events, std::vector<std::string>{"error 9005"});
+    EXPECT_EQ(m_scene->events, std::vector<std::string>{"error 9005"});
     EXPECT_FALSE(session()->isKeyReady());
     EXPECT_EQ(session()->snResendLast(), 0) << "the request is still kept";
 }
 
 TEST_F(SessionTest, SilentServerTimesOutAfterThirtyThreeTicks) {
     handshakeWith(10100);
-    server_.setSilent(true);
+    m_server.setSilent(true);
     auto req = builtRequest(10130);
     gameScene::beginRequest()->snSend(req.data(), static_cast<int>(req.size()));
-    ASSERT_TRUE(server_.waitForRequests(3));
+    ASSERT_TRUE(m_server.waitForRequests(3));
     auto* layer = static_cast<SceneBusyLayer*>(CTaskNetEvent::busyLayer());
-    EXPECT_EQ(layer->parent(), scene_.get());
+    EXPECT_EQ(layer->parent(), m_scene.get());
 
     for (int tick = 0; tick < kRequestTimeoutTicks; ++tick) scan();
-    EXPECT_TRUE(scene_->events.empty());
+    EXPECT_TRUE(m_scene->events.empty());
     EXPECT_TRUE(session()->isKeyReady());
     scan();
-    EXPECT_EQ(scene_->events, (std::vector<std::string>{"guide removed", "net error"}));
+    EXPECT_EQ(m_scene->events, (std::vector<std::string>{"guide removed", "net error"}));
     EXPECT_FALSE(session()->isKeyReady());
     EXPECT_FALSE(layer->hasParent());
-    EXPECT_TRUE(server_.waitDisconnected()) << "the session was closed";
+    EXPECT_TRUE(m_server.waitDisconnected()) << "the session was closed";
 }
 
 TEST_F(SessionTest, AnsweredRequestIsNeverResentAndAReconnectSendsTheNewOneOnce) {
-    server_.setEcho(true);
+    m_server.setEcho(true);
     handshakeWith(10140);
     ASSERT_TRUE(waitQueued(1));  // the echo of 10140
     scan();
     EXPECT_EQ(session()->snResendLast(), -1) << "the answered request is no longer kept";
 
-    server_.closeConnection();
+    m_server.closeConnection();
     ASSERT_TRUE(waitQueued(1));
     scan();
-    EXPECT_EQ(scene_->events, std::vector<std::string>{"closed"});
+    EXPECT_EQ(m_scene->events, std::vector<std::string>{"closed"});
     EXPECT_FALSE(session()->isKeyReady());
 
     handshakeWith(10141);
-    EXPECT_EQ(server_.connections(), 2);
+    EXPECT_EQ(m_server.connections(), 2);
     ASSERT_TRUE(waitQueued(1));  // its echo
     scan();
     EXPECT_EQ(session()->snResendLast(), -1);
@@ -275,14 +275,14 @@ TEST_F(SessionTest, OnlyTheLastOfTwoRequestsMadeBeforeTheKeyIsSent) {
 }
 
 TEST_F(SessionTest, CloseBeforeTheKeyLeavesConnectionAndKeptRequest) {
-    server_.setSilent(true);
+    m_server.setSilent(true);
     auto req = builtRequest(10160);
     session()->snSend(req.data(), static_cast<int>(req.size()));
-    ASSERT_TRUE(server_.waitForRequests(1));
+    ASSERT_TRUE(m_server.waitForRequests(1));
     session()->snClose();
     ASSERT_TRUE(waitNetworkTurns());
-    EXPECT_EQ(server_.connections(), 1);
-    EXPECT_FALSE(server_.waitDisconnected(std::chrono::milliseconds(0)));
+    EXPECT_EQ(m_server.connections(), 1);
+    EXPECT_FALSE(m_server.waitDisconnected(std::chrono::milliseconds(0)));
     EXPECT_EQ(session()->snResendLast(), 0);
 }
 
@@ -297,31 +297,31 @@ TEST_F(SessionTest, ServerCloseAndBadFrameLengthAreReportedWithTheirCodes) {
         {"length 0", [](GameTestServer& s) { s.send({0, 0, 0}); }, "error 1008"},
         {"length 1", [](GameTestServer& s) { s.send({0, 1, 0}); }, "error 1008"},
     };
-    server_.setEcho(true);  // nothing is awaited when the server acts
+    m_server.setEcho(true);  // nothing is awaited when the server acts
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         handshakeWith(10170);
         ASSERT_TRUE(waitQueued(1));
         scan();
-        scene_->events.clear();
-        c.act(server_);
+        m_scene->events.clear();
+        c.act(m_server);
         ASSERT_TRUE(waitQueued(1));
         scan();
-        EXPECT_EQ(scene_->events, std::vector<std::string>{c.event});
+        EXPECT_EQ(m_scene->events, std::vector<std::string>{c.event});
         EXPECT_FALSE(session()->isKeyReady());
-        EXPECT_TRUE(server_.waitDisconnected());
+        EXPECT_TRUE(m_server.waitDisconnected());
     }
 }
 
 TEST_F(SessionTest, NewConnectClosesTheOldChannelSilentlyAndNamesAreResolved) {
-    server_.setSilent(true);
-    ASSERT_EQ(session()->snConnect("127.0.0.1", server_.port(), 1, 3, "d", 2, "a", 70), 0);
-    ASSERT_TRUE(server_.waitForRequests(1));
+    m_server.setSilent(true);
+    ASSERT_EQ(session()->snConnect("127.0.0.1", m_server.port(), 1, 3, "d", 2, "a", 70), 0);
+    ASSERT_TRUE(m_server.waitForRequests(1));
     GameTestServer other;
     other.setSilent(true);
     ASSERT_EQ(session()->snConnect("localhost", other.port(), 1, 3, "d", 2, "a", 70), 0);
     ASSERT_TRUE(other.waitForRequests(1));
-    EXPECT_TRUE(server_.waitDisconnected());
+    EXPECT_TRUE(m_server.waitDisconnected());
     ASSERT_TRUE(waitNetworkTurns());
     EXPECT_EQ(queue()->size(), 0u) << "no callback of the old channel ran";
 }
@@ -334,7 +334,7 @@ TEST_F(SessionTest, RefusedConnectIsReportedAsConnectFailure) {
     ASSERT_EQ(session()->snConnect("127.0.0.1", port, 1, 3, "d", 2, "a", 70), 0);
     ASSERT_TRUE(waitQueued(1));
     scan();
-    EXPECT_EQ(scene_->events, std::vector<std::string>{"error 1000"});
+    EXPECT_EQ(m_scene->events, std::vector<std::string>{"error 1000"});
 }
 
 TEST_F(SessionTest, ConnectInformationThatDoesNotFitIsRefused) {
@@ -354,44 +354,44 @@ namespace {
 class UploadCatcher {
 public:
     UploadCatcher() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
         const int on = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in sa{};
         sa.sin_family = AF_INET;
         sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         sa.sin_port = htons(81);
-        ready_ = bind(fd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0 && listen(fd_, 4) == 0;
-        if (ready_) thread_ = std::thread([this] { run(); });
+        m_ready = bind(m_fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0 && listen(m_fd, 4) == 0;
+        if (m_ready) m_thread = std::thread([this] { run(); });
     }
     ~UploadCatcher() {
-        shutdown(fd_, SHUT_RDWR);
-        if (thread_.joinable()) thread_.join();
-        close(fd_);
+        shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable()) m_thread.join();
+        close(m_fd);
     }
-    bool ready() const { return ready_; }
+    bool ready() const { return m_ready; }
     std::vector<int> firstBytes() {
-        std::lock_guard<std::mutex> lock(lock_);
-        return firstBytes_;
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_firstBytes;
     }
 
 private:
     void run() {
         for (;;) {
-            const int conn = accept(fd_, nullptr, nullptr);
+            const int conn = accept(m_fd, nullptr, nullptr);
             if (conn < 0) return;
             unsigned char first = 0;
             const ssize_t n = recv(conn, &first, 1, 0);
             close(conn);
-            std::lock_guard<std::mutex> lock(lock_);
-            firstBytes_.push_back(n == 1 ? first : -1);
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_firstBytes.push_back(n == 1 ? first : -1);
         }
     }
-    int fd_ = -1;
-    bool ready_ = false;
-    std::thread thread_;
-    std::mutex lock_;
-    std::vector<int> firstBytes_;
+    int m_fd = -1;
+    bool m_ready = false;
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::vector<int> m_firstBytes;
 };
 
 }  // namespace
@@ -400,11 +400,11 @@ TEST_F(SessionTest, SixthHandshakeUploadsTheDayLogOnceOverTlsAndOnlyToASetHost) 
     UploadCatcher catcher;
     if (!catcher.ready()) GTEST_SKIP() << "port 81 is not available here";
     LOGD("a line, so that the day file exists");
-    server_.setSilent(true);
+    m_server.setSilent(true);
     int handshakes = 0;
     auto handshake = [&] {
-        ASSERT_EQ(session()->snConnect("127.0.0.1", server_.port(), 1, 3, "d", 2, "a", 70), 0);
-        ASSERT_TRUE(server_.waitForRequests(static_cast<size_t>(++handshakes)));
+        ASSERT_EQ(session()->snConnect("127.0.0.1", m_server.port(), 1, 3, "d", 2, "a", 70), 0);
+        ASSERT_TRUE(m_server.waitForRequests(static_cast<size_t>(++handshakes)));
     };
 
     for (int i = 1; i <= 6; ++i) handshake();
@@ -457,7 +457,7 @@ TEST_F(SessionTest, ConnectWithoutAnswerIsGivenUpBetweenNineAndElevenSeconds) {
     EXPECT_GE(elapsed, 9000);
     EXPECT_LE(elapsed, 11000);
     scan();
-    EXPECT_EQ(scene_->events, std::vector<std::string>{"error 1000"});
+    EXPECT_EQ(m_scene->events, std::vector<std::string>{"error 1000"});
     EXPECT_NE(log().find("connected timeout"), std::string::npos);
     close(filler);
     close(listener);
@@ -471,36 +471,36 @@ TEST_F(SessionTest, ACloseWhileAReplyIsAwaitedIsAnErrorThatEndsTheBusyState) {
     const Case cases[] = {
         {"the handshake's reply",
          [this] {
-             server_.setSilent(true);
+             m_server.setSilent(true);
              auto req = builtRequest(10130);
              gameScene::beginRequest()->snSend(req.data(), static_cast<int>(req.size()));
-             ASSERT_TRUE(server_.waitForRequests(1));
+             ASSERT_TRUE(m_server.waitForRequests(1));
          }},
         {"a request's reply",
          [this] {
-             server_.setSilent(false);
+             m_server.setSilent(false);
              handshakeWith(10100);
              auto req = builtRequest(10130);
              gameScene::beginRequest()->snSend(req.data(), static_cast<int>(req.size()));
-             ASSERT_TRUE(server_.waitForRequests(4));
+             ASSERT_TRUE(m_server.waitForRequests(4));
          }},
     };
     auto* layer = static_cast<SceneBusyLayer*>(CTaskNetEvent::busyLayer());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int before = server_.connections();
+        const int before = m_server.connections();
         c.awaitReply();
-        ASSERT_EQ(server_.connections(), before + 1);
+        ASSERT_EQ(m_server.connections(), before + 1);
         EXPECT_TRUE(layer->hasParent());
-        scene_->events.clear();
+        m_scene->events.clear();
 
-        server_.closeConnection();
+        m_server.closeConnection();
         ASSERT_TRUE(waitQueued(1));
         scan();
-        EXPECT_EQ(scene_->events, std::vector<std::string>{"error 1006"});
+        EXPECT_EQ(m_scene->events, std::vector<std::string>{"error 1006"});
         EXPECT_FALSE(layer->hasParent()) << "released at once";
         for (int tick = 0; tick <= kRequestTimeoutTicks; ++tick) scan();
-        EXPECT_EQ(scene_->events, std::vector<std::string>{"error 1006"}) << "no time-out follows";
+        EXPECT_EQ(m_scene->events, std::vector<std::string>{"error 1006"}) << "no time-out follows";
     }
 }
 
@@ -509,56 +509,56 @@ TEST_F(SessionTest, AFrameOnTheClearedConnectionIsNoHandshakeReply) {
     session()->snClear();
     // Shaped like a handshake reply with a key of its own.
     const auto stray = cat({be16(26), be16(10194), be32(0), be16(0), str("stray-key-000000")});
-    server_.send(stray);
-    EXPECT_TRUE(server_.waitDisconnected()) << "clearing closes the connection";
+    m_server.send(stray);
+    EXPECT_TRUE(m_server.waitDisconnected()) << "clearing closes the connection";
     ASSERT_TRUE(waitNetworkTurns());
     EXPECT_FALSE(session()->isKeyReady());
     EXPECT_EQ(queue()->size(), 0u);
 
     // The next request gets its key from its own connection's handshake.
     handshakeWith(10141);
-    EXPECT_EQ(server_.connections(), 2);
+    EXPECT_EQ(m_server.connections(), 2);
     EXPECT_EQ(encipheredCommands(), (std::vector<int16_t>{10100, 10141})) << "enciphered under the server's key";
 }
 
 TEST_F(SessionTest, AHandshakeReplyAfterTheTimeOutSignsNothingIn) {
-    server_.setSilent(true);
+    m_server.setSilent(true);
     auto req = builtRequest(10100);
     gameScene::beginRequest()->snSend(req.data(), static_cast<int>(req.size()));
-    ASSERT_TRUE(server_.waitForRequests(1));  // the handshake, unanswered
+    ASSERT_TRUE(m_server.waitForRequests(1));  // the handshake, unanswered
 
     for (int tick = 0; tick <= kRequestTimeoutTicks; ++tick) scan();
-    EXPECT_EQ(scene_->events, (std::vector<std::string>{"guide removed", "net error"}));
-    EXPECT_TRUE(server_.waitDisconnected()) << "the connection still shaking hands is closed";
+    EXPECT_EQ(m_scene->events, (std::vector<std::string>{"guide removed", "net error"}));
+    EXPECT_TRUE(m_server.waitDisconnected()) << "the connection still shaking hands is closed";
     EXPECT_EQ(session()->snResendLast(), -1) << "the request was dropped with the failure";
 
-    server_.answerHandshake();  // four seconds late: nobody listens any more
+    m_server.answerHandshake();  // four seconds late: nobody listens any more
     ASSERT_TRUE(waitNetworkTurns());
     for (int tick = 0; tick < 8; ++tick) scan();
     EXPECT_FALSE(session()->isKeyReady());
     EXPECT_EQ(queue()->size(), 0u);
     EXPECT_TRUE(encipheredCommands().empty());
-    EXPECT_EQ(scene_->events, (std::vector<std::string>{"guide removed", "net error"}));
+    EXPECT_EQ(m_scene->events, (std::vector<std::string>{"guide removed", "net error"}));
 }
 
 TEST_F(SessionTest, ReturningFromTheBackgroundIsBusyOnlyWhileItReconnects) {
     gameScene::setPackageCheck([] { return false; });
     auto* layer = static_cast<SceneBusyLayer*>(CTaskNetEvent::busyLayer());
-    server_.setEcho(true);
+    m_server.setEcho(true);
     handshakeWith(10100);
     ASSERT_TRUE(waitQueued(1));
     scan();  // the echo: nothing is awaited
 
-    scene_->setEnterBackground(true);
+    m_scene->setEnterBackground(true);
     scan();
     EXPECT_FALSE(layer->hasParent()) << "the key is held: nothing is sent and nothing would end a busy state";
     ASSERT_TRUE(waitNetworkTurns());
-    EXPECT_EQ(server_.connections(), 1);
+    EXPECT_EQ(m_server.connections(), 1);
 
     session()->snClear();
-    scene_->setEnterBackground(true);
+    m_scene->setEnterBackground(true);
     scan();
     EXPECT_TRUE(layer->hasParent()) << "a reconnect is under way";
-    EXPECT_TRUE(server_.waitForConnections(2));
+    EXPECT_TRUE(m_server.waitForConnections(2));
     gameScene::setPackageCheck(nullptr);
 }

@@ -35,7 +35,7 @@ std::unique_ptr<msgInfo> frame(int16_t command, int16_t result = 0) {
 class MsgQueueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        log_init(0, dir_.folder().c_str());
+        log_init(0, m_dir.folder().c_str());
         q()->emptyMsgQueue();
     }
     void TearDown() override {
@@ -43,7 +43,7 @@ protected:
         log_init(0, "");
     }
     static msgQueue* q() { return msgQueue::getInstance(); }
-    TempDir dir_;
+    TempDir m_dir;
 };
 
 // A scene whose handling of one record runs a given action.
@@ -78,7 +78,7 @@ TEST_F(MsgQueueTest, EachKindReachesItsHandler) {
     q()->pushToQueue(ofType(9));  // unknown: freed without effect
     q()->dispatchMsgQueue();
     EXPECT_EQ(scene.events, (std::vector<std::string>{"connected", "closed", "error 1005"}));
-    EXPECT_EQ(countOf(readLog(dir_), "cmd = 10141 error"), 1);
+    EXPECT_EQ(countOf(readLog(m_dir), "cmd = 10141 error"), 1);
     EXPECT_EQ(q()->size(), 0u);
 }
 
@@ -111,7 +111,7 @@ TEST_F(MsgQueueTest, EmptyingDropsQueuedRecordsEvenDuringADrain) {
     q()->pushToQueue(error(3));
     q()->dispatchMsgQueue();
     EXPECT_EQ(scene.events, std::vector<std::string>{"error 1"});
-    EXPECT_EQ(countOf(readLog(dir_), "cmd = 10100"), 0);
+    EXPECT_EQ(countOf(readLog(m_dir), "cmd = 10100"), 0);
     EXPECT_EQ(q()->size(), 0u);
 }
 
@@ -158,8 +158,8 @@ TEST_F(MsgQueueTest, FrameHeadersThatCannotBeReadAreDroppedWithOneLine) {
         SCOPED_TRACE(c.name);
         auto bytes = c.bytes;
         q()->parsePKG(bytes.data(), static_cast<int>(bytes.size()), c.modeByte);
-        EXPECT_EQ(countOf(readLog(dir_), c.line), 1);
+        EXPECT_EQ(countOf(readLog(m_dir), c.line), 1);
     }
-    EXPECT_EQ(countOf(readLog(dir_), "cmd = "), 0);
+    EXPECT_EQ(countOf(readLog(m_dir), "cmd = "), 0);
     EXPECT_TRUE(scene.events.empty());
 }

@@ -31,49 +31,49 @@ constexpr int kListedKinds[] = {4, 2, 1};
 CBagLayer* CBagLayer::create(CCLayer* covered) { return createNodeWith<CBagLayer>(&CBagLayer::initCovering, covered); }
 
 bool CBagLayer::initCovering(CCLayer* covered) {
-    covered_ = covered;
+    m_covered = covered;
     return init();
 }
 
 CBagLayer::~CBagLayer() {
-    if (holding_) covered_->release();
+    if (m_holding) m_covered->release();
 }
 
 bool CBagLayer::init() {
     if (!initMainLayer(false)) return false;
-    frames_.addFrames("GameBag.plist", "GameBag.pvr.ccz");
-    frames_.loadAll();
-    if (!content_) {
+    m_frames.addFrames("GameBag.plist", "GameBag.pvr.ccz");
+    m_frames.loadAll();
+    if (!m_content) {
         const CContent made = CContentCreators::create(ContentClass::BeiBaoMainNode);
         if (made.node) {
-            content_ = made.as<CBagInterface>();
+            m_content = made.as<CBagInterface>();
             addChild(made.node);
         }
     }
-    if (covered_ && !holding_) {
-        covered_->retain();
-        holding_ = true;
+    if (m_covered && !m_holding) {
+        m_covered->retain();
+        m_holding = true;
         // Not cleaned up: the covered screen keeps its actions and schedules.
-        covered_->removeFromParentAndCleanup(false);
+        m_covered->removeFromParentAndCleanup(false);
     }
     return true;
 }
 
 void CBagLayer::onEnter() {
-    frames_.loadAll();
+    m_frames.loadAll();
     CMainBaseLayer::onEnter();
 }
 
 // The bag keeps its children as it leaves (its content stays valid for a
 // later open) and hands the covered screen back to its parent.
 void CBagLayer::onExit() {
-    frames_.unloadAll(false);
+    m_frames.unloadAll(false);
     CBaseLayer::onExit();
-    if (!holding_) return;
+    if (!m_holding) return;
     clearBagToggles();
-    if (CCNode* parent = getParent()) parent->addChild(covered_);
-    holding_ = false;
-    covered_->release();
+    if (CCNode* parent = getParent()) parent->addChild(m_covered);
+    m_holding = false;
+    m_covered->release();
 }
 
 void CBagLayer::saveNowPosition() { forward(&CBagInterface::saveNowPosition); }

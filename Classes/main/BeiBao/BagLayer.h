@@ -46,21 +46,21 @@ public:
     void setMaxHight(int rows);
     void getOnlineDateAndReload();
 
-    CBagInterface* getContent() const { return content_; }
-    cocos2d::CCLayer* getCoveredLayer() const { return covered_; }
+    CBagInterface* getContent() const { return m_content; }
+    cocos2d::CCLayer* getCoveredLayer() const { return m_covered; }
 
 private:
     bool initCovering(cocos2d::CCLayer* covered);
     template <class... Params, class... Args>
     void forward(void (CBagInterface::*op)(Params...), Args... args) {
-        if (content_) (content_->*op)(args...);
+        if (m_content) (m_content->*op)(args...);
     }
 
-    CBagInterface* content_ = nullptr;
-    cocos2d::CCLayer* covered_ = nullptr;
+    CBagInterface* m_content = nullptr;
+    cocos2d::CCLayer* m_covered = nullptr;
     // Whether this layer holds a reference on the covered layer.
-    bool holding_ = false;
-    CSpriteFramesHelper frames_;
+    bool m_holding = false;
+    CSpriteFramesHelper m_frames;
 };
 
 // Opens the bag over `scene` on a page: 0 generals, 1 equipment, 3

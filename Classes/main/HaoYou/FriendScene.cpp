@@ -43,17 +43,17 @@ void CFriendScene::show() {
 
 void CFriendScene::setFriendListKind(int kind) {
     GameInfo* info = GameInfo::getInstance();
-    listKind_ = kind;
+    m_listKind = kind;
     switch (kind) {
-        case kFriends: list_ = &info->getFriendInfo(); break;
-        case kEnemies: list_ = &info->getEnemyInfo(); break;
-        case kPlayersToAdd: list_ = &info->getAddFriendInfo(); break;
-        default: list_ = nullptr; break;
+        case kFriends: m_list = &info->getFriendInfo(); break;
+        case kEnemies: m_list = &info->getEnemyInfo(); break;
+        case kPlayersToAdd: m_list = &info->getAddFriendInfo(); break;
+        default: m_list = nullptr; break;
     }
 }
 
 bool CFriendScene::canLoadMoreFriends() {
-    return list_ && static_cast<int>(list_->list.size()) < list_->count;
+    return m_list && static_cast<int>(m_list->list.size()) < m_list->count;
 }
 
 void CFriendScene::onGetEnemyList() { tellLayer<CFriendLayer>(this, &CFriendLayer::showEnemyList); }

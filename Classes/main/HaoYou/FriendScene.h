@@ -22,29 +22,29 @@ public:
     // that ended in state 2 it shows the enemy list.
     static void show();
 
-    void setFriendFromScene(int id) { fromScene_ = id; }
-    int getFriendFromScene() const { return fromScene_; }
-    void setFriendGiftState(int state) { giftState_ = state; }
-    int onGiveGiftToFriend() override { return giftState_; }
+    void setFriendFromScene(int id) { m_fromScene = id; }
+    int getFriendFromScene() const { return m_fromScene; }
+    void setFriendGiftState(int state) { m_giftState = state; }
+    int onGiveGiftToFriend() override { return m_giftState; }
 
     // Stores the kind and picks its list (none for another kind).
     void setFriendListKind(int kind) override;
-    int getFriendListKind() override { return listKind_; }
-    FriendsListInfo* getFriendList() override { return list_; }
+    int getFriendListKind() override { return m_listKind; }
+    FriendsListInfo* getFriendList() override { return m_list; }
     bool canLoadMoreFriends() override;
 
     void onGetEnemyList() override;
     void onGetSearchFriendInfo() override;
     void onGetAddNewFriend() override;
-    void onInputName(int row) override { selectedRow_ = row; }
-    int onActiveSucceed() override { return selectedRow_; }
+    void onInputName(int row) override { m_selectedRow = row; }
+    int onActiveSucceed() override { return m_selectedRow; }
 
 private:
-    int fromScene_ = 0;
-    int giftState_ = 0;
-    int selectedRow_ = 0;
-    int listKind_ = 0;
-    FriendsListInfo* list_ = nullptr;
+    int m_fromScene = 0;
+    int m_giftState = 0;
+    int m_selectedRow = 0;
+    int m_listKind = 0;
+    FriendsListInfo* m_list = nullptr;
 };
 
 class CFriendLayer : public CScreenLayer<CMainBaseLayer> {

@@ -18,23 +18,23 @@ const ScreenLayerSpec kInvitation{.sheets = {VELKOR_SHEET("Invitation"), VELKOR_
 void CInvitationScene::show() { showPlainScene<CInvitationScene, CInvitationLayer>(); }
 
 void CInvitationScene::onGetInviteInfo(int inviteflag, int gold, int count) {
-    inviteflag_ = inviteflag;
-    gold_ = gold;
-    count_ = count;
+    m_inviteflag = inviteflag;
+    m_gold = gold;
+    m_count = count;
 }
 
 void CInvitationScene::onGetInvitedResult(int* inviteflag, int* gold, int* count) {
-    if (inviteflag) *inviteflag = inviteflag_;
-    if (gold) *gold = gold_;
-    if (count) *count = count_;
+    if (inviteflag) *inviteflag = m_inviteflag;
+    if (gold) *gold = m_gold;
+    if (count) *count = m_count;
 }
 
 void CInvitationScene::onGetInviteState(int tier) {
-    if (!onInvitePage(tier)) claimedTiers_.push_back(tier);
+    if (!onInvitePage(tier)) m_claimedTiers.push_back(tier);
 }
 
 bool CInvitationScene::onInvitePage(int tier) {
-    return std::find(claimedTiers_.begin(), claimedTiers_.end(), tier) != claimedTiers_.end();
+    return std::find(m_claimedTiers.begin(), m_claimedTiers.end(), tier) != m_claimedTiers.end();
 }
 
 void CInvitationScene::onRefreshResource() {

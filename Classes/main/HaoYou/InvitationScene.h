@@ -24,16 +24,16 @@ public:
     // Marks a tier claimed, once.
     void onGetInviteState(int tier) override;
     bool onInvitePage(int tier) override;
-    void onInviteShare(int id) override { pendingReward_ = id; }
-    int onGetInviteReward() override { return pendingReward_; }
+    void onInviteShare(int id) override { m_pendingReward = id; }
+    int onGetInviteReward() override { return m_pendingReward; }
     void onRefreshResource() override;
 
 private:
-    int pendingReward_ = -1;
-    int inviteflag_ = 0;
-    int gold_ = 0;
-    int count_ = 0;
-    std::vector<int> claimedTiers_;
+    int m_pendingReward = -1;
+    int m_inviteflag = 0;
+    int m_gold = 0;
+    int m_count = 0;
+    std::vector<int> m_claimedTiers;
 };
 
 class CInvitationLayer : public CScreenLayer<CMainBaseLayer> {

@@ -28,7 +28,7 @@ void CLevelGiftScene::onGiftReceived() {
 
 void CLoginGiftScene::onGiftReceived() {
     std::vector<bool>& days = GameInfo::getInstance()->get30dayLoginState();
-    if (day_ >= 1 && static_cast<size_t>(day_) <= days.size()) days[static_cast<size_t>(day_ - 1)] = true;
+    if (m_day >= 1 && static_cast<size_t>(m_day) <= days.size()) days[static_cast<size_t>(m_day - 1)] = true;
     CLoginGiftLayer* layer = firstChildOf<CLoginGiftLayer>();
     if (!layer) return;
     layer->reloadList();

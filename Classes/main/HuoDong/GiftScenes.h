@@ -33,12 +33,12 @@ class CLoginGiftScene : public CMainScene {
 public:
     CLoginGiftScene() : CMainScene(kSceneLoginGift) {}
     static void show();
-    void onLoginGiftItem(int day) override { day_ = day; }
+    void onLoginGiftItem(int day) override { m_day = day; }
     // The stored day is marked received when it is one of the 30.
     void onGiftReceived() override;
 
 private:
-    int day_ = 0;
+    int m_day = 0;
 };
 
 class CCoinTreeScene : public CCoinTreeValues<CMainScene> {
@@ -60,11 +60,11 @@ public:
     static void show();
     void onGiftReceived() override;
 
-    void onInputName(int value) override { giftValue_ = value; }
-    int onActiveSucceed() override { return giftValue_; }
+    void onInputName(int value) override { m_giftValue = value; }
+    int onActiveSucceed() override { return m_giftValue; }
 
 private:
-    int giftValue_ = 0;
+    int m_giftValue = 0;
 };
 
 }  // namespace velkor

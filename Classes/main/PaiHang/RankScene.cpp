@@ -13,7 +13,7 @@ void CRankScene::show() { showPlainScene<CRankScene, CRankListLayer>(); }
 RankListInfo* CRankScene::getRankInfo() { return &GameInfo::getInstance()->getRankInfo(1); }
 
 int CRankScene::getPageItemCount() {
-    const long long left = static_cast<long long>(total_) - static_cast<long long>(page_ - 1) * kRowsPerPage;
+    const long long left = static_cast<long long>(m_total) - static_cast<long long>(m_page - 1) * kRowsPerPage;
     return static_cast<int>(std::clamp<long long>(left, 0, kRowsPerPage));
 }
 

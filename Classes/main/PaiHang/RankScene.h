@@ -20,29 +20,29 @@ public:
     static void show();
     void onGiftReceived() override;
 
-    void setRankKind(int kind) override { kind_ = kind; }
-    int getRankKind() override { return kind_; }
-    void setMyRank(int rank) override { myRank_ = rank; }
-    int getMyRank() override { return myRank_; }
-    void setRankListNowNum(int rows) override { nowNum_ = rows; }
-    int getRankNowNum() override { return nowNum_; }
-    void setRankTotalNum(int total) override { total_ = total; }
-    int getRankTotalNum() override { return total_; }
-    void setRankPage(int page) override { page_ = page; }
-    int getRankPage() override { return page_; }
+    void setRankKind(int kind) override { m_kind = kind; }
+    int getRankKind() override { return m_kind; }
+    void setMyRank(int rank) override { m_myRank = rank; }
+    int getMyRank() override { return m_myRank; }
+    void setRankListNowNum(int rows) override { m_nowNum = rows; }
+    int getRankNowNum() override { return m_nowNum; }
+    void setRankTotalNum(int total) override { m_total = total; }
+    int getRankTotalNum() override { return m_total; }
+    void setRankPage(int page) override { m_page = page; }
+    int getRankPage() override { return m_page; }
     // The ranking of kind 1, whatever kind is shown.
     RankListInfo* getRankInfo() override;
     int getPageItemCount() override;
-    void onInputName(int value) override { spare_ = value; }
-    int onActiveSucceed() override { return spare_; }
+    void onInputName(int value) override { m_spare = value; }
+    int onActiveSucceed() override { return m_spare; }
 
 private:
-    int kind_ = 1;
-    int myRank_ = 0;
-    int nowNum_ = 0;
-    int total_ = 100;
-    int page_ = 1;
-    int spare_ = 0;
+    int m_kind = 1;
+    int m_myRank = 0;
+    int m_nowNum = 0;
+    int m_total = 100;
+    int m_page = 1;
+    int m_spare = 0;
 };
 
 }  // namespace velkor

@@ -16,11 +16,11 @@ public:
     // The strip's figures redrawn and the store of that type shown.
     void onGetCovertStoreInfo(int storeType) override;
 
-    void onCovertStoreRefresh(int value) override { storeValue_ = value; }
-    int onGetCovertStoreReward() override { return storeValue_; }
+    void onCovertStoreRefresh(int value) override { m_storeValue = value; }
+    int onGetCovertStoreReward() override { return m_storeValue; }
 
 private:
-    int storeValue_ = 1;
+    int m_storeValue = 1;
 };
 
 }  // namespace velkor

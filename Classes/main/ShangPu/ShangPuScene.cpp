@@ -67,7 +67,7 @@ void CShangPuScene::onBuyTool(int index, bool fromGiftList, int count) {
     const bool affordable = (item.buy_type == kPaidInGold && cost <= player.gold) ||
                             (item.buy_type == kPaidInSilver && cost <= player.silver);
     if (affordable) {
-        buyCount_ = count;
+        m_buyCount = count;
         beginRequest()->snToBuyProps(item.tool_tid, static_cast<short>(count));
     } else if (item.buy_type == kPaidInGold) {
         if (gameScene* scene = gameScene::getCurrentScene()) scene->showGoldDlg();
@@ -81,9 +81,9 @@ void CShangPuScene::onBuyProps(int16_t itemId) {
     ToolInfo item;
     info->getToolInfoByTid(item, itemId);
     const ToolOnlineInfo entry = info->getToolOnlineInfo(itemId);
-    const int bought = item.buy_count * buyCount_;
+    const int bought = item.buy_count * m_buyCount;
     // Today's count grows only for items with a daily limit.
-    const int today = entry.state1 + (item.maxUseNumOneday != 0 ? buyCount_ : 0);
+    const int today = entry.state1 + (item.maxUseNumOneday != 0 ? m_buyCount : 0);
     info->updateToolNum(itemId, entry.count + bought, today, entry.state2 + bought);
     showNotice("购买成功");
     if (CShangPuLayer* layer = shopLayer()) {

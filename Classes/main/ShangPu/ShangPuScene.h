@@ -30,7 +30,7 @@ public:
 
     void onSwitchAccountDone() override;
     void onToolShopReady(bool) override;
-    void onShangPuRefresh(int count) override { buyCount_ = count; }
+    void onShangPuRefresh(int count) override { m_buyCount = count; }
     void onVipRewardReady(bool) override;
     void onBuyProps(int16_t itemId) override;
     void onUseProps(int16_t itemId) override;
@@ -39,13 +39,13 @@ public:
     // the player cannot pay.
     void onBuyTool(int index, bool fromGiftList, int count) override;
 
-    int getBuyCount() const { return buyCount_; }
+    int getBuyCount() const { return m_buyCount; }
 
 private:
     // The shop layer when it is the scene's first child (not with the bag open).
     CShangPuLayer* shopLayer();
 
-    int buyCount_ = 0;
+    int m_buyCount = 0;
 };
 
 }  // namespace velkor

@@ -229,7 +229,7 @@ bool CShouYeStaticLayer::init() {
     setTouchEnabled(true);
     buildButtons(compact);
     addActivityMarks();
-    if (messagesButton_) requestNewMessages();
+    if (m_messagesButton) requestNewMessages();
     log_clean(CCFileUtils::sharedFileUtils()->getWritablePath().c_str());
     addOnlineReward(lift);
     addOtherFunctions();
@@ -264,44 +264,44 @@ void CShouYeStaticLayer::buildButtons(bool compact) {
         if (b.top) item.y += static_cast<int>(lift);
         builder.addItem(item, this, menu_selector(CShouYeStaticLayer::menuRLCallback));
     }
-    menu_ = builder.createMenu(this);
-    menu_->setZOrder(1);
-    rewardCentreButton_ = static_cast<CCMenuItem*>(menu_->getChildByTag(kTagRewardCentre));
-    if (rewardCentreButton_) rewardCentreButton_->setVisible(false);
-    messagesButton_ = static_cast<CCMenuItem*>(menu_->getChildByTag(kTagMessages));
+    m_menu = builder.createMenu(this);
+    m_menu->setZOrder(1);
+    m_rewardCentreButton = static_cast<CCMenuItem*>(m_menu->getChildByTag(kTagRewardCentre));
+    if (m_rewardCentreButton) m_rewardCentreButton->setVisible(false);
+    m_messagesButton = static_cast<CCMenuItem*>(m_menu->getChildByTag(kTagMessages));
     schedule(schedule_selector(CShouYeStaticLayer::refreshRewardCenterButton), 0.5f);
 }
 
 void CShouYeStaticLayer::addActivityMarks() {
-    if (CCNode* heroDungeons = menu_->getChildByTag(kTagHeroDungeons))
-        heroDungeonMark_ = placeNode<CCSprite>(heroDungeons, kActivityMark.at(kHeroDungeonMarkAt.x, kHeroDungeonMarkAt.y));
-    if (CCNode* bounties = menu_->getChildByTag(kTagBounties))
-        bountyMark_ = placeNode<CCSprite>(bounties, kActivityMark.at(kBountyMarkAt.x, kBountyMarkAt.y));
+    if (CCNode* heroDungeons = m_menu->getChildByTag(kTagHeroDungeons))
+        m_heroDungeonMark = placeNode<CCSprite>(heroDungeons, kActivityMark.at(kHeroDungeonMarkAt.x, kHeroDungeonMarkAt.y));
+    if (CCNode* bounties = m_menu->getChildByTag(kTagBounties))
+        m_bountyMark = placeNode<CCSprite>(bounties, kActivityMark.at(kBountyMarkAt.x, kBountyMarkAt.y));
 }
 
 void CShouYeStaticLayer::addOnlineReward(float lift) {
-    onlineRewardReady_ = placeNode<CCSprite>(this, kOnlineRewardReady, {0, lift});
-    onlineRewardCountdown_ = CShowTime::create();
+    m_onlineRewardReady = placeNode<CCSprite>(this, kOnlineRewardReady, {0, lift});
+    m_onlineRewardCountdown = CShowTime::create();
     const time_t end = GameInfo::getInstance()->getActiveTime(0);
-    const bool left = onlineRewardCountdown_->startCountDown(end, this, {kOnlineRewardTimeAt.x, kOnlineRewardTimeAt.y + lift}, 0);
-    if (onlineRewardReady_) onlineRewardReady_->setVisible(!left);
-    onlineRewardCountdown_->setLabelColor(kColor11);
+    const bool left = m_onlineRewardCountdown->startCountDown(end, this, {kOnlineRewardTimeAt.x, kOnlineRewardTimeAt.y + lift}, 0);
+    if (m_onlineRewardReady) m_onlineRewardReady->setVisible(!left);
+    m_onlineRewardCountdown->setLabelColor(kColor11);
 }
 
 void CShouYeStaticLayer::addOtherFunctions() {
-    otherFunctions_ = CMainShouYeOtherDlg::create(3);
-    if (otherFunctions_) {
-        otherFunctions_->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        otherFunctions_->setPosition(CCPoint(340, 270));
-        otherFunctions_->setVisible(false);
-        addChild(otherFunctions_, 1);
+    m_otherFunctions = CMainShouYeOtherDlg::create(3);
+    if (m_otherFunctions) {
+        m_otherFunctions->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        m_otherFunctions->setPosition(CCPoint(340, 270));
+        m_otherFunctions->setVisible(false);
+        addChild(m_otherFunctions, 1);
     }
-    otherFunctionsPointer_ = CCSprite::createWithSpriteFrameName("UI_button_sy025.png");
-    if (!otherFunctionsPointer_) return;
-    otherFunctionsPointer_->setPosition(CCPoint(580, 200));
-    otherFunctionsPointer_->setVisible(false);
-    addChild(otherFunctionsPointer_, 1);
-    otherFunctionsPointer_->runAction(CCRepeatForever::create(static_cast<CCActionInterval*>(
+    m_otherFunctionsPointer = CCSprite::createWithSpriteFrameName("UI_button_sy025.png");
+    if (!m_otherFunctionsPointer) return;
+    m_otherFunctionsPointer->setPosition(CCPoint(580, 200));
+    m_otherFunctionsPointer->setVisible(false);
+    addChild(m_otherFunctionsPointer, 1);
+    m_otherFunctionsPointer->runAction(CCRepeatForever::create(static_cast<CCActionInterval*>(
         CCSequence::create(CCMoveBy::create(0.2f, CCPoint(0, -20)), CCScaleTo::create(0.2f, 1.15f),
                            CCScaleTo::create(0.1f, 0.95f), CCMoveBy::create(0.2f, CCPoint(0, 20)), nullptr))));
 }
@@ -314,81 +314,81 @@ void CShouYeStaticLayer::requestNewMessages() {
     std::snprintf(query, sizeof query, "/api/message?sid=%d&idx=%d&kind=%d&s=%ld&act=%d",
                   info->information_get_server_gid(), info->getPlayerInfo().idx, -1,
                   static_cast<long>(std::time(nullptr)), 0);
-    messageCheck_ = std::make_unique<InformationGetter>();
-    messageCheck_->setUrl(webServiceUrl(query).c_str());
-    messageCheck_->getPageEx();
+    m_messageCheck = std::make_unique<InformationGetter>();
+    m_messageCheck->setUrl(webServiceUrl(query).c_str());
+    m_messageCheck->getPageEx();
     scheduleUpdate();
 }
 
 void CShouYeStaticLayer::update(float) {
-    if (!messageCheck_) return;
+    if (!m_messageCheck) return;
     GameInfo* info = GameInfo::getInstance();
     info->setNewMessageCountZero();
-    const int running = messageCheck_->updata();
+    const int running = m_messageCheck->updata();
     if (running > 0) return;
-    if (messagesButton_ && info->information_get_new_info()) {
+    if (m_messagesButton && info->information_get_new_info()) {
         CTaskEvent event(kEventBadge);
         event.pushData(reinterpret_cast<void*>(static_cast<intptr_t>(kMessagesBadge)));
         CTaskManage::sendEvent(event);
     }
-    messageCheck_.reset();
+    m_messageCheck.reset();
     unscheduleUpdate();
 }
 
 void CShouYeStaticLayer::refreshRewardCenterButton(float) {
-    rewardCentre_ = GameInfo::getInstance()->getRewardCenterStatusVec();
-    if (rewardCentreButton_) rewardCentreButton_->setVisible(!rewardCentre_.empty());
+    m_rewardCentre = GameInfo::getInstance()->getRewardCenterStatusVec();
+    if (m_rewardCentreButton) m_rewardCentreButton->setVisible(!m_rewardCentre.empty());
 }
 
 void CShouYeStaticLayer::refreshOnlineRewardTime(float) {
-    if (onlineRewardCountdown_) {
-        onlineRewardCountdown_->setTime(GameInfo::getInstance()->getActiveTime(0));
-        onlineRewardCountdown_->setScale(0.95f);
-        if (onlineRewardReady_) onlineRewardReady_->setVisible(!onlineRewardCountdown_->isTimeLeft());
+    if (m_onlineRewardCountdown) {
+        m_onlineRewardCountdown->setTime(GameInfo::getInstance()->getActiveTime(0));
+        m_onlineRewardCountdown->setScale(0.95f);
+        if (m_onlineRewardReady) m_onlineRewardReady->setVisible(!m_onlineRewardCountdown->isTimeLeft());
     }
     if (g_coinTreeReplies >= 1) unschedule(schedule_selector(CShouYeStaticLayer::refreshOnlineRewardTime));
 }
 
 void CShouYeStaticLayer::refreshOnlineRewardMark(float) {
-    if (onlineRewardReady_ && onlineRewardCountdown_) onlineRewardReady_->setVisible(onlineRewardCountdown_->getFalg());
+    if (m_onlineRewardReady && m_onlineRewardCountdown) m_onlineRewardReady->setVisible(m_onlineRewardCountdown->getFalg());
 }
 
 // ---- world boss ----
 
 void CShouYeStaticLayer::removeWorldBossButton() {
-    if (worldBossMenu_) worldBossMenu_->removeFromParentAndCleanup(true);
-    if (worldBossFighting_) worldBossFighting_->removeFromParentAndCleanup(true);
-    if (worldBossCountdown_) worldBossCountdown_->removeFromParentAndCleanup(true);
-    worldBossMenu_ = nullptr;
-    worldBossFighting_ = nullptr;
-    worldBossCountdown_ = nullptr;
+    if (m_worldBossMenu) m_worldBossMenu->removeFromParentAndCleanup(true);
+    if (m_worldBossFighting) m_worldBossFighting->removeFromParentAndCleanup(true);
+    if (m_worldBossCountdown) m_worldBossCountdown->removeFromParentAndCleanup(true);
+    m_worldBossMenu = nullptr;
+    m_worldBossFighting = nullptr;
+    m_worldBossCountdown = nullptr;
 }
 
 void CShouYeStaticLayer::refreshWorldBossButton() {
     if (notReady(kSwitchWorldBoss)) return;
     removeWorldBossButton();
-    worldBossKnown_ = GameInfo::getInstance()->getNextWorldBoss(nextWorldBoss_);
-    if (!worldBossKnown_) return;
+    m_worldBossKnown = GameInfo::getInstance()->getNextWorldBoss(m_nextWorldBoss);
+    if (!m_worldBossKnown) return;
     const float lift = GameInfo::getAdaptOffsetX(1.0f);
-    worldBossCountdown_ = CShowTime::create();
-    const bool waiting = worldBossCountdown_->startCountDown(nextWorldBoss_.startTime, this,
+    m_worldBossCountdown = CShowTime::create();
+    const bool waiting = m_worldBossCountdown->startCountDown(m_nextWorldBoss.startTime, this,
                                                              {kWorldBossTimeAt.x, kWorldBossTimeAt.y + lift}, 0);
     if (waiting) {
-        worldBossCountdown_->setLabelColor(kColor11);
+        m_worldBossCountdown->setLabelColor(kColor11);
     } else {
-        worldBossFighting_ = CCLabelTTF::create(kFighting, kDefaultFont, 22);
-        worldBossFighting_->setPosition(CCPoint(kWorldBossTimeAt.x, kWorldBossTimeAt.y + lift));
-        addChild(worldBossFighting_, 2);
+        m_worldBossFighting = CCLabelTTF::create(kFighting, kDefaultFont, 22);
+        m_worldBossFighting->setPosition(CCPoint(kWorldBossTimeAt.x, kWorldBossTimeAt.y + lift));
+        addChild(m_worldBossFighting, 2);
     }
     char normal[64], selected[64];
-    std::snprintf(normal, sizeof normal, "UI_button_wb00%d.png", nextWorldBoss_.tid);
-    std::snprintf(selected, sizeof selected, "UI_button_wb00%d_1.png", nextWorldBoss_.tid);
+    std::snprintf(normal, sizeof normal, "UI_button_wb00%d.png", m_nextWorldBoss.tid);
+    std::snprintf(selected, sizeof selected, "UI_button_wb00%d_1.png", m_nextWorldBoss.tid);
     CGameMenuHelper builder;
     builder.addItem(Item{.normal = normal, .selected = selected, .x = static_cast<int>(kWorldBossButtonAt.x),
                          .y = static_cast<int>(kWorldBossButtonAt.y + lift), .tag = kTagWorldBoss},
                     this, menu_selector(CShouYeStaticLayer::menuRLCallback));
-    worldBossMenu_ = builder.createMenu(this);
-    if (CCNode* bossButton = worldBossMenu_->getChildByTag(kTagWorldBoss)) {
+    m_worldBossMenu = builder.createMenu(this);
+    if (CCNode* bossButton = m_worldBossMenu->getChildByTag(kTagWorldBoss)) {
         if (auto* plate = extension::CCScale9Sprite::createWithSpriteFrameName("UI_button_sy019.png")) {
             plate->setContentSize(CCSize(100, 28));
             plate->setPosition(CCPoint(60, -10));
@@ -398,13 +398,13 @@ void CShouYeStaticLayer::refreshWorldBossButton() {
 }
 
 void CShouYeStaticLayer::tickWorldBoss(float) {
-    if (!worldBossKnown_) return;
-    if (worldBossCountdown_ && worldBossCountdown_->checkTime() && !worldBossFighting_) {
-        worldBossFighting_ = CCLabelTTF::create(kFighting, kDefaultFont, 22);
-        worldBossFighting_->setPosition(worldBossCountdown_->getPosition());
-        addChild(worldBossFighting_, 2);
+    if (!m_worldBossKnown) return;
+    if (m_worldBossCountdown && m_worldBossCountdown->checkTime() && !m_worldBossFighting) {
+        m_worldBossFighting = CCLabelTTF::create(kFighting, kDefaultFont, 22);
+        m_worldBossFighting->setPosition(m_worldBossCountdown->getPosition());
+        addChild(m_worldBossFighting, 2);
     }
-    if (timeWidgetNow() >= nextWorldBoss_.endTime) refreshWorldBossButton();
+    if (timeWidgetNow() >= m_nextWorldBoss.endTime) refreshWorldBossButton();
 }
 
 // ---- marks ----
@@ -412,22 +412,22 @@ void CShouYeStaticLayer::tickWorldBoss(float) {
 void CShouYeStaticLayer::refreshActivityTips() {
     GameInfo* info = GameInfo::getInstance();
     const auto& home = info->activity_getShouYeActivityState();
-    if (auto it = home.find(2); it != home.end() && bountyMark_) {
+    if (auto it = home.find(2); it != home.end() && m_bountyMark) {
         const int value = it->second;
         if (info->getShouYeActivityValue() < value) {
             // A rise is recorded first; a further rise while it is unseen shows the mark.
             if (info->getShouYeActivityRed()) {
-                bountyMark_->setVisible(true);
+                m_bountyMark->setVisible(true);
             } else {
                 info->setShouYeActivityValue(value);
                 info->setShouYeActivityRed(true);
             }
         } else {
-            bountyMark_->setVisible(false);
+            m_bountyMark->setVisible(false);
         }
     }
     const auto& all = info->activity_getAllActivityState();
-    if (auto it = all.find(1); it != all.end() && heroDungeonMark_) heroDungeonMark_->setVisible(it->second > 0);
+    if (auto it = all.find(1); it != all.end() && m_heroDungeonMark) m_heroDungeonMark->setVisible(it->second > 0);
 }
 
 // ---- taps ----
@@ -523,35 +523,35 @@ void CShouYeStaticLayer::menuRLCallback(CCObject* sender) {
                 showNotice("15级开放世界BOSS");
                 break;
             }
-            if (!worldBossKnown_) break;
+            if (!m_worldBossKnown) break;
             info->setBossAutoAttack(false);
-            info->setWorldBossTag(nextWorldBoss_);
-            gameScene::beginRequest()->snToGetWorldBossStatus(nextWorldBoss_.tid);
+            info->setWorldBossTag(m_nextWorldBoss);
+            gameScene::beginRequest()->snToGetWorldBossStatus(m_nextWorldBoss.tid);
             break;
         default: break;
     }
 }
 
 void CShouYeStaticLayer::toggleOtherFunctions() {
-    if (!otherFunctions_) return;
-    if (!otherFunctionsHidden_) {
+    if (!m_otherFunctions) return;
+    if (!m_otherFunctionsHidden) {
         hideOtherFunctions();
         return;
     }
-    otherFunctionsHidden_ = false;
-    otherFunctions_->setVisible(true);
-    otherFunctions_->runAction(CCJumpTo::create(0.4f, CCPoint(340, 270), 50, 1));
-    if (otherFunctionsPointer_) otherFunctionsPointer_->setVisible(true);
+    m_otherFunctionsHidden = false;
+    m_otherFunctions->setVisible(true);
+    m_otherFunctions->runAction(CCJumpTo::create(0.4f, CCPoint(340, 270), 50, 1));
+    if (m_otherFunctionsPointer) m_otherFunctionsPointer->setVisible(true);
 }
 
 void CShouYeStaticLayer::hideOtherFunctions() {
-    otherFunctionsHidden_ = true;
-    if (otherFunctions_) otherFunctions_->setVisible(false);
-    if (otherFunctionsPointer_) otherFunctionsPointer_->setVisible(false);
+    m_otherFunctionsHidden = true;
+    if (m_otherFunctions) m_otherFunctions->setVisible(false);
+    if (m_otherFunctionsPointer) m_otherFunctionsPointer->setVisible(false);
 }
 
 bool CShouYeStaticLayer::ccTouchBegan(CCTouch*, CCEvent*) {
-    if (!otherFunctionsHidden_) hideOtherFunctions();
+    if (!m_otherFunctionsHidden) hideOtherFunctions();
     return false;
 }
 
@@ -582,7 +582,7 @@ bool CMainShouYeOtherDlg::init(int layout) {
         m_pDlgBack->removeFromParentAndCleanup(true);
         m_pDlgBack = nullptr;
     }
-    layout_ = layout;
+    m_layout = layout;
     if (auto* back = extension::CCScale9Sprite::createWithSpriteFrameName(kStripBackground)) {
         back->setContentSize(CCSize(110, 320));
         back->setRotation(90);

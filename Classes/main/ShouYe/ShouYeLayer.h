@@ -54,7 +54,7 @@ public:
 
 private:
     using CGameDlgBase::init;
-    int layout_ = 0;
+    int m_layout = 0;
 };
 
 class CShouYeStaticLayer : public cocos2d::CCLayer {
@@ -95,9 +95,9 @@ public:
     void refreshActivityTips();
     void menuRLCallback(cocos2d::CCObject* sender);
 
-    cocos2d::CCMenu* getMenu() const { return menu_; }
-    cocos2d::CCNode* getOtherFunctions() const { return otherFunctions_; }
-    bool isCheckingMessages() const { return messageCheck_ != nullptr; }
+    cocos2d::CCMenu* getMenu() const { return m_menu; }
+    cocos2d::CCNode* getOtherFunctions() const { return m_otherFunctions; }
+    bool isCheckingMessages() const { return m_messageCheck != nullptr; }
 
 private:
     void addSoldiers(float lift);
@@ -114,23 +114,23 @@ private:
     void hideOtherFunctions();
     void openBag(cocos2d::CCObject* sender);
 
-    cocos2d::CCMenu* menu_ = nullptr;
-    cocos2d::CCSprite* bountyMark_ = nullptr;
-    cocos2d::CCSprite* heroDungeonMark_ = nullptr;
-    cocos2d::CCMenuItem* messagesButton_ = nullptr;
-    cocos2d::CCMenu* worldBossMenu_ = nullptr;
-    std::unique_ptr<InformationGetter> messageCheck_;
-    CShowTime* worldBossCountdown_ = nullptr;
-    CShowTime* onlineRewardCountdown_ = nullptr;
-    cocos2d::CCSprite* onlineRewardReady_ = nullptr;
-    cocos2d::CCLabelTTF* worldBossFighting_ = nullptr;
-    WORLD_BOSS_INFO nextWorldBoss_;
-    cocos2d::CCMenuItem* rewardCentreButton_ = nullptr;
-    std::vector<GameInfo::REWARD_CENTER_STATUS_INFO> rewardCentre_;
-    CMainShouYeOtherDlg* otherFunctions_ = nullptr;
-    cocos2d::CCSprite* otherFunctionsPointer_ = nullptr;
-    bool worldBossKnown_ = false;
-    bool otherFunctionsHidden_ = true;
+    cocos2d::CCMenu* m_menu = nullptr;
+    cocos2d::CCSprite* m_bountyMark = nullptr;
+    cocos2d::CCSprite* m_heroDungeonMark = nullptr;
+    cocos2d::CCMenuItem* m_messagesButton = nullptr;
+    cocos2d::CCMenu* m_worldBossMenu = nullptr;
+    std::unique_ptr<InformationGetter> m_messageCheck;
+    CShowTime* m_worldBossCountdown = nullptr;
+    CShowTime* m_onlineRewardCountdown = nullptr;
+    cocos2d::CCSprite* m_onlineRewardReady = nullptr;
+    cocos2d::CCLabelTTF* m_worldBossFighting = nullptr;
+    WORLD_BOSS_INFO m_nextWorldBoss;
+    cocos2d::CCMenuItem* m_rewardCentreButton = nullptr;
+    std::vector<GameInfo::REWARD_CENTER_STATUS_INFO> m_rewardCentre;
+    CMainShouYeOtherDlg* m_otherFunctions = nullptr;
+    cocos2d::CCSprite* m_otherFunctionsPointer = nullptr;
+    bool m_worldBossKnown = false;
+    bool m_otherFunctionsHidden = true;
 };
 
 // Posts the push token to the web service ("/account/reporttoken"): one

@@ -118,8 +118,8 @@ CShouYeLayer* CShouYeLayer::create() { return createNode<CShouYeLayer>(); }
 bool CShouYeLayer::init() {
     if (!initMainLayer(false)) return false;
     if (CShouYeBackLayer* back = CShouYeBackLayer::create()) addChild(back);
-    panel_ = CShouYeStaticLayer::create();
-    if (panel_) addChild(panel_);
+    m_panel = CShouYeStaticLayer::create();
+    if (m_panel) addChild(m_panel);
     return true;
 }
 
@@ -141,15 +141,15 @@ void CShouYeLayer::onEnter() {
 
 void CShouYeLayer::reLoadPlayerInfo() {
     CMainLayer::reLoadPlayerInfo();
-    if (panel_) panel_->refreshOnlineRewardTime();
+    if (m_panel) m_panel->refreshOnlineRewardTime();
 }
 
 void CShouYeLayer::refreshWorldBossButton() {
-    if (panel_) panel_->refreshWorldBossButton();
+    if (m_panel) m_panel->refreshWorldBossButton();
 }
 
 void CShouYeLayer::refreshActivityTips() {
-    if (panel_) panel_->refreshActivityTips();
+    if (m_panel) m_panel->refreshActivityTips();
 }
 
 }  // namespace velkor

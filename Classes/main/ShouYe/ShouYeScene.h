@@ -52,10 +52,10 @@ public:
 
     void refreshWorldBossButton();
     void refreshActivityTips();
-    CShouYeStaticLayer* getPanel() const { return panel_; }
+    CShouYeStaticLayer* getPanel() const { return m_panel; }
 
 private:
-    CShouYeStaticLayer* panel_ = nullptr;
+    CShouYeStaticLayer* m_panel = nullptr;
 };
 
 }  // namespace velkor

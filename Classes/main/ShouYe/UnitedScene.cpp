@@ -80,14 +80,14 @@ void CUnitedScene::openWebView(const char* url) {
 
 int CUnitedScene::onGetActivityInfoRound3(int id, const char* text) {
     if (id < kFirstTitledActivity) return 0;
-    const bool had = titles_.count(id) != 0;
-    titles_[id] = text ? text : "";
+    const bool had = m_titles.count(id) != 0;
+    m_titles[id] = text ? text : "";
     return had ? 1 : 0;
 }
 
 std::string CUnitedScene::onActivityTitle(int id) {
-    auto it = titles_.find(id);
-    return it == titles_.end() ? std::string() : it->second;
+    auto it = m_titles.find(id);
+    return it == m_titles.end() ? std::string() : it->second;
 }
 
 void CUnitedScene::onWebViewClosed() { beginRequest()->snToReLoadPlayerinfo(); }
@@ -130,13 +130,13 @@ void CUnitedScene::onGetActivityRewardDone(int type) {
 
 void CUnitedScene::onGetChargeAndConsume() {
     if (CUnitedLayer* layer = hallLayer(this))
-        if (CActivityHallInterface* hall = layer->hall()) hall->showRechargeConsumeActivity(activityStatus_);
+        if (CActivityHallInterface* hall = layer->hall()) hall->showRechargeConsumeActivity(m_activityStatus);
 }
 
 RechargeConsumeGiftInfo* CUnitedScene::onRechargeConsumeGift() {
     GameInfo* info = GameInfo::getInstance();
-    if (tab_ == kRechargeTab) return &info->getRechargeInfo();
-    if (tab_ >= kNoGiftTabs) return nullptr;
+    if (m_tab == kRechargeTab) return &info->getRechargeInfo();
+    if (m_tab >= kNoGiftTabs) return nullptr;
     return &info->getConsumeInfo();
 }
 

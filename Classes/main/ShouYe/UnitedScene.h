@@ -63,11 +63,11 @@ public:
     void onGetActivityRewardDone(int type) override;
     void onGetChargeAndConsume() override;
     RechargeConsumeGiftInfo* onRechargeConsumeGift() override;
-    void onActivityTab(int tab) override { tab_ = tab; }
-    void onActivityChargeStatus(int activity) override { activityStatus_ = activity; }
-    int onActivityRound3() override { return activityStatus_; }
-    int onActivityTitleBuilt() override { return activityPage_; }
-    void setActivityPage(int page) { activityPage_ = page; }
+    void onActivityTab(int tab) override { m_tab = tab; }
+    void onActivityChargeStatus(int activity) override { m_activityStatus = activity; }
+    int onActivityRound3() override { return m_activityStatus; }
+    int onActivityTitleBuilt() override { return m_activityPage; }
+    void setActivityPage(int page) { m_activityPage = page; }
 
     // Relays of the replies that find the hall on the running scene.
     static void updateGoldSilverInfo();
@@ -79,11 +79,11 @@ public:
     static void onOpenCardFreeCount(int freeCount);
 
 private:
-    std::map<int, std::string> titles_;
-    int activityStatus_ = 0;
+    std::map<int, std::string> m_titles;
+    int m_activityStatus = 0;
     // 1 recharge gifts, 2 consumption gifts.
-    int tab_ = 0;
-    int activityPage_ = 0;
+    int m_tab = 0;
+    int m_activityPage = 0;
 };
 
 class CUnitedLayer : public CScreenLayer<IAP_Layer> {

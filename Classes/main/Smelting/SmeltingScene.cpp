@@ -260,10 +260,10 @@ void CSmeltingScene::onUpdateBag(int) {
 void CSmeltingScene::onShengJiSelect() {
     const Kind kind = chosenKind();
     if (kind == Kind::None) return;
-    materialCount_ = std::min(chosenCount(kind), kSlots);
-    std::vector<int> gids(static_cast<std::size_t>(materialCount_));
-    chosenGids(kind, gids.data(), materialCount_);
-    for (int i = 0; i < materialCount_; ++i) slots_[i] = storedMaterial(kind, gids[static_cast<std::size_t>(i)]);
+    m_materialCount = std::min(chosenCount(kind), kSlots);
+    std::vector<int> gids(static_cast<std::size_t>(m_materialCount));
+    chosenGids(kind, gids.data(), m_materialCount);
+    for (int i = 0; i < m_materialCount; ++i) m_slots[i] = storedMaterial(kind, gids[static_cast<std::size_t>(i)]);
     passSlotsToLayer();
 }
 
@@ -288,22 +288,22 @@ void CSmeltingScene::onGetOneKeyCardInfo(const Card* cards, int count) {
     info->clearSelectedCard();
     info->clearEquipCard();
     info->clearGeneralCard();
-    materialCount_ = std::min(count, kSlots);
+    m_materialCount = std::min(count, kSlots);
     const Kind kind = chosenKind();
     if (kind == Kind::None) return;
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<Card> card = proposedMaterial(kind, cards[i]);
-        if (i >= materialCount_) continue;
-        slots_[i] = std::move(card);
+        if (i >= m_materialCount) continue;
+        m_slots[i] = std::move(card);
         info->addSelectedCard(static_cast<unsigned>(i));
     }
     switch (kind) {
-        case Kind::Equip: info->setChosenEquipCard(slotsAs<EquipCardEx>(slots_, materialCount_).data(), materialCount_); break;
+        case Kind::Equip: info->setChosenEquipCard(slotsAs<EquipCardEx>(m_slots, m_materialCount).data(), m_materialCount); break;
         case Kind::General:
-            info->setChosenGeneralCard(slotsAs<GeneralCardEx>(slots_, materialCount_).data(), materialCount_);
+            info->setChosenGeneralCard(slotsAs<GeneralCardEx>(m_slots, m_materialCount).data(), m_materialCount);
             break;
         case Kind::Formation:
-            info->setChosenFormationCard(slotsAs<FormationCardEx>(slots_, materialCount_).data(), materialCount_);
+            info->setChosenFormationCard(slotsAs<FormationCardEx>(m_slots, m_materialCount).data(), m_materialCount);
             break;
         case Kind::None: break;
     }
@@ -314,8 +314,8 @@ void CSmeltingScene::passSlotsToLayer() {
     CSmeltLayer* layer = firstChildOf<CSmeltLayer>();
     if (!layer) return;
     Card* cards[kSlots];
-    for (int i = 0; i < kSlots; ++i) cards[i] = slots_[i].get();
-    layer->setMaterialCard(cards, materialCount_);
+    for (int i = 0; i < kSlots; ++i) cards[i] = m_slots[i].get();
+    layer->setMaterialCard(cards, m_materialCount);
 }
 
 // ---- layer ----

@@ -38,14 +38,14 @@ public:
     void chooseBagCard(int* gids, int count) override;
     void onGetOneKeyCardInfo(const Card* cards, int count) override;
 
-    int getMaterialCount() const { return materialCount_; }
-    Card* getMaterial(int slot) const { return slots_[slot].get(); }
+    int getMaterialCount() const { return m_materialCount; }
+    Card* getMaterial(int slot) const { return m_slots[slot].get(); }
 
 private:
     void passSlotsToLayer();
 
-    int materialCount_ = 0;
-    std::unique_ptr<Card> slots_[kSlots];
+    int m_materialCount = 0;
+    std::unique_ptr<Card> m_slots[kSlots];
 };
 
 // The smelting screen's frame: the info strip with the energy counter and

@@ -58,15 +58,15 @@ CChangeGeneralScene::CChangeGeneralScene(int16_t sceneId) : CMainScene(sceneId) 
 }
 
 int CChangeGeneralScene::onChangeGeneralTouch(int entry) {
-    return entry >= 0 && entry < kPositions ? lineup_[entry].id : 0;
+    return entry >= 0 && entry < kPositions ? m_lineup[entry].id : 0;
 }
 
 void CChangeGeneralScene::onGetGeneralInbattle(int gid, int lineupIndex, int entry) {
     if (entry < 0 || entry >= kPositions) return;
-    lineup_[entry] = GENERAL_POS{gid, static_cast<int16_t>(lineupIndex)};
+    m_lineup[entry] = GENERAL_POS{gid, static_cast<int16_t>(lineupIndex)};
 }
 
-void CChangeGeneralScene::onGetGeneralInbattleDone() { std::fill(std::begin(lineup_), std::end(lineup_), GENERAL_POS{0, 0}); }
+void CChangeGeneralScene::onGetGeneralInbattleDone() { std::fill(std::begin(m_lineup), std::end(m_lineup), GENERAL_POS{0, 0}); }
 
 void CChangeGeneralScene::onChangeGeneralDone() { post(kEventChangeGeneralDone); }
 
@@ -114,16 +114,16 @@ void CChangeGeneralScene::putChosenGeneral() {
 }
 
 void CChangeGeneralScene::changeEntry(int entry, GENERAL_POS value, Refusal refusal) {
-    const GENERAL_POS before = lineup_[entry];
-    lineup_[entry] = value;
+    const GENERAL_POS before = m_lineup[entry];
+    m_lineup[entry] = value;
     const int placed = static_cast<int>(
-        std::count_if(std::begin(lineup_), std::end(lineup_), [](const GENERAL_POS& e) { return e.id != 0; }));
+        std::count_if(std::begin(m_lineup), std::end(m_lineup), [](const GENERAL_POS& e) { return e.id != 0; }));
     if (placed > GameInfo::getInstance()->getPlayerInfo().warriors) {
-        lineup_[entry] = before;
+        m_lineup[entry] = before;
         return;
     }
     if (placed < 1) {
-        lineup_[entry] = before;
+        m_lineup[entry] = before;
         if (refusal == Refusal::Alert)
             alert(clientErrorTexts[kTextCannotTakeOff]);
         else
@@ -137,7 +137,7 @@ void CChangeGeneralScene::changeEntry(int entry, GENERAL_POS value, Refusal refu
 // ---- lineup screen ----
 
 CTeamScene::CTeamScene() : CChangeGeneralScene(kSceneTeam) {
-    teamCount_ = static_cast<int>(GameInfo::getInstance()->getBattleCardCount());
+    m_teamCount = static_cast<int>(GameInfo::getInstance()->getBattleCardCount());
 }
 
 void CTeamScene::show() { showPlainScene<CTeamScene, CTeamLayer>(); }

@@ -27,7 +27,7 @@ class CChangeGeneralScene : public CMainScene {
 public:
     static constexpr int kPositions = 9;
 
-    const GENERAL_POS* onChangeGeneralInBattle() override { return lineup_; }
+    const GENERAL_POS* onChangeGeneralInBattle() override { return m_lineup; }
     // The general id of an entry; 0 outside 0 to 8.
     int onChangeGeneralTouch(int entry) override;
     // Entries outside 0 to 8 are ignored.
@@ -54,7 +54,7 @@ protected:
     static bool mayJoin(const GeneralCardClint& card);
 
 private:
-    GENERAL_POS lineup_[kPositions] = {};
+    GENERAL_POS m_lineup[kPositions] = {};
 };
 
 class CTeamScene : public CChangeGeneralScene {
@@ -76,8 +76,8 @@ public:
     // Takes the edited slot's general's equipment of that kind off.
     void takeOffEquip(int kind) override;
     void onSendTeamSlotCards() override;
-    void setTeamSceneValue(int count) override { teamCount_ = count; }
-    int getTeamSceneValue() override { return teamCount_; }
+    void setTeamSceneValue(int count) override { m_teamCount = count; }
+    int getTeamSceneValue() override { return m_teamCount; }
 
 private:
     void putChosenCompanion();
@@ -85,7 +85,7 @@ private:
     // The team screen redraws.
     void reload();
 
-    int teamCount_ = 0;
+    int m_teamCount = 0;
 };
 
 class CzhengFaScene : public CChangeGeneralScene {

@@ -59,35 +59,35 @@ int CInformationLayer::queryKind(int tab) {
 
 bool CInformationLayer::init() {
     if (!initMainLayer(false)) return false;
-    waiting_ = false;
+    m_waiting = false;
     GameInfo* info = GameInfo::getInstance();
     const int tab = info->information_take_show_kind();
     // The page is asked before the list exists; its reply comes in a later
     // frame, when both list and tab bar do.
     requestMessage(tab);
     info->information_set_show_kind(tab);
-    frames_.addFrames("Message.plist", "Message.pvr.ccz");
-    frames_.loadAll();
+    m_frames.addFrames("Message.plist", "Message.pvr.ccz");
+    m_frames.loadAll();
     const CContent list = CContentCreators::create(ContentClass::InformationBackLayer);
     if (list.node) {
-        list_ = list.as<CMsgInterface>();
+        m_list = list.as<CMsgInterface>();
         addChild(list.node);
     }
     const CContent tabs = CContentCreators::create(ContentClass::InformationButton);
     if (tabs.node) {
-        tabs_ = tabs.as<CMsgButInterface>();
+        m_tabs = tabs.as<CMsgButInterface>();
         addChild(tabs.node);
     }
     return true;
 }
 
 void CInformationLayer::onEnter() {
-    frames_.loadAll();
+    m_frames.loadAll();
     CMainBaseLayer::onEnter();
 }
 
 void CInformationLayer::onExit() {
-    frames_.unloadAll(false);
+    m_frames.unloadAll(false);
     CBaseLayer::onExit();
 }
 
@@ -95,30 +95,30 @@ void CInformationLayer::requestMessage(int tab) {
     const int kind = queryKind(tab);
     scheduleUpdate();
     const long now = static_cast<long>(std::time(nullptr));
-    tab_ = tab;
+    m_tab = tab;
     GameInfo* info = GameInfo::getInstance();
     char query[128];
     std::snprintf(query, sizeof query, "/api/message?sid=%d&idx=%d&kind=%d&s=%ld&act=%d",
                   info->information_get_server_gid(), info->getPlayerInfo().idx, kind, now, kMessageCentre);
     // A request still on its way is given up with its transfer.
-    request_ = std::make_unique<InformationGetter>();
-    request_->setUrl(webServiceHttpsUrl(query).c_str());
-    request_->setCheckedTransfers(true);
-    if (!request_->getPageEx()) return;
-    waiting_ = true;
+    m_request = std::make_unique<InformationGetter>();
+    m_request->setUrl(webServiceHttpsUrl(query).c_str());
+    m_request->setCheckedTransfers(true);
+    if (!m_request->getPageEx()) return;
+    m_waiting = true;
     post(kEventBusyLock, gameScene::getCurrentScene());
 }
 
 void CInformationLayer::update(float) {
-    if (!waiting_) return;
-    const int result = request_->updata();
+    if (!m_waiting) return;
+    const int result = m_request->updata();
     if (result > 0) return;
-    waiting_ = false;
+    m_waiting = false;
     if (result < 0) {
         if (gameScene* scene = gameScene::getCurrentScene()) scene->onNetError(0);
     } else {
-        if (tab_ >= 1)
-            onGetMessage(tab_, 0);
+        if (m_tab >= 1)
+            onGetMessage(m_tab, 0);
         else
             onGetMessage();
         GameInfo* info = GameInfo::getInstance();
@@ -131,20 +131,20 @@ void CInformationLayer::update(float) {
 
 void CInformationLayer::finishRequest() {
     post(kEventReplySeen);
-    request_.reset();
+    m_request.reset();
     unscheduleUpdate();
 }
 
 void CInformationLayer::onGetMessage(int tab, unsigned int flag) {
-    if (list_) list_->onGetMessage(tab, flag);
+    if (m_list) m_list->onGetMessage(tab, flag);
 }
 
 void CInformationLayer::onGetMessage() {
-    if (list_) list_->loadMessage();
+    if (m_list) m_list->loadMessage();
 }
 
 void CInformationLayer::updataNumInfo(int first, int second, int third) {
-    if (tabs_) tabs_->updataNumInfo(first, second, third);
+    if (m_tabs) m_tabs->updataNumInfo(first, second, third);
 }
 
 }  // namespace velkor

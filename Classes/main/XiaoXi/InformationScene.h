@@ -56,17 +56,17 @@ public:
     void onGetMessage();
     void updataNumInfo(int first, int second, int third);
 
-    bool isWaiting() const { return waiting_; }
+    bool isWaiting() const { return m_waiting; }
 
 private:
     void finishRequest();
 
-    CMsgInterface* list_ = nullptr;
-    CMsgButInterface* tabs_ = nullptr;
-    bool waiting_ = false;
-    int tab_ = 0;
-    CSpriteFramesHelper frames_;
-    std::unique_ptr<InformationGetter> request_;
+    CMsgInterface* m_list = nullptr;
+    CMsgButInterface* m_tabs = nullptr;
+    bool m_waiting = false;
+    int m_tab = 0;
+    CSpriteFramesHelper m_frames;
+    std::unique_ptr<InformationGetter> m_request;
 };
 
 }  // namespace velkor

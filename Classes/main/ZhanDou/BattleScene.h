@@ -29,14 +29,14 @@ public:
     // The dungeon difficulty tabs: 3 the activity dungeons, 2 the hero dungeons.
     void onSelectDifficultyThree() override;
     void onSelectDifficultyTwo() override;
-    void setBattleValue(int value) override { battleValue_ = value; }
-    int getBattleValue() override { return battleValue_; }
+    void setBattleValue(int value) override { m_battleValue = value; }
+    int getBattleValue() override { return m_battleValue; }
 
     // A sweep's loot, fight by fight.
     void showResultOfMultiFight(std::vector<std::vector<RewardEntry>>& fights);
 
 private:
-    int battleValue_ = 0;
+    int m_battleValue = 0;
 };
 
 }  // namespace velkor

@@ -10,7 +10,7 @@ namespace velkor {
 void CCraftBossScene::show() { showPlainScene<CCraftBossScene, CCraftBossLayer>(); }
 
 void CCraftBossScene::onGetWorldBossStatu(int fullHealth, int health, int toStart, int toEnd) {
-    bossState_ = health;
+    m_bossState = health;
     WORLD_BOSS_USER record;
     record.fullHealth = fullHealth;
     record.health = health;
@@ -29,7 +29,7 @@ void CCraftBossScene::onSetBossHarmId(int, WORLD_BOSS_HARM* entries, int count) 
     int highest = before;
     for (int i = 0; entries && i < count; ++i) {
         if (entries[i].id <= highest) continue;
-        harms_.push_back(entries[i]);
+        m_harms.push_back(entries[i]);
         highest = entries[i].id;
     }
     if (highest != before) info->setBossHarmId(boss, highest);
@@ -48,13 +48,13 @@ void CCraftBossScene::onBossRefresh() {
 }
 
 void CCraftBossScene::onWorldBossInfo(WORLD_BOSS_USER* out) {
-    if (out) *out = user_;
+    if (out) *out = m_user;
 }
 
 void CCraftBossScene::popBossHarm() {
-    if (!harms_.empty()) harms_.pop_front();
+    if (!m_harms.empty()) m_harms.pop_front();
 }
 
-WORLD_BOSS_HARM CCraftBossScene::getFrontBossHarm() { return harms_.empty() ? WORLD_BOSS_HARM{} : harms_.front(); }
+WORLD_BOSS_HARM CCraftBossScene::getFrontBossHarm() { return m_harms.empty() ? WORLD_BOSS_HARM{} : m_harms.front(); }
 
 }  // namespace velkor

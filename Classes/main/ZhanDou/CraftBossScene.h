@@ -30,25 +30,25 @@ public:
     void onCraftRefresh() override;
     void onBossRefresh() override;
 
-    void onWorldBossHarmList(WORLD_BOSS_USER record) override { user_ = record; }
+    void onWorldBossHarmList(WORLD_BOSS_USER record) override { m_user = record; }
     void onWorldBossInfo(WORLD_BOSS_USER* out) override;
     void popBossHarm() override;
     // The oldest queued entry; a default entry when none is queued.
     WORLD_BOSS_HARM getFrontBossHarm() override;
-    int getBossHarmCount() override { return static_cast<int>(harms_.size()); }
-    void setBossState(int state) override { bossState_ = state; }
-    int getBossState() override { return bossState_; }
-    void onInputName(int value) override { spare_ = value; }
-    int onActiveSucceed() override { return spare_; }
-    void onResumeScene(bool resumed) override { resumed_ = resumed; }
-    bool onBossInfo() override { return resumed_; }
+    int getBossHarmCount() override { return static_cast<int>(m_harms.size()); }
+    void setBossState(int state) override { m_bossState = state; }
+    int getBossState() override { return m_bossState; }
+    void onInputName(int value) override { m_spare = value; }
+    int onActiveSucceed() override { return m_spare; }
+    void onResumeScene(bool resumed) override { m_resumed = resumed; }
+    bool onBossInfo() override { return m_resumed; }
 
 private:
-    WORLD_BOSS_USER user_;
-    std::deque<WORLD_BOSS_HARM> harms_;
-    int bossState_ = 0;
-    int spare_ = 0;
-    bool resumed_ = false;
+    WORLD_BOSS_USER m_user;
+    std::deque<WORLD_BOSS_HARM> m_harms;
+    int m_bossState = 0;
+    int m_spare = 0;
+    bool m_resumed = false;
 };
 
 }  // namespace velkor

@@ -30,11 +30,11 @@ public:
     void onGetXuanShangList() override;
     void onGiftReceived() override;
 
-    virtual void setXuanShangValue(int value) { bountyValue_ = value; }
-    virtual int getXuanShangValue() { return bountyValue_; }
+    virtual void setXuanShangValue(int value) { m_bountyValue = value; }
+    virtual int getXuanShangValue() { return m_bountyValue; }
 
 private:
-    int bountyValue_ = 2;
+    int m_bountyValue = 2;
 };
 
 class CWantedScene : public CMainScene {

@@ -15,14 +15,14 @@ public:
     static void show();
 
     void onToolShopReady(bool) override;
-    void onTongQueTaiChallenge(int value) override { arenaValue_ = value; }
-    int onTongQueTaiRefresh() override { return arenaValue_; }
+    void onTongQueTaiChallenge(int value) override { m_arenaValue = value; }
+    int onTongQueTaiRefresh() override { return m_arenaValue; }
     void onBackPage() override;
     void onGetZerotimeRank() override;
     void onGetPretigeGoods() override;
 
 private:
-    int arenaValue_ = 0;
+    int m_arenaValue = 0;
 };
 
 }  // namespace velkor

@@ -45,11 +45,11 @@ std::string maskSecret(const std::string& secret);
 class CLogMgr {
 public:
     static CLogMgr* getInstance();
-    int getLogLevel() const { return level_; }
+    int getLogLevel() const { return m_level; }
 
 private:
     CLogMgr() = default;
-    int level_ = 0;
+    int m_level = 0;
 };
 
 #endif

@@ -91,10 +91,10 @@ protected:
             std::lock_guard<std::mutex> lock(g_codesLock);
             g_codes.clear();
         }
-        server_.setSilent(true);
-        ASSERT_EQ(connectToSrv("127.0.0.1", server_.port(), recordConnect, unusedRecv, unusedClose, recordError), 0);
+        m_server.setSilent(true);
+        ASSERT_EQ(connectToSrv("127.0.0.1", m_server.port(), recordConnect, unusedRecv, unusedClose, recordError), 0);
         ASSERT_TRUE(waitUntil([] { return g_fd.load() > 0; }));
-        server_.pauseReading(true);
+        m_server.pauseReading(true);
     }
     void TearDown() override {
         closeSocket(0);
@@ -105,22 +105,22 @@ protected:
     long heldByEngine() {
         int queued = 0;
         ioctl(g_fd, SIOCOUTQ, &queued);
-        return static_cast<long>(sent_) * kFrame - queued - server_.unreadBytes();
+        return static_cast<long>(m_sent) * kFrame - queued - m_server.unreadBytes();
     }
 
     // Sends batches of frames until `enough` holds (at most 200 frames).
     void sendUntil(const std::function<bool()>& enough) {
-        while (!enough() && sent_ < 200) {
-            for (int i = 0; i < kBatch; ++i, ++sent_) {
-                const auto f = numberedFrame(sent_, kFrame);
+        while (!enough() && m_sent < 200) {
+            for (int i = 0; i < kBatch; ++i, ++m_sent) {
+                const auto f = numberedFrame(m_sent, kFrame);
                 ASSERT_EQ(sendToSrv(g_fd, f.data(), static_cast<int>(f.size())), 0);
             }
             ASSERT_TRUE(waitNetworkTurns());
         }
     }
 
-    GameTestServer server_{"0123456789abcdef", 4096};
-    int sent_ = 0;
+    GameTestServer m_server{"0123456789abcdef", 4096};
+    int m_sent = 0;
 };
 
 }  // namespace
@@ -129,10 +129,10 @@ TEST_F(SendBufferTest, BytesLeftAfterPartialWritesFollowInOrder) {
     sendUntil([&] { return heldByEngine() > 0; });
     ASSERT_GT(heldByEngine(), 0) << "the kernel never stopped taking bytes";
     EXPECT_TRUE(codes().empty());
-    server_.pauseReading(false);
-    ASSERT_TRUE(server_.waitForRequests(static_cast<size_t>(sent_), std::chrono::seconds(20)));
-    const auto got = server_.requests();
-    for (int i = 0; i < sent_; ++i) {
+    m_server.pauseReading(false);
+    ASSERT_TRUE(m_server.waitForRequests(static_cast<size_t>(m_sent), std::chrono::seconds(20)));
+    const auto got = m_server.requests();
+    for (int i = 0; i < m_sent; ++i) {
         SCOPED_TRACE(i);
         const auto want = numberedFrame(i, kFrame);
         ASSERT_EQ(got[i].command, i);
@@ -143,8 +143,8 @@ TEST_F(SendBufferTest, BytesLeftAfterPartialWritesFollowInOrder) {
 TEST_F(SendBufferTest, MoreThanTheSendBufferHoldsIsAnError) {
     sendUntil([] { return !codes().empty(); });
     EXPECT_EQ(codes(), std::vector<int>{kErrSendFull});
-    server_.pauseReading(false);
-    EXPECT_TRUE(server_.waitDisconnected());
+    m_server.pauseReading(false);
+    EXPECT_TRUE(m_server.waitDisconnected());
 }
 
 TEST(tcpengine, SendsOutsideTheFrameLimitsAreRefusedAtOnce) {

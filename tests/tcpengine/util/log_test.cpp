@@ -48,40 +48,40 @@ protected:
         Clock::setSource(nullptr);
     }
     void at(std::time_t t) { s_nowMs = static_cast<int64_t>(t) * 1000 + 250; }
-    TempDir dir_;
+    TempDir m_dir;
 };
 
 }  // namespace
 
 TEST_F(LogTest, WritesOneFormattedLinePerCallToTheDayFile) {
-    log_init(0, dir_.folder().c_str());
+    log_init(0, m_dir.folder().c_str());
     at(localMoment(2025, 7, 14, 9, 5, 3));
     log_write(LOG_ERROR, "Classes/x.cpp", 42, "void f(int)", "value %d of %s", 7, "seven");
     const char* noConversions = "no conversions";  // extra arguments are ignored
     log_write(LOG_DEBUG, "y.cpp", 1, "g", noConversions, 1, 2);
-    EXPECT_EQ(readFile(dir_.path() / "2025-07-14.log"),
+    EXPECT_EQ(readFile(m_dir.path() / "2025-07-14.log"),
               "[2025-07-14 09:05:03][ERROR] (Classes/x.cpp:42:void f(int))  value 7 of seven\n"
               "[2025-07-14 09:05:03][DEBUG] (y.cpp:1:g)  no conversions\n");
 }
 
 TEST_F(LogTest, CallsAroundMidnightGoToTwoDayFiles) {
-    log_init(0, dir_.folder().c_str());
+    log_init(0, m_dir.folder().c_str());
     at(localMoment(2025, 12, 31, 23, 59, 59));
     LOGD("before");
     at(localMoment(2026, 1, 1, 0, 0, 1));
     LOGD("after");
-    EXPECT_EQ(filesIn(dir_.path()), (std::set<std::string>{"2025-12-31.log", "2026-01-01.log"}));
-    EXPECT_NE(readFile(dir_.path() / "2026-01-01.log").find("after"), std::string::npos);
-    EXPECT_EQ(readFile(dir_.path() / "2026-01-01.log").find("before"), std::string::npos);
+    EXPECT_EQ(filesIn(m_dir.path()), (std::set<std::string>{"2025-12-31.log", "2026-01-01.log"}));
+    EXPECT_NE(readFile(m_dir.path() / "2026-01-01.log").find("after"), std::string::npos);
+    EXPECT_EQ(readFile(m_dir.path() / "2026-01-01.log").find("before"), std::string::npos);
 }
 
 TEST_F(LogTest, LinesBelowTheMinimumLevelOpenNoFile) {
-    log_init(3, dir_.folder().c_str());
+    log_init(3, m_dir.folder().c_str());
     at(localMoment(2025, 7, 14, 9, 0, 0));
     LOGD("hidden");
-    EXPECT_TRUE(filesIn(dir_.path()).empty());
+    EXPECT_TRUE(filesIn(m_dir.path()).empty());
     LOGE("shown");
-    EXPECT_EQ(filesIn(dir_.path()).size(), 1u);
+    EXPECT_EQ(filesIn(m_dir.path()).size(), 1u);
 }
 
 TEST_F(LogTest, WithoutAFolderLinesGoToStandardOutput) {
@@ -91,7 +91,7 @@ TEST_F(LogTest, WithoutAFolderLinesGoToStandardOutput) {
     log_write(LOG_NOTICE, "z.cpp", 9, "h", "to stdout");
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "[2025-07-14 09:00:00][NOTICE] (z.cpp:9:h)  to stdout\n");
-    EXPECT_TRUE(filesIn(dir_.path()).empty());
+    EXPECT_TRUE(filesIn(m_dir.path()).empty());
 }
 
 TEST_F(LogTest, CleanKeepsRecentDayFilesOfThisYearOnly) {
@@ -112,13 +112,13 @@ TEST_F(LogTest, CleanKeepsRecentDayFilesOfThisYearOnly) {
         {"2024-3-1.log", true},     // not the day file shape
         {"a.log", true},
     };
-    for (const auto& c : cases) std::ofstream(dir_.path() / c.name) << "x";
+    for (const auto& c : cases) std::ofstream(m_dir.path() / c.name) << "x";
     std::tm today{};
     today.tm_year = 2024 - 1900;
     today.tm_mon = 2;
     today.tm_mday = 2;
-    log_clean(dir_.folder().c_str(), today);
-    const auto left = filesIn(dir_.path());
+    log_clean(m_dir.folder().c_str(), today);
+    const auto left = filesIn(m_dir.path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(left.count(c.name) == 1, c.kept);
@@ -126,7 +126,7 @@ TEST_F(LogTest, CleanKeepsRecentDayFilesOfThisYearOnly) {
 }
 
 TEST_F(LogTest, CleanOfAMissingFolderDoesNothing) {
-    log_clean((dir_.folder() + "missing/").c_str());
+    log_clean((m_dir.folder() + "missing/").c_str());
 }
 
 TEST(LogDeathTest, FailedAssertionStopsTheProcess) {
