@@ -20,6 +20,7 @@
 // engine_ms and sdl_ms per frame, ratio = engine / SDL (below 1: the engine
 // is faster).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <SDL2/SDL.h>
 
@@ -199,8 +200,21 @@ double turn(Side& side, int frames) {
     return seconds(start) / frames;
 }
 
+// The driver takes a large temporary block for each draw's vertices and
+// gives it back: with glibc's default thresholds the heap top is trimmed
+// after each frame and the next frame faults its pages in afresh, which
+// costs whichever side's draw lands at the top, and how much depends on what
+// the process ran before (one workload run alone gave SDL ~40% more time
+// than the same workload run after the others). Keeping freed memory makes
+// each figure the two sides' own cost, the same in any order.
+void keepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
 void BM_EngineVsSdlRenderer(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    keepFreedMemory();
     const int sprites = (int)state.range(0), side = (int)state.range(1);
     const bool edges = state.range(2) != 0;
     EngineSide engine(sprites, side, edges);
