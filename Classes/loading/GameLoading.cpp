@@ -101,6 +101,8 @@ CMainLoadScene* CMainLoadScene::show(int target) {
     return scene;
 }
 
+void CMainLoadScene::forgetLoaded() { s_loadedOnce = false; }
+
 void CMainLoadScene::openTarget(int target) {
     GameInfo::getInstance()->pushSceneID(target);
     if (gameScene* scene = gameScene::getCurrentScene()) scene->jumpToScene(-1);

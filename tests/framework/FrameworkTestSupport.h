@@ -20,6 +20,7 @@
 #include "framework/SpriteManage.h"
 #include "framework/ShowMessage.h"
 #include "gamescene.h"
+#include "loading/GameLoading.h"
 #include "taskmanage/TaskManage.h"
 #include "tcpengine/util/Clock.h"
 
@@ -117,6 +118,10 @@ protected:
         CMessageBoxManage::destroyInstance();
         CSpriteManage::purgeTextures();  // as leaving a scene does
         EngineTest::TearDown();
+        // Frames a test added (a panel of its own size under a shared name)
+        // would otherwise shape the widgets of every later test.
+        cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
+        velkor::CMainLoadScene::forgetLoaded();
         GameInfo::destroyInstance();
         clearScriptRows();
     }
