@@ -1,6 +1,7 @@
 #include "CCLabelBMFont.h"
 
 #include "CCArray.h"
+#include "CCLabelTTF.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
@@ -42,7 +43,6 @@ bool CCLabelBMFont::initWithString(const char* text, const char* fntFile, float 
     if (!CCNodeRGBA::init()) return false;
     if (fntFile && *fntFile) {
         m_pConfiguration = FNTConfigLoadFile(fntFile);
-        if (!m_pConfiguration) return false;
         m_sFntFile = fntFile;
     }
     m_fWidth = width;
@@ -77,17 +77,17 @@ void CCLabelBMFont::setWidth(float width) {
 }
 
 void CCLabelBMFont::setFntFile(const char* fntFile) {
-    CCBMFontConfiguration* config = fntFile ? FNTConfigLoadFile(fntFile) : nullptr;
-    if (!config) return;
+    if (!fntFile || !*fntFile) return;
     m_sFntFile = fntFile;
-    m_pConfiguration = config;
+    m_pConfiguration = FNTConfigLoadFile(fntFile);
     createFontChars();
 }
 
 void CCLabelBMFont::createFontChars() {
     removeAllChildrenWithCleanup(true);
     if (!m_pConfiguration) {
-        setContentSize(CCSizeZero);
+        if (m_sFntFile.empty()) setContentSize(CCSizeZero);
+        else createFallbackLabel();
         return;
     }
     auto layout = m_pConfiguration->layout(m_sInitialString, m_fWidth > 0 ? m_fWidth : 0, m_pAlignment);
@@ -106,6 +106,22 @@ void CCLabelBMFont::createFontChars() {
         sprite->updateDisplayedOpacity(getDisplayedOpacity());
     }
     setContentSize(layout.size);
+}
+
+void CCLabelBMFont::createFallbackLabel() {
+    const CCSize box(m_fWidth > 0 ? m_fWidth : 0, 0);
+    CCLabelTTF* label = CCLabelTTF::create(m_sInitialString.c_str(), kFallbackFontName, kFallbackFontSize, box,
+                                           m_pAlignment);
+    if (!label) {
+        setContentSize(CCSizeZero);
+        return;
+    }
+    label->setAnchorPoint(ccp(0, 0));
+    label->setPosition(m_tImageOffset);
+    addChild(label, 0, 0);
+    label->updateDisplayedColor(getDisplayedColor());
+    label->updateDisplayedOpacity(getDisplayedOpacity());
+    setContentSize(label->getContentSize());
 }
 
 } // namespace cocos2d

@@ -13,8 +13,14 @@ namespace cocos2d {
 // shown character, each a child tagged with its index in the shown text.
 // A positive width wraps the text; lines align inside the label's width.
 // The label's colour and opacity cascade to the characters.
+// A font file that cannot be loaded does not lose the text: a TTF label of
+// the default face (kFallbackFontSize pixels) stands in as the one child,
+// tagged 0, wrapped and aligned the same way.
 class CCLabelBMFont : public CCNodeRGBA, public CCLabelProtocol {
 public:
+    static constexpr const char* kFallbackFontName = "STHeitiSC-Medium";
+    static constexpr float kFallbackFontSize = 24;
+
     CCLabelBMFont();
     ~CCLabelBMFont() override;
     static CCLabelBMFont* create();
@@ -40,6 +46,7 @@ public:
 
 protected:
     void createFontChars();
+    void createFallbackLabel();
 
     std::string m_sInitialString;
     std::string m_sFntFile;

@@ -1,6 +1,7 @@
 #include "CCLabelBMFont.h"
 
 #include "CCArray.h"
+#include "CCLabelTTF.h"
 #include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -69,13 +70,55 @@ TEST_F(CCLabelBMFontTest, WidthWrapsAndAlignsLines) {
     EXPECT_FLOAT_EQ(2, two->getPosition().y);
 }
 
-TEST_F(CCLabelBMFontTest, ColourCascadesAndAMissingFontGivesNoLabel) {
+TEST_F(CCLabelBMFontTest, ColourCascades) {
     CCLabelBMFont* label = CCLabelBMFont::create("12", fnt.c_str());
     label->setColor(ccc3(10, 20, 30));
     auto* glyph = dynamic_cast<CCRGBAProtocol*>(label->getChildByTag(0));
     ASSERT_NE(nullptr, glyph);
     EXPECT_TRUE(ccc3BEqual(ccc3(10, 20, 30), glyph->getDisplayedColor()));
-    EXPECT_EQ(nullptr, CCLabelBMFont::create("1", "/nonexistent/font.fnt"));
+}
+
+// Without its .fnt a label still shows its text, in the TTF font and the
+// label's colour, inside the size it reports.
+TEST_F(CCLabelBMFontTest, AMissingFontDrawsTheTextInTheTTFFont) {
+    CCLabelBMFont* label = CCLabelBMFont::create("提示", "/nonexistent/font.fnt");
+    ASSERT_NE(nullptr, label);
+    EXPECT_STREQ("/nonexistent/font.fnt", label->getFntFile());
+    label->setColor(ccc3(0, 255, 0));
+    label->setAnchorPoint(ccp(0, 0));
+    label->setPosition(ccp(10, 10));
+    scene()->addChild(label);
+    render();
+    const CCSize size = label->getContentSize();
+    ASSERT_GT(size.width, CCLabelBMFont::kFallbackFontSize);
+    ASSERT_GE(size.height, CCLabelBMFont::kFallbackFontSize * 0.8f);
+    int green = 0;
+    for (int y = 0; y < static_cast<int>(size.height); ++y)
+        for (int x = 0; x < static_cast<int>(size.width); ++x) {
+            const ccColor4B p = pixelAt(10 + x, 10 + y);
+            if (p.g > 128 && p.r < 64 && p.b < 64) ++green;
+        }
+    EXPECT_GT(green, 40) << "the glyphs are drawn";
+    expectPixel(10 + size.width + 3, 20, ccBLACK);
+}
+
+TEST_F(CCLabelBMFontTest, TheTTFStandInFollowsTextWidthAndFont) {
+    CCLabelBMFont* label = CCLabelBMFont::create("一二三四五六七八九十", "missing.fnt", 60, kCCTextAlignmentCenter);
+    ASSERT_NE(nullptr, label);
+    ASSERT_EQ(1u, label->getChildrenCount());
+    EXPECT_NE(nullptr, dynamic_cast<CCLabelTTF*>(label->getChildByTag(0)));
+    EXPECT_FLOAT_EQ(60, label->getContentSize().width);
+    const float wrapped = label->getContentSize().height;
+    EXPECT_GT(wrapped, CCLabelBMFont::kFallbackFontSize * 2) << "the width wraps it";
+    label->setString("一");
+    EXPECT_LT(label->getContentSize().height, wrapped);
+    // A font that loads replaces the stand-in, and a missing one brings it back.
+    label->setString("12");
+    label->setFntFile(fnt.c_str());
+    EXPECT_EQ(2u, label->getChildrenCount());
+    EXPECT_EQ(nullptr, dynamic_cast<CCLabelTTF*>(label->getChildByTag(0)));
+    label->setFntFile("missing.fnt");
+    EXPECT_NE(nullptr, dynamic_cast<CCLabelTTF*>(label->getChildByTag(0)));
 }
 
 } // namespace
