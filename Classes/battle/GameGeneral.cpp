@@ -611,10 +611,18 @@ void CGameGeneral::hideChange(CCNode* sender) {
         LOGD("display ended without a parent, displays %d", s_iEffectCount);
         return;
     }
+    sender->removeFromParent();
+    // A number or miss runs on the map and can outlive its general: the field
+    // lets its generals go at a battle's end and counts the next battle's
+    // displays afresh. Such a display was given up with its general; it must
+    // not take one off the new count nor resume the new battle's steps.
+    if (!isRunning()) {
+        LOGD("display of general %d ended after it left, displays %d", m_iPos, s_iEffectCount);
+        return;
+    }
     if (s_iEffectCount > 0) --s_iEffectCount;
     LOGD("display ended, displays %d", s_iEffectCount);
     if (s_iEffectCount == 0) CMgrSkill::getMgr()->upData();
-    sender->removeFromParent();
 }
 
 }  // namespace velkor

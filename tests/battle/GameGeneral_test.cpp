@@ -1,5 +1,6 @@
 #include "battle/BattleTestSupport.h"
 
+#include "CCLabelBMFont.h"
 #include "CCSprite.h"
 #include "battle/StepBase.h"
 #include "framework/ProgressBar.h"
@@ -167,6 +168,38 @@ TEST_F(GeneralResults, TheBattleGoesOnWhenTheLastDisplayOfAllGeneralsHasEnded) {
     run(1);
     // The first number ended while the second still ran: one resume, at the end.
     EXPECT_EQ(resumes - before, 1);
+}
+
+// The field lets its generals go at the end of a battle while their numbers
+// may still run on the map; the next battle's displays are counted afresh.
+// A number of a general that has left ends on its own: it must neither take
+// a display off the new count nor resume the new battle's steps.
+TEST_F(GeneralResults, ANumberOutlivingItsGeneralLeavesTheNextDisplaysCountAlone) {
+    CFightingGeneral* gone = general(0);
+    gone->showEffect(hit(400, -100));
+    run(2);
+    ASSERT_EQ(CGameGeneral::getEffectCount(), 1);
+    cocos2d::CCNode* orphan = nullptr;
+    for (unsigned i = 0; i < map->getChildrenCount(); ++i) {
+        auto* child = static_cast<cocos2d::CCNode*>(map->getChildren()->objectAtIndex(i));
+        if (dynamic_cast<cocos2d::CCLabelBMFont*>(child)) orphan = child;
+    }
+    ASSERT_TRUE(orphan) << "the number runs on the map";
+    orphan->retain();
+    gone->removeFromParent();
+    CGameGeneral::resetEffectCount();
+
+    CFightingGeneral* next = general(1);
+    next->showEffect(hit(300, -200));
+    const int before = resumes;
+    runUntil([&] { return orphan->getParent() == nullptr; }, 300);
+    EXPECT_EQ(orphan->getParent(), nullptr) << "the orphaned number still ends and leaves the map";
+    EXPECT_EQ(CGameGeneral::getEffectCount(), 1) << "the next general's number still counts";
+    EXPECT_EQ(resumes, before);
+    runUntil([&] { return CGameGeneral::getEffectCount() == 0; }, 300);
+    run(1);
+    EXPECT_EQ(resumes - before, 1) << "one resume, when the next general's number ends";
+    orphan->release();
 }
 
 TEST_F(GeneralResults, StatusAnimationsFollowTheShownBuffs) {
