@@ -355,6 +355,7 @@ void CBattleField::walkIn() {
 
 void CBattleField::enterOver(CCNode*) {
     m_bWalking = false;
+    if (!playsSteps()) return;
     traceBattle(BattleEvent::kWalkInOver);
     CMgrSkill::getMgr()->setSkillOverFlag(false);
     if (!m_bBossBattle) {
@@ -392,7 +393,7 @@ void CBattleField::showBossGenerals(CCNode*) {
 }
 
 void CBattleField::BossEnterOver(CCNode*) {
-    if (!m_bBossPending) return;
+    if (!m_bBossPending || !playsSteps()) return;
     m_bBossPending = false;
     traceBattle(BattleEvent::kBossEntered);
     startBattle();
@@ -418,9 +419,12 @@ void CBattleField::startBattle() {
 
 // ---- per frame ----
 
+bool CBattleField::playsSteps() const { return CMgrSkill::getMgr()->getRoot() == this; }
+
 void CBattleField::update(float dt) {
     CMgrSkill* mgr = CMgrSkill::getMgr();
-    if (mgr->getSkillOverFlag()) {
+    const bool playing = playsSteps();
+    if (playing && mgr->getSkillOverFlag()) {
         if (!m_mapGeneral.empty()) {
             for (const auto& [pos, general] : m_mapGeneral) general->removeFromParent();
             m_mapGeneral.clear();
@@ -432,7 +436,7 @@ void CBattleField::update(float dt) {
         m_pSpeedSprite = nullptr;
         m_pRoundLabel = nullptr;
     }
-    mgr->updateTime(dt);
+    if (playing) mgr->updateTime(dt);
     updateRoundLabel();
     if (m_pSkillWord && m_pSkillWordBack) {
         const float r = static_cast<float>(nextRandom() % 5);
@@ -468,7 +472,7 @@ void CBattleField::removeSkillNode(CCNode* node) {
 void CBattleField::updataSkill(CCNode* node) {
     LOGD("updataSkill");
     removeSkillNode(node);
-    CMgrSkill::getMgr()->upData();
+    if (playsSteps()) CMgrSkill::getMgr()->upData();
 }
 
 // ---- controls ----

@@ -110,6 +110,12 @@ private:
     void startBattle();
     void showNotice(const char* text);
     bool maySkip();
+    // Whether the step manager plays this field's battle. The next battle's
+    // field takes the manager over while this one may still be on the stage
+    // (its scene goes on the next frame): what this field's walk-in, boss
+    // entry and animations end then must not start, resume or time the
+    // next battle's steps, nor let its generals go.
+    bool playsSteps() const;
 
     std::vector<cocos2d::CCPoint> m_vecPositions;
     std::map<unsigned, CFightingGeneral*> m_mapGeneral;

@@ -45,6 +45,18 @@ protected:
         return layer ? dynamic_cast<velkor::CBattleField*>(layer->getChildByTag(velkor::kBattleFieldTag)) : nullptr;
     }
 
+    // How the two-round battle's queue plays.
+    static Lines twoRoundQueue() {
+        return {"walk-in-over",
+                "step 9 6001", "phase 9 3", "phase 9 4", "phase 9 1", "phase 9 5", "phase 9 2", "phase 9 0",
+                "step 4 6011", "phase 4 3", "phase 4 1", "phase 4 2", "phase 4 0",
+                "round 2",
+                "step 10 601", "phase 10 3", "phase 10 1", "phase 10 2", "phase 10 0",
+                "step 4 7000", "phase 4 3", "phase 4 1", "phase 4 5", "phase 4 5", "phase 4 2", "phase 4 0",
+                "round 2",
+                "end 4"};
+    }
+
     Lines queueTrace() const {
         Lines out;
         for (const auto& l : trace.lines) {
@@ -68,15 +80,7 @@ TEST_F(BattlePlayback, ATwoRoundBattlePlaysFromTheSceneToItsEndInOrder) {
     };
     ASSERT_LT(runToEnd(), 60 * 30);
 
-    EXPECT_EQ(queueTrace(), (Lines{
-        "walk-in-over",
-        "step 9 6001", "phase 9 3", "phase 9 4", "phase 9 1", "phase 9 5", "phase 9 2", "phase 9 0",
-        "step 4 6011", "phase 4 3", "phase 4 1", "phase 4 2", "phase 4 0",
-        "round 2",
-        "step 10 601", "phase 10 3", "phase 10 1", "phase 10 2", "phase 10 0",
-        "step 4 7000", "phase 4 3", "phase 4 1", "phase 4 5", "phase 4 5", "phase 4 2", "phase 4 0",
-        "round 2",
-        "end 4"}));
+    EXPECT_EQ(queueTrace(), twoRoundQueue());
     EXPECT_EQ(trace.matching("number"), (Lines{"number 0 -150", "number 10 -100", "number 0 -150", "number 9 -50"}));
     EXPECT_EQ(trace.matching("death"), Lines{"death 0"});
     EXPECT_EQ(trace.matching("popup"), Lines{"popup 9 0"}) << "the critical hit that lowered health";
@@ -221,6 +225,54 @@ TEST_F(BattlePlayback, ASkipDuringADeathLeavesNothingThatHoldsUpTheNextBattle) {
     show();
     ASSERT_LT(runToEnd(), 60 * 30) << "the next battle plays to its end";
     EXPECT_EQ(trace.count("step"), 4);
+}
+
+// The next battle's field takes the step manager over while the previous
+// battle's scene is still on the stage: the scene is replaced on the next
+// frame, and whatever the previous field still has running may end in it.
+// Such an end belongs to a battle no longer played: it must not start the
+// next battle's steps during its walk-in. Started early, the next battle
+// ended before its walk-in did, the walk-in's end took the end back, and
+// the playback never finished.
+TEST_F(BattlePlayback, WhatThePreviousFieldStillEndsLeavesTheNextBattleAlone) {
+    using velkor::CBattleField;
+    struct Case {
+        const char* name;
+        void (CBattleField::*end)(cocos2d::CCNode*);
+        bool withoutHits;  // the next battle: one round without hits, or the two-round battle
+    };
+    const Case cases[] = {
+        {"its skill-name show", &CBattleField::updataSkill, false},
+        {"its walk-in", &CBattleField::enterOver, false},
+        {"its boss entry", &CBattleField::BossEnterOver, false},
+        {"its skill-name show, before a battle without hits", &CBattleField::updataSkill, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameInfo::getInstance()->clearBattlePlay();
+        storeTwoRoundBattle();
+        show();
+        runUntil([&] { return trace.count("phase 9 4") > 0; });
+        CBattleField* previous = field();
+        GameInfo::getInstance()->clearBattlePlay();
+        if (c.withoutHits) {
+            feed(kCmdBroadcastWarResult, resultBody({{1, 500}}, {{1, 300}}));
+            feed(kCmdBroadcastWarProcessInfo, roundBody(1, {}));
+        } else {
+            storeTwoRoundBattle();
+        }
+        trace.lines.clear();
+        ASSERT_TRUE(CFightingScene::show());
+        (previous->*c.end)(nullptr);
+        run(1);
+        ASSERT_LT(runUntil([&] { return trace.count("end") > 0 && !field()->isWalking(); }), 60 * 30);
+        const Lines alone = c.withoutHits ? Lines{"walk-in-over", "round 1", "end 4"} : twoRoundQueue();
+        EXPECT_EQ(queueTrace(), alone) << "the next battle plays as it plays alone";
+        run(1);
+        EXPECT_TRUE(CMgrSkill::getMgr()->getSkillOverFlag());
+        EXPECT_FALSE(field()->getGeneralAt(9)) << "the field let its generals go: the playback is over";
+        clearEndings();
+    }
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 // A playback either ends within a bound of its length or the input fails:
 // a battle that stalls (a step that never resumes the queue, a display
 // count left above zero) is a fault as much as a crash. After a skip that
-// was taken the battle must be over within a few seconds.
+// was taken the battle must be over within a few seconds. Every battle plays
+// as if it were the first: its steps start when its walk-in is over, and its
+// display count starts at zero and never falls below it. Inputs run one
+// after the other in one process, so what a battle leaves behind meets the
+// next one.
 
 #include <algorithm>
 #include <cstddef>
@@ -23,6 +27,7 @@
 
 #include "HeadlessBattle.h"
 #include "battle/BattleField.h"
+#include "battle/GameGeneral.h"
 #include "data/GameInfo.h"
 #include "data/SceneIds.h"
 #include "decoders/BattleFrames.h"
@@ -128,10 +133,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       static_cast<int>(steps) * kFramesPerStep;
     int skipTaken = -1;
     velkor::CHeadlessBattle battle;
+    bool walkedIn = false;
     battle.onTrace = [&](int frame, const velkor::BattleEvent& e) {
+        if (e.kind == velkor::BattleEvent::kWalkInOver) walkedIn = true;
+        // The queue starts when the walk-in is over: a step, round or end
+        // before it was set off by something other than this battle.
+        if (!walkedIn && (e.kind == velkor::BattleEvent::kStep || e.kind == velkor::BattleEvent::kRound ||
+                          e.kind == velkor::BattleEvent::kEnd))
+            std::abort();
         if (e.kind == velkor::BattleEvent::kSkip && e.value == 1 && skipTaken < 0) skipTaken = frame;
     };
     const bool ended = battle.play(bound, [&](int frame) {
+        // Each battle counts its own displays, from none, and never more ended than ran.
+        const int displays = velkor::CGameGeneral::getEffectCount();
+        if (displays < 0 || (frame == 0 && displays != 0)) std::abort();
         if (frame != skipFrame) return;
         gameScene* scene = gameScene::getCurrentScene();
         cocos2d::CCNode* layer = scene ? scene->getChildByTag(velkor::kBattleFieldTag) : nullptr;
