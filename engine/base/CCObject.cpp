@@ -19,16 +19,6 @@ CCObject::~CCObject() {
     if (m_uAutoReleaseCount > 0) CCPoolManager::sharedPoolManager()->removeObject(this);
 }
 
-void CCObject::retain() {
-    CCAssert(m_uReference > 0, "reference count should be greater than 0");
-    ++m_uReference;
-}
-
-void CCObject::release() {
-    CCAssert(m_uReference > 0, "reference count should be greater than 0");
-    if (--m_uReference == 0) delete this;
-}
-
 CCObject* CCObject::autorelease() {
     CCPoolManager::sharedPoolManager()->addObject(this);
     return this;

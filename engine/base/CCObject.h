@@ -32,8 +32,15 @@ public:
     CCObject();
     virtual ~CCObject();
 
-    void retain();
-    void release();
+    // Inline: every walk over the scene retains and releases.
+    void retain() {
+        CCAssert(m_uReference > 0, "reference count should be greater than 0");
+        ++m_uReference;
+    }
+    void release() {
+        CCAssert(m_uReference > 0, "reference count should be greater than 0");
+        if (--m_uReference == 0) delete this;
+    }
     CCObject* autorelease();
     CCObject* copy();
     bool isSingleReference() const { return m_uReference == 1; }

@@ -252,8 +252,8 @@ void CCNode::visit() {
 
 // parent * [a c 0 tx; b d 0 ty; 0 0 1 z; 0 0 0 1], with the zero terms of the
 // 2D transform left out.
-static void multiplyAffine(kmMat4* __restrict out, const kmMat4& __restrict parent, const CCAffineTransform& t,
-                           float z) {
+void CCNode::multiplyAffine(kmMat4* __restrict out, const kmMat4& __restrict parent, const CCAffineTransform& t,
+                            float z) {
     const float* p = parent.mat;
     float* m = out->mat;
     for (int row = 0; row < 4; ++row) {

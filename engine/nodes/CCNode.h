@@ -174,6 +174,9 @@ protected:
     void insertChild(CCNode* child, int z);
     void detachChild(CCNode* child, bool doCleanup);
     void setDirty() { m_bTransformDirty = m_bInverseDirty = m_bModelViewDirty = true; }
+    // A node's model-view: the parent's times its transform at vertex z.
+    static void multiplyAffine(kmMat4* __restrict out, const kmMat4& __restrict parent, const CCAffineTransform& t,
+                               float z);
     // Pushes this node's model-view (the parent's times this node's transform),
     // computed again only when this node's transform or the parent's matrix
     // changed since the last visit.

@@ -1,7 +1,6 @@
 #ifndef VELKOR_ENGINE_CCRENDERER_H
 #define VELKOR_ENGINE_CCRENDERER_H
 
-#include <cstring>
 #include <vector>
 
 #include "CCGLProgram.h"
@@ -28,10 +27,10 @@ public:
     // A quad whose corners are in the space of the given model-view.
     void drawQuad(const ccV3F_C4B_T2F_Quad& quad, const kmMat4& modelView, GLuint texture,
                   const ccBlendFunc& blend, CCGLProgram* program = 0);
-    // A quad already in eye space, as a node keeps it while it does not move.
-    void drawEyeQuad(const ccV3F_C4B_T2F_Quad& quad, GLuint texture, const ccBlendFunc& blend,
-                     CCGLProgram* program = 0) {
-        std::memcpy(reserve(texture, blend, program, 4), &quad, sizeof quad);
+    // Room for one quad at the end of the queue, for a caller that writes its
+    // corners in eye space itself (a sprite moves them as it writes them).
+    ccV3F_C4B_T2F_Quad* queueQuad(GLuint texture, const ccBlendFunc& blend, CCGLProgram* program = 0) {
+        return reinterpret_cast<ccV3F_C4B_T2F_Quad*>(reserve(texture, blend, program, 4));
     }
     // Triangles (three vertices each) in the current node's space.
     void drawTriangles(const ccV3F_C4B_T2F* vertices, unsigned int count, GLuint texture,

@@ -1,6 +1,7 @@
 #include "CCSprite.h"
 
 #include <cstring>
+#include <typeinfo>
 #include <utility>
 
 #include "CCAnimation.h"
@@ -137,13 +138,11 @@ void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& un
     m_sQuad.br.vertices = vertex3(x2, y1, 0);
     m_sQuad.tl.vertices = vertex3(x1, y2, 0);
     m_sQuad.tr.vertices = vertex3(x2, y2, 0);
-    m_uEyeQuadModelView = 0;
 }
 
 // Texture rows run from the top, so v grows downwards. A rotated frame is
 // stored turned 90 degrees clockwise in its sheet.
 void CCSprite::setTextureCoords(const CCRect& pointsRect) {
-    m_uEyeQuadModelView = 0;
     if (!m_pobTexture) {
         m_sQuad.bl.texCoords = tex2(0, 1);
         m_sQuad.br.texCoords = tex2(1, 1);
@@ -180,29 +179,40 @@ void CCSprite::setTextureCoords(const CCRect& pointsRect) {
     }
 }
 
-void CCSprite::draw() {
-    const kmGLStamp modelView = kmGLModelViewStamp();
-    if (modelView != m_uEyeQuadModelView) updateEyeQuad(modelView);
-    CCRenderer::sharedRenderer()->drawEyeQuad(m_sEyeQuad, m_pobTexture ? m_pobTexture->getName() : 0, m_sBlendFunc,
-                                              m_pShaderProgram);
+// A sprite without children, camera or drawing code of its own (the common
+// case, and the only one checked for) pushes no model-view: its quad goes to
+// the renderer's queue moved by the parent's model-view times its transform,
+// in the same pass. The model-view the node keeps for a full visit is left
+// alone; its dirty flag and parent stamp still tell whether it is current.
+void CCSprite::visit() {
+    if (!m_bVisible) return;
+    if (m_pCamera || (m_pChildren && m_pChildren->count() > 0) || typeid(*this) != typeid(CCSprite)) {
+        CCRGBANode<CCNode>::visit();
+        return;
+    }
+    kmMat4 modelView;
+    multiplyAffine(&modelView, kmGLCurrentModelView(), CCNode::nodeToParentTransform(), m_fVertexZ);
+    queueQuad(modelView);
 }
+
+void CCSprite::draw() { queueQuad(kmGLCurrentModelView()); }
 
 // The quad is an upright rectangle at z = 0 in the sprite's own space (see
 // setTextureRect), so its corners in eye space are one corner moved by the
 // model-view plus the two moved edges.
-void CCSprite::updateEyeQuad(kmGLStamp modelView) {
-    if (!m_uEyeQuadModelView) m_sEyeQuad = m_sQuad;
-    const float* m = kmGLCurrentModelView().mat;
+void CCSprite::queueQuad(const kmMat4& modelView) {
+    const float* m = modelView.mat;
     const float x = m_sQuad.bl.vertices.x, y = m_sQuad.bl.vertices.y;
     const float w = m_sQuad.tr.vertices.x - x, h = m_sQuad.tr.vertices.y - y;
     const ccVertex3F bl = {x * m[0] + y * m[4] + m[12], x * m[1] + y * m[5] + m[13], x * m[2] + y * m[6] + m[14]};
     const ccVertex3F across = {w * m[0], w * m[1], w * m[2]}, up = {h * m[4], h * m[5], h * m[6]};
-    m_sEyeQuad.bl.vertices = bl;
-    m_sEyeQuad.br.vertices = {bl.x + across.x, bl.y + across.y, bl.z + across.z};
-    m_sEyeQuad.tl.vertices = {bl.x + up.x, bl.y + up.y, bl.z + up.z};
-    m_sEyeQuad.tr.vertices = {m_sEyeQuad.br.vertices.x + up.x, m_sEyeQuad.br.vertices.y + up.y,
-                              m_sEyeQuad.br.vertices.z + up.z};
-    m_uEyeQuadModelView = modelView;
+    const ccVertex3F br = {bl.x + across.x, bl.y + across.y, bl.z + across.z};
+    ccV3F_C4B_T2F_Quad* out = CCRenderer::sharedRenderer()->queueQuad(m_pobTexture ? m_pobTexture->getName() : 0,
+                                                                      m_sBlendFunc, m_pShaderProgram);
+    out->tl = {{bl.x + up.x, bl.y + up.y, bl.z + up.z}, m_sQuad.tl.colors, m_sQuad.tl.texCoords};
+    out->bl = {bl, m_sQuad.bl.colors, m_sQuad.bl.texCoords};
+    out->tr = {{br.x + up.x, br.y + up.y, br.z + up.z}, m_sQuad.tr.colors, m_sQuad.tr.texCoords};
+    out->br = {br, m_sQuad.br.colors, m_sQuad.br.texCoords};
 }
 
 void CCSprite::setFlipX(bool bFlipX) {
@@ -227,7 +237,6 @@ void CCSprite::updateColor() {
         c.b = (GLubyte)(c.b * _displayedOpacity / 255.0f);
     }
     m_sQuad.bl.colors = m_sQuad.br.colors = m_sQuad.tl.colors = m_sQuad.tr.colors = c;
-    m_uEyeQuadModelView = 0;
 }
 
 void CCSprite::setColor(const ccColor3B& color3) {

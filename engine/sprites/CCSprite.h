@@ -43,6 +43,7 @@ public:
     void setBlendFunc(ccBlendFunc blendFunc) override { m_sBlendFunc = blendFunc; }
     ccBlendFunc getBlendFunc() override { return m_sBlendFunc; }
 
+    void visit() override;
     void draw() override;
 
     // Texture rectangle, in points.
@@ -77,17 +78,13 @@ public:
 protected:
     void updateColor();
     void updateBlendFunc();
-    void updateEyeQuad(kmGLStamp modelView);
+    // Queues the quad with its corners moved into eye space by the model-view.
+    void queueQuad(const kmMat4& modelView);
     void setTextureCoords(const CCRect& rect);
 
     // What every draw reads comes first, so it shares few cache lines.
-    // m_sEyeQuad is m_sQuad in eye space and m_uEyeQuadModelView the
-    // model-view it was moved by; that is 0 whenever m_sQuad changes, so the
-    // next draw moves it again.
-    kmGLStamp m_uEyeQuadModelView = 0;
     CCTexture2D* m_pobTexture = 0;
     ccBlendFunc m_sBlendFunc = {CC_BLEND_SRC, CC_BLEND_DST};
-    ccV3F_C4B_T2F_Quad m_sEyeQuad;
     ccV3F_C4B_T2F_Quad m_sQuad;
     CCSpriteBatchNode* m_pobBatchNode = 0;
     CCRect m_obRect;

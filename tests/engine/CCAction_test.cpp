@@ -206,3 +206,54 @@ TEST_F(Actions, CopiesRunIndependentlyAndReversesUndo) {
     framesUntilIdle();
     EXPECT_TRUE(node->getPosition().equals(CCPointZero));
 }
+
+// A target's step that gives actions to many new targets moves the manager's
+// storage; the target being stepped still runs the rest of its actions that
+// frame, and the newcomers start in the same frame. A target runs more than
+// a handful of actions at once, and most targets losing theirs between
+// frames leaves the others running and findable.
+TEST_F(Actions, TargetsComingAndGoingDuringAndBetweenStepsKeepEveryOtherTargetsActions) {
+    struct Spawner : CCObject {
+        std::vector<CCNode*> made;
+        void spawn(CCNode* parent) {
+            for (int i = 0; i < 64; ++i) {
+                CCNode* n = CCNode::create();
+                parent->getParent()->addChild(n);
+                CCAction* move = CCMoveBy::create(0.4f, ccp(20, 0));
+                move->setTag(i);
+                n->runAction(move);
+                made.push_back(n);
+            }
+        }
+    };
+    Spawner* spawner = new Spawner();
+    node->runAction(CCCallFuncN::create(spawner, callfuncN_selector(Spawner::spawn)));
+    node->runAction(CCMoveBy::create(0.2f, ccp(0, 20)));
+    node->runAction(CCRotateBy::create(0.2f, 90));
+    node->runAction(CCScaleTo::create(0.2f, 2));
+    node->runAction(CCFadeTo::create(0.2f, 55));
+    frames(2);  // the spawning frame starts everything; then one 0.1 s step
+    ASSERT_EQ(spawner->made.size(), 64u);
+    EXPECT_NEAR(node->getPositionY(), 10, 1e-4);
+    EXPECT_NEAR(node->getRotation(), 45, 1e-4);
+    EXPECT_NEAR(node->getScale(), 1.5f, 1e-4);
+    EXPECT_EQ(static_cast<CCNodeRGBA*>(node)->getOpacity(), 155);
+    for (CCNode* n : spawner->made) EXPECT_NEAR(n->getPositionX(), 5, 1e-4);
+
+    for (size_t i = 0; i < spawner->made.size(); ++i)
+        if (i % 8 != 0) spawner->made[i]->stopAllActions();
+    frames();
+    for (size_t i = 0; i < spawner->made.size(); ++i) {
+        CCNode* n = spawner->made[i];
+        const bool kept = i % 8 == 0;
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(n->getPositionX(), kept ? 10 : 5, 1e-4);
+        EXPECT_EQ(n->numberOfRunningActions(), kept ? 1u : 0u);
+        CCAction* move = n->getActionByTag((int)i);
+        EXPECT_EQ(move != nullptr, kept);
+        if (move) EXPECT_EQ(move->getOriginalTarget(), n);
+    }
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    EXPECT_NEAR(node->getPositionY(), 20, 1e-4);
+    spawner->release();
+}

@@ -118,6 +118,30 @@ TEST_F(Renderer, KeptTransformsFollowEveryChangeAboveAndInTheSprite) {
     }
 }
 
+// A sprite without children sends its quad without keeping a model-view of
+// its own; one with children keeps one. A sprite that moves while it has
+// none and then gains one again must not be placed by the model-view it
+// kept from before.
+TEST_F(Renderer, ASpriteThatLosesAndRegainsChildrenIsPlacedWhereItIsNow) {
+    CCSprite* sprite = square(ccc4(255, 0, 0, 255), ccp(40, 40));
+    CCNode* child = CCNode::create();
+    child->retain();
+    sprite->addChild(child);
+    scene()->addChild(sprite);
+    render();
+    expectPixel(40, 40, ccRED);
+    sprite->removeChild(child);
+    sprite->setPosition(ccp(100, 40));
+    render();
+    expectPixel(100, 40, ccRED);
+    expectPixel(40, 40, ccBLACK);
+    sprite->addChild(child);
+    render();
+    expectPixel(100, 40, ccRED);
+    expectPixel(40, 40, ccBLACK);
+    child->release();
+}
+
 // One sprite, unchanged, visited under two different model-views in one
 // frame: each place must get its own corners.
 TEST_F(Renderer, ASpriteAlsoDrawnIntoARenderTextureIsPlacedRightInBoth) {
