@@ -57,6 +57,12 @@ void setUp(const std::vector<std::string>& seeds) {
     useFolder("TMPDIR", "tmp");
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The software GL driver otherwise writes its compiled shaders to disk
+    // from a thread of its own, whose allocations fall between the input's
+    // at moments that depend on the machine's load: the addresses objects
+    // get, and with them the paths the engine's address-keyed tables take,
+    // would differ from run to run.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     log_init(LOG_ERROR + 1, nullptr);  // no lines: they would only slow the run
     writeSeeds(seeds);
 }

@@ -22,6 +22,17 @@ runs=${VELKOR_FUZZ_RUNS:-4000}
 targets=("$build"/tests/fuzz/fuzz_*)
 [ -x "${targets[0]}" ] || { echo "no fuzz targets in $build/tests/fuzz" >&2; exit 2; }
 
+# A bounded run repeats only if the inputs it makes do not depend on where
+# things land in memory: libFuzzer learns from the values the targets compare,
+# and the engine's tables keyed by object addresses compare (and hash)
+# addresses. So the targets run with the address layout fixed, where the
+# machine allows it (a container may refuse it; the run then goes on as it
+# is). Every second, libFuzzer would also reread its corpus folder (-reload)
+# and run what it finds there at whatever input the clock has reached; the
+# folder is the run's own, so a bounded run and a campaign turn that off.
+same_addresses=()
+setarch "$(uname -m)" --addr-no-randomize true 2>/dev/null && same_addresses=(setarch "$(uname -m)" --addr-no-randomize)
+
 # run_one TARGET: runs one target, its log in <build>/fuzz/<name>/log.
 run_one() {
   local target=$1 name=${1##*/fuzz_}
@@ -29,16 +40,17 @@ run_one() {
   mkdir -p "$out/corpus" "$out/crashes"
   rm -rf "$out/seeds" "$out/tmp"
   mkdir -p "$out/seeds" "$out/tmp"
-  local corpus="$out/corpus" limits=(-runs="$runs" -seed=1)
+  local corpus="$out/corpus" limits=(-runs="$runs" -seed=1 -reload=0) fixed=()
   if [ "$mode" = bounded ]; then
     corpus="$out/tmp/corpus"  # a fresh start each time: the same result everywhere
     mkdir -p "$corpus"
+    fixed=("${same_addresses[@]}")
   else
-    limits=(-max_total_time="$seconds")
+    limits=(-max_total_time="$seconds" -reload=0)
   fi
   local regressions=()
   [ -d "$src/tests/fuzz/corpus/$name" ] && regressions=("$src/tests/fuzz/corpus/$name")
-  VELKOR_FUZZ_SEEDS="$out/seeds" TMPDIR="$out/tmp" "$target" "${limits[@]}" -timeout=25 -rss_limit_mb=2560 \
+  VELKOR_FUZZ_SEEDS="$out/seeds" TMPDIR="$out/tmp" "${fixed[@]}" "$target" "${limits[@]}" -timeout=25 -rss_limit_mb=2560 \
     -print_final_stats=1 -artifact_prefix="$out/crashes/" "$corpus" "$out/seeds" "${regressions[@]}" \
     >"$out/log" 2>&1
   local rc=$?
