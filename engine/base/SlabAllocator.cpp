@@ -44,13 +44,22 @@ Slabs& slabs() {
 }
 
 bool pooled(std::size_t size) { return VELKOR_SLABS && size > 0 && size <= kLargest; }
+
+// Blocks of node size and up start on a cache line, as do the slabs, so a
+// node's first line holds what its class puts first (see CCNode).
+const std::size_t kLine = 64, kLineAligned = 256;
+
+std::size_t blockBytes(std::size_t size) {
+    const std::size_t bytes = (size + kGranule - 1) / kGranule * kGranule;
+    return bytes < kLineAligned ? bytes : (bytes + kLine - 1) / kLine * kLine;
+}
 } // namespace
 
 bool SlabAllocator::pooling() { return VELKOR_SLABS; }
 
 void* SlabAllocator::allocate(std::size_t size) {
     if (!pooled(size)) return ::operator new(size);
-    const std::size_t index = (size + kGranule - 1) / kGranule, bytes = index * kGranule;
+    const std::size_t bytes = blockBytes(size), index = bytes / kGranule;
     Slabs& s = slabs();
     std::lock_guard<std::mutex> hold(s.lock);
     SizeClass& c = s.classes[index];
@@ -59,7 +68,7 @@ void* SlabAllocator::allocate(std::size_t size) {
         return block;
     }
     if (static_cast<std::size_t>(c.end - c.next) < bytes) {
-        c.next = static_cast<char*>(::operator new(kSlabBytes));
+        c.next = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kLine)));
         c.end = c.next + kSlabBytes - kSlabBytes % bytes;
     }
     void* block = c.next;
@@ -75,7 +84,7 @@ void SlabAllocator::release(void* block, std::size_t size) {
     }
     Slabs& s = slabs();
     std::lock_guard<std::mutex> hold(s.lock);
-    SizeClass& c = s.classes[(size + kGranule - 1) / kGranule];
+    SizeClass& c = s.classes[blockBytes(size) / kGranule];
     FreeBlock* freed = static_cast<FreeBlock*>(block);
     freed->next = c.free;
     c.free = freed;

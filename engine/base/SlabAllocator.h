@@ -6,8 +6,10 @@
 namespace cocos2d {
 
 // Memory for the objects every frame walks over: nodes and actions. Each
-// size (rounded up to 16 bytes) is served from its own slabs in the order it
-// is asked for, and a freed block is handed out again before new room. What
+// size (rounded up to 16 bytes, or to a 64-byte cache line from 256 bytes
+// on, where such blocks also start on a line) is served from its own slabs
+// in the order it is asked for, and a freed block is handed out again before
+// new room. What
 // a scene makes one object after another then lies one after another, and
 // the scheduler's and the visit's walks read memory in order instead of
 // hopping across the heap, which on a large scene costs more than the work

@@ -182,11 +182,10 @@ protected:
     // changed since the last visit.
     void pushModelView();
 
-    // What every visit reads comes first, so it shares few cache lines.
-    CCArray* m_pChildren = 0;
-    CCCamera* m_pCamera = 0;
-    CCGLProgram* m_pShaderProgram = 0;
-    int m_nZOrder = 0;
+    // What an action changes every frame (position, rotation, scale, the
+    // dirty flags) and what every visit checks first share the node's first
+    // cache line with the reference count; the rest of what a visit reads
+    // fills the second.
     bool m_bVisible = true;
     bool m_bTransformDirty = true;
     bool m_bInverseDirty = true;
@@ -197,10 +196,14 @@ protected:
     bool m_bIgnoreAnchorPointForPosition = false;
     bool m_bReorderChildDirty = false;
     bool m_bRunning = false;
+    int m_nZOrder = 0;
     float m_fRotationX = 0, m_fRotationY = 0;
     float m_fScaleX = 1, m_fScaleY = 1;
-    float m_fVertexZ = 0;
     CCPoint m_obPosition;
+    float m_fVertexZ = 0;
+    CCArray* m_pChildren = 0;
+    CCCamera* m_pCamera = 0;
+    CCGLProgram* m_pShaderProgram = 0;
     float m_fSkewX = 0, m_fSkewY = 0;
     CCPoint m_obAnchorPointInPoints;
     CCAffineTransform m_sTransform;

@@ -25,8 +25,9 @@ bool intact(const void* block, std::size_t size, unsigned char seed) {
 } // namespace
 
 TEST(SlabAllocator, BlocksOfEverySizeAreAlignedAndApartAndAFreedOneComesBackFirst) {
-    // Within a size class, at its edges, and beyond the largest class.
-    const std::size_t sizes[] = {1, 16, 17, 72, 640, 2047, 2048, 2049, 100000};
+    // Within a size class, at its edges, from where blocks start on a cache
+    // line, and beyond the largest class.
+    const std::size_t sizes[] = {1, 16, 17, 72, 255, 256, 520, 640, 2047, 2048, 2049, 100000};
     for (std::size_t size : sizes) {
         SCOPED_TRACE(size);
         void* a = SlabAllocator::allocate(size);
@@ -34,6 +35,10 @@ TEST(SlabAllocator, BlocksOfEverySizeAreAlignedAndApartAndAFreedOneComesBackFirs
         ASSERT_TRUE(a && b);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a) % 16, 0u);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % 16, 0u);
+        if (SlabAllocator::pooling() && size >= 256 && size <= 2048) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a) % 64, 0u);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % 64, 0u);
+        }
         fill(a, size, 0xA5);
         fill(b, size, 0x5A);
         EXPECT_TRUE(intact(a, size, 0xA5));
