@@ -43,8 +43,6 @@ Slabs& slabs() {
     return *s;
 }
 
-bool pooled(std::size_t size) { return VELKOR_SLABS && size > 0 && size <= kLargest; }
-
 // Blocks of node size and up start on a cache line, as do the slabs, so a
 // node's first line holds what its class puts first (see CCNode).
 const std::size_t kLine = 64, kLineAligned = 256;
@@ -53,12 +51,18 @@ std::size_t blockBytes(std::size_t size) {
     const std::size_t bytes = (size + kGranule - 1) / kGranule * kGranule;
     return bytes < kLineAligned ? bytes : (bytes + kLine - 1) / kLine * kLine;
 }
+
+bool pooled(std::size_t size, std::size_t alignment) {
+    return VELKOR_SLABS && size > 0 && size <= kLargest &&
+           alignment <= (blockBytes(size) < kLineAligned ? kGranule : kLine);
+}
 } // namespace
 
 bool SlabAllocator::pooling() { return VELKOR_SLABS; }
 
-void* SlabAllocator::allocate(std::size_t size) {
-    if (!pooled(size)) return ::operator new(size);
+void* SlabAllocator::allocate(std::size_t size, std::size_t alignment) {
+    if (!pooled(size, alignment))
+        return alignment > kGranule ? ::operator new(size, std::align_val_t(alignment)) : ::operator new(size);
     const std::size_t bytes = blockBytes(size), index = bytes / kGranule;
     Slabs& s = slabs();
     std::lock_guard<std::mutex> hold(s.lock);
@@ -76,10 +80,11 @@ void* SlabAllocator::allocate(std::size_t size) {
     return block;
 }
 
-void SlabAllocator::release(void* block, std::size_t size) {
+void SlabAllocator::release(void* block, std::size_t size, std::size_t alignment) {
     if (!block) return;
-    if (!pooled(size)) {
-        ::operator delete(block);
+    if (!pooled(size, alignment)) {
+        if (alignment > kGranule) ::operator delete(block, std::align_val_t(alignment));
+        else ::operator delete(block);
         return;
     }
     Slabs& s = slabs();

@@ -82,10 +82,11 @@ protected:
     void queueQuad(const kmMat4& modelView);
     void setTextureCoords(const CCRect& rect);
 
-    // What every draw reads comes first, so it shares few cache lines.
+    // What every draw reads comes first and starts on a cache line, so the
+    // quad, its texture and its blend function take two lines.
+    alignas(64) ccV3F_C4B_T2F_Quad m_sQuad;
     CCTexture2D* m_pobTexture = 0;
     ccBlendFunc m_sBlendFunc = {CC_BLEND_SRC, CC_BLEND_DST};
-    ccV3F_C4B_T2F_Quad m_sQuad;
     CCSpriteBatchNode* m_pobBatchNode = 0;
     CCRect m_obRect;
     bool m_bRectRotated = false;

@@ -51,6 +51,25 @@ TEST(SlabAllocator, BlocksOfEverySizeAreAlignedAndApartAndAFreedOneComesBackFirs
     }
 }
 
+// A class with a member on a cache line asks for 64-byte alignment: it gets
+// it whether its size is served from slabs or not, and the block goes back
+// the same way.
+TEST(SlabAllocator, BlocksAskedWithACacheLinesAlignmentHaveIt) {
+    for (std::size_t size : {40, 100, 520, 4096}) {
+        SCOPED_TRACE(size);
+        void* blocks[3];
+        for (void*& b : blocks) {
+            b = SlabAllocator::allocate(size, 64);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % 64, 0u);
+            fill(b, size, 0x3C);
+        }
+        for (void* b : blocks) {
+            EXPECT_TRUE(intact(b, size, 0x3C));
+            SlabAllocator::release(b, size, 64);
+        }
+    }
+}
+
 // Nothing keeps nodes and actions to one thread, so the allocator locks.
 TEST(SlabAllocator, ThreadsAllocatingAtOnceNeverShareABlock) {
     std::atomic<int> ready{0};
