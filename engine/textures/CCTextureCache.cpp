@@ -52,7 +52,7 @@ CCTexture2D* CCTextureCache::placeholderTexture(const std::string& name) {
                           CCSize(box.width, box.height));
     texture->setPremultipliedAlpha(true);
     m_placeholders.emplace(name, texture);
-    m_placeholderSet.insert(texture);
+    m_placeholderIds.insert(texture->m_uID);
     return texture;
 }
 
@@ -144,7 +144,7 @@ void CCTextureCache::removeUnusedTextures() {
             ++it;
             continue;
         }
-        m_placeholderSet.erase(it->second);
+        m_placeholderIds.erase(it->second->m_uID);
         it->second->release();
         it = m_placeholders.erase(it);
     }

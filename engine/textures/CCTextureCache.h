@@ -42,7 +42,7 @@ public:
     // The placeholder of a missing name (one texture per name, kept while
     // the cache lives), and whether a texture is one.
     CCTexture2D* placeholderTexture(const std::string& name = "");
-    bool isPlaceholder(CCTexture2D* texture) const { return texture && m_placeholderSet.count(texture) > 0; }
+    bool isPlaceholder(CCTexture2D* texture) const { return texture && m_placeholderIds.count(texture->m_uID) > 0; }
     // Whether the placeholder table has a line for the name (PlaceholderArt::lists).
     bool isPlaceholderListed(const std::string& name);
 
@@ -60,7 +60,9 @@ private:
     CCDictionary* m_pTextures;
     std::unique_ptr<PlaceholderArt> m_placeholderArt;
     std::map<std::string, CCTexture2D*> m_placeholders;
-    std::set<CCTexture2D*> m_placeholderSet;
+    // The stand-ins by object id, not address: which way a lookup goes then
+    // does not depend on where the textures happen to be allocated.
+    std::set<unsigned int> m_placeholderIds;
     std::set<std::string> m_reportedMissing;
     std::vector<AsyncRequest> m_async;
 };

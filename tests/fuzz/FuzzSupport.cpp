@@ -42,13 +42,24 @@ void writeSeeds(const std::vector<std::string>& seeds) {
     }
 }
 
+// The private folder. Its path ends up in what the targets compare and
+// hash (file names in the engine's caches, the user-defaults path), so a run
+// whose temporary folder is its own, as tests/fuzz/fuzz.sh gives each
+// target, takes the same name every time; a shared temporary folder gets a
+// unique one.
+std::filesystem::path privateFolder() {
+    const std::filesystem::path fixed = std::filesystem::temp_directory_path() / "velkor-fuzz";
+    if (mkdir(fixed.c_str(), 0700) == 0) return fixed;
+    std::string tmpl = (std::filesystem::temp_directory_path() / "velkor-fuzz-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    return tmpl;
+}
+
 }  // namespace
 
 void setUp(const std::vector<std::string>& seeds) {
     umask(077);
-    std::string tmpl = (std::filesystem::temp_directory_path() / "velkor-fuzz-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    root() = tmpl;
+    root() = privateFolder();
     std::atexit(removeRoot);
     useFolder("HOME", "home");
     useFolder("XDG_DATA_HOME", "data");

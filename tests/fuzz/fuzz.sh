@@ -45,6 +45,10 @@ run_one() {
     corpus="$out/tmp/corpus"  # a fresh start each time: the same result everywhere
     mkdir -p "$corpus"
     fixed=("${same_addresses[@]}")
+    # ASan hands freed memory back to the system on a timer, and the chunks
+    # it then gives out come in another order: the addresses would follow
+    # the machine's speed again.
+    fixed=(env ASAN_OPTIONS="${ASAN_OPTIONS:-}:allocator_release_to_os_interval_ms=-1" "${fixed[@]}")
   else
     limits=(-max_total_time="$seconds" -reload=0)
   fi
