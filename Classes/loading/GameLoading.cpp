@@ -101,7 +101,10 @@ CMainLoadScene* CMainLoadScene::show(int target) {
     return scene;
 }
 
-void CMainLoadScene::forgetLoaded() { s_loadedOnce = false; }
+void CMainLoadScene::forgetLoaded() {
+    mainSheets().unloadAll(true);
+    s_loadedOnce = false;
+}
 
 void CMainLoadScene::openTarget(int target) {
     GameInfo::getInstance()->pushSceneID(target);

@@ -55,7 +55,7 @@ public:
     // Pushes the target onto the history and jumps the running scene there.
     static void openTarget(int target);
     // The main sheets were dropped with the frame cache: the next main-mode
-    // opening shows the loading again.
+    // opening queues them afresh and shows the loading again.
     static void forgetLoaded();
 
     int getTarget() const { return m_target; }

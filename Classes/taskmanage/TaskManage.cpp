@@ -108,3 +108,9 @@ void CTaskManage::removeEvent(TASK_EVENT id) {
 void CTaskManage::sendDelayEvent(TASK_EVENT id, int ticks) { getInstance()->setEvent(id, ticks); }
 
 void CTaskManage::cancelDelayEvent(TASK_EVENT id) { getInstance()->removeEvent(id); }
+
+void CTaskManage::cancelAllDelayEvents() {
+    CTaskManage* manager = getInstance();
+    std::lock_guard<std::mutex> lock(manager->m_scheduleLock);
+    manager->m_scheduled.clear();
+}

@@ -79,6 +79,8 @@ public:
     void removeEvent(TASK_EVENT id);
     static void sendDelayEvent(TASK_EVENT id, int ticks);
     static void cancelDelayEvent(TASK_EVENT id);
+    // Drops every pending count: a run of tests starts each one with none.
+    static void cancelAllDelayEvents();
 
 private:
     CTaskManage() = default;

@@ -147,7 +147,10 @@ protected:
     void TearDown() override {
         // A login task that never reached the loading scene ends here.
         CTaskManage::sendEvent(14);
-        cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleAll();
+        // What the screens scheduled; the engine keeps its own updates (the
+        // action manager's), or no later test's action would ever move.
+        cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleAllWithMinPriority(
+            cocos2d::kCCPriorityNonSystemMin);
         CSDKHelper::getInstance()->clearSignIn();
         CToLua::getInstance()->closeLuaState();
         Session::getInstance()->snClose();

@@ -52,7 +52,10 @@ protected:
     void TearDown() override {
         CTaskManage::sendEvent(14);
         endRequestTasks();
-        cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleAll();
+        // What the screens scheduled; the engine keeps its own updates (the
+        // action manager's), or no later test's action would ever move.
+        cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleAllWithMinPriority(
+            cocos2d::kCCPriorityNonSystemMin);
         CSDKHelper::getInstance()->clearSignIn();
         CToLua::getInstance()->closeLuaState();
         Session::getInstance()->snClose();
@@ -63,7 +66,7 @@ protected:
         DeviceIdentity::install(nullptr);
         ClientSettings::current() = saved;
         FrameworkTest::TearDown();
-        log_init(LOG_DEBUG, "/tmp/velkor-log/");
+        log_init(LOG_DEBUG, (scratchFolder("velkor-log") + "/").c_str());
     }
 
     // Tasks that wait for a screen this test built end with it.

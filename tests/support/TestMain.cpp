@@ -5,6 +5,7 @@
 #include "data/GameInfo.h"
 #include "msgqueue.h"
 #include "support/NetTestKit.h"
+#include "taskmanage/TaskManage.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -47,16 +48,23 @@ private:
 };
 
 // What one test leaves is gone before the next begins, whatever the order:
-// the session let go and aimed at no server, the network thread done with
-// every command, no record waiting, no time-out pending, no data store.
+// no request task of its screens still listening, no connect or send of its
+// still waiting, the session let go and aimed at no server, the network
+// thread done with what it had taken, no record waiting, no delayed event
+// pending, no data store.
 class FreshState : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
+        // As every change of screen does in the game: a request task left by
+        // one test would otherwise answer the next test's events with
+        // requests of its own.
+        CTaskManage::sendEvent(kEventEndRequestTasks);
+        dropWaitingCommands();
         Session* session = Session::getInstance();
         session->snClear();
         session->snSetConnectInfo("", 0, 0, 0, "", 0, "", 0);
         if (engineTurns() > 0) waitNetworkTurns();
         msgQueue::getInstance()->emptyMsgQueue();
-        CTaskManage::cancelDelayEvent(kEventRequestTimeout);
+        CTaskManage::cancelAllDelayEvents();
         GameInfo::destroyInstance();
     }
 };

@@ -415,3 +415,9 @@ size_t queuedCommands() {
     std::lock_guard<std::mutex> lock(s_engine->mutex);
     return s_engine->commands.size();
 }
+
+void dropWaitingCommands() {
+    if (!s_engine) return;
+    std::lock_guard<std::mutex> lock(s_engine->mutex);
+    std::erase_if(s_engine->commands, [](const Command& c) { return c.kind != CommandKind::Close; });
+}

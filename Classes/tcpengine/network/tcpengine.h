@@ -60,5 +60,9 @@ bool closeQueued();
 long long engineTurns();
 // How many commands wait for the network thread to take them.
 size_t queuedCommands();
+// Forgets the connects and sends still waiting; closes stay queued. Between
+// tests: what one test asked of the network must not connect, fail and report
+// during the next.
+void dropWaitingCommands();
 
 #endif
