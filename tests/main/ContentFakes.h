@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CCLayer.h"
+#include "data/Card.h"
 #include "main/HaoYou/FriendScene.h"
 #include "main/MainContents.h"
 #include "main/ShouYe/UnitedScene.h"
@@ -36,6 +37,17 @@ public:
 
 protected:
     static void heard(const std::string& call) { contentCalls().push_back(call); }
+};
+
+// The robbery screen's counter and material tabs, which no test watches.
+class QuietRobberyTabs : public velkor::CGameRobberyInterface {
+public:
+    void refreshRobberyNum() override {}
+    void selectMaterialType1() override {}
+    void selectMaterialType7() override {}
+    void selectMaterialType6() override {}
+    void selectMaterialType8() override {}
+    void selectMaterialType5() override {}
 };
 
 class FakeBag : public FakeContent<FakeBag, velkor::CBagInterface> {

@@ -1,3 +1,4 @@
+#include "ContentFakes.h"
 #include "ScenesTestSupport.h"
 #include "cards/LineupInterfaces.h"
 #include "main/GongHui/ConsortiaScenes.h"
@@ -26,7 +27,7 @@ class AnyContent : public cocos2d::CCLayer,
                    public CMissionInterface,
                    public CTeamInterface,
                    public CFromationSetInfoInterface,
-                   public CGameRobberyInterface {
+                   public QuietRobberyTabs {
 public:
     static std::vector<std::string>& calls() {
         static std::vector<std::string> heard;
@@ -64,12 +65,6 @@ public:
     void reflushFomation(int* values) override { calls().push_back("reflushFomation " + std::to_string(values[8])); }
     void reflushGeneral() override { calls().push_back("reflushGeneral"); }
     void refreshMaterialInfo() override { calls().push_back("refreshMaterialInfo"); }
-    void refreshRobberyNum() override {}
-    void selectMaterialType1() override {}
-    void selectMaterialType7() override {}
-    void selectMaterialType6() override {}
-    void selectMaterialType8() override {}
-    void selectMaterialType5() override {}
     void reloadMaterialList() override { calls().push_back("reloadMaterialList"); }
 };
 

@@ -43,15 +43,9 @@ class FakeMission : public FakeContent<FakeMission, CMissionInterface> {
 public:
     void refresh() override { heard("mission refresh"); }
 };
-class FakeRobbery : public FakeContent<FakeRobbery, CGameRobberyInterface> {
+class FakeRobbery : public FakeContent<FakeRobbery, QuietRobberyTabs> {
 public:
     void refreshMaterialInfo() override { heard("refreshMaterialInfo"); }
-    void refreshRobberyNum() override {}
-    void selectMaterialType1() override {}
-    void selectMaterialType7() override {}
-    void selectMaterialType6() override {}
-    void selectMaterialType8() override {}
-    void selectMaterialType5() override {}
     void reloadMaterialList() override { heard("reloadMaterialList"); }
 };
 class FakeBoss : public FakeContent<FakeBoss, CWorldBossInterface> {
