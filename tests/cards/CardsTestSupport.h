@@ -2,9 +2,10 @@
 #define VELKOR_TESTS_CARDS_CARDSTESTSUPPORT_H
 
 // The card views' tests: a running scene with a dialog host that writes its
-// notices down, the card fixture scripts (tests/fixtures/scripts/cards) for
-// the card templates, the card dialogs installed for the host, and a folder
-// of placeholder pictures for the card images the scripts name.
+// notices down, the card fixture scripts (tests/fixtures/scripts/cards, and
+// the special-card rule written at run time) for the card templates, the card
+// dialogs installed for the host, and a folder of placeholder pictures for the
+// card images the scripts name.
 
 #include <cstring>
 #include <filesystem>
@@ -251,9 +252,12 @@ protected:
             view->setDesignResolutionSize(kScreenWidth, height, cocos2d::kResolutionExactFit);
             velkor::CGameAdapt::getInstance()->init(cocos2d::CCSize(kScreenWidth, height));
         }
-        scripts = std::make_unique<QueryScripts>("cards");
+        // The special-card rule, under the game's own script name, beside the
+        // art: fixture.special[t] marks template t.
+        art.write("specialcardbll.lua", "fixture = fixture or {}\n"
+                                        "function get3sInfobyCardTid(tid) return (fixture.special or {})[tid] or 0 end\n");
+        scripts = std::make_unique<QueryScripts>("cards", art.path);
         ASSERT_TRUE(scripts->started);
-        cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(art.path.c_str());
         // The bitmap fonts of the card views: titles, star-coloured names,
         // powers, levels, counts.
         for (const char* font : {"word_16.fnt", "word_29.fnt", "word_35.fnt", "word_34.fnt", "word_27.fnt", "word_62.fnt",

@@ -254,9 +254,12 @@ private:
 // The query scripts of the fixtures, started for one test; the script state
 // closes and the search paths come back when it goes.
 struct QueryScripts {
-    // `folder` is a fixture folder under tests/fixtures/scripts/.
-    explicit QueryScripts(const std::string& folder = "queries") {
-        files->setSearchPaths({std::string(VELKOR_FIXTURES) + "/scripts/" + folder});
+    // `folder` is a fixture folder under tests/fixtures/scripts/; `written`,
+    // when given, a folder of scripts the test wrote, searched after it.
+    explicit QueryScripts(const std::string& folder = "queries", const std::string& written = "") {
+        std::vector<std::string> paths = {std::string(VELKOR_FIXTURES) + "/scripts/" + folder};
+        if (!written.empty()) paths.push_back(written);
+        files->setSearchPaths(paths);
         files->purgeCachedEntries();
         CToLua::getInstance()->setLogFolder(scratchFolder("velkor-log").c_str());
         testing::internal::CaptureStdout();
