@@ -319,6 +319,8 @@ void setNickLayer::editBoxEditingDidBegin(extension::CCEditBox* box) {
     box->setText("");
 }
 
+void setNickLayer::forgetFirstEdit() { s_nickEdited = false; }
+
 int setNickLayer::countNickWidth(const std::string& utf8) {
     int width = 0;
     for (const unsigned char c : utf8) {

@@ -80,6 +80,9 @@ public:
     static int countNickWidth(const std::string& utf8);
     // The profession's name, empty outside 1 to 9.
     static const char* professionName(int profession);
+    // The first edit of the process empties the box once; a test starts as a
+    // new process would, with that edit still to come.
+    static void forgetFirstEdit();
 
     int getSelectedIndex() const { return m_selectedIndex; }
     const std::string& getGbkNick() const { return m_nick; }

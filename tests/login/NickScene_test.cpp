@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         Session::getInstance()->snClear();
+        setNickLayer::forgetFirstEdit();
         write("nickname.lua",
               "function createanickname() return 'Random' end\n"
               "function checknickname(name) return name == 'taken' and 0 or 1 end\n");

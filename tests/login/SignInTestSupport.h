@@ -134,8 +134,11 @@ protected:
         web1.route("/install/clientversionnow?chanel=104", {200, R"({"version":123,"upurl":"https://up.test/"})"});
         web1.route("/install/clientversionnow?chanel=1", {200, R"({"version":123,"upurl":"https://up.test/"})"});
         // Both packages current: the service names the version the client holds.
-        velkor::CMgrLuaAssets::getInstance();
-        velkor::CMgrImgAssets::getInstance();
+        // The updaters live for the process; each test finds them as a new
+        // process would, not in the download an earlier test began.
+        for (velkor::CMgrAssets* updater : {static_cast<velkor::CMgrAssets*>(velkor::CMgrLuaAssets::getInstance()),
+                                            static_cast<velkor::CMgrAssets*>(velkor::CMgrImgAssets::getInstance())})
+            updater->setAssertState(velkor::CMgrAssets::kChecking);
         defaults->setStringForKey("current-version-lua", "lua-3");
         defaults->setStringForKey("current-version-img", "img-5");
         web1.route("/resources/version?t=lua&s=7", {200, "lua-3"});
