@@ -92,9 +92,14 @@ TEST(PlaceholderArt, EachMissingNameHasItsOwnBoxFromTheTableInTheSearchPath) {
     CCSprite* frame = CCSprite::createWithSpriteFrameName("wide_frame.png");
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->getContentSize().equals(CCSize(200, 50)));
-    // Placeholders nothing holds go with the unused textures.
+    // Placeholders nothing holds go with the unused textures: the name then
+    // gets a new box (a new object id; the old pointer is gone and is not
+    // looked at again).
+    const unsigned int otherId = other->m_uID;
     cache->removeUnusedTextures();
-    EXPECT_FALSE(cache->isPlaceholder(other));
+    CCTexture2D* again = cache->addImage("other.png");
+    ASSERT_TRUE(cache->isPlaceholder(again));
+    EXPECT_NE(again->m_uID, otherId);
     EXPECT_TRUE(cache->isPlaceholder(frame->getTexture()));
     CCTextureCache::purgeSharedTextureCache();
 }
